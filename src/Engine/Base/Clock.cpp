@@ -1,0 +1,45 @@
+#include "Engine/Base/Clock.h"
+
+#include <ctime>
+
+namespace fizz {
+
+using namespace std::chrono;
+
+void Clock::Advance()
+{
+    ++_step;
+    _delta = StepSeconds * timeScale;
+    _gameTime += double(timeScale) / 60;
+}
+
+Clock::LocalTime Clock::LocalNow() const
+{
+    if (_calendarStart) {
+        return *_calendarStart + Elapsed();
+    }
+    return LocalTime(duration_cast<microseconds>(system_clock::now().time_since_epoch())) + UtcOffset();
+}
+
+seconds Clock::UtcOffset() const
+{
+    if (_calendarStart) {
+        return 0s;
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return seconds(local.tm_gmtoff);
+}
+
+void Clock::SetCalendar(LocalTime now)
+{
+    _calendarStart = now - Elapsed();
+}
+
+microseconds Clock::Elapsed() const
+{
+    return microseconds(_step * 1'000'000 / 60);
+}
+
+} // namespace fizz

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace fizz {
+
+// Logic runs in fixed steps of this length, whatever the display does.
+inline constexpr float StepSeconds = 1.f / 60;
+
+// Which clock a tween, an animation or a wait follows. Game time is scaled and can stand still; real time cannot.
+enum class TimeBase { Game, Real };
+
+// Game time and real time, both counted in steps, and the calendar.
+class Clock {
+public:
+    using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
+
+    // How fast game time runs against real time; 0 stops it.
+    float timeScale = 1;
+
+    // The number of the running step, from 1; between steps, that of the last one.
+    int64_t Step() const { return _step; }
+
+    // Seconds since the start.
+    double Time(TimeBase base = TimeBase::Game) const { return base == TimeBase::Game ? _gameTime : RealTime(); }
+    double RealTime() const { return double(_step) / 60; }
+
+    // How far the running step has moved the clock.
+    float Delta(TimeBase base = TimeBase::Game) const { return base == TimeBase::Game ? _delta : StepSeconds; }
+
+    void Advance();
+
+    // The calendar: the machine's, or after SetCalendar one that moves with the steps, in a zone without an offset.
+    LocalTime LocalNow() const;
+    std::chrono::seconds UtcOffset() const;
+    void SetCalendar(LocalTime now);
+
+private:
+    std::chrono::microseconds Elapsed() const;
+
+    int64_t _step = 0;
+    double _gameTime = 0;
+    float _delta = 0;
+    std::optional<LocalTime> _calendarStart;
+};
+
+} // namespace fizz

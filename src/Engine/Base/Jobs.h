@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Base/Callback.h"
+
+#include <list>
+
+namespace fizz {
+
+// Work that is finished later. Every result is handed back on the main thread, at the start of a step.
+class Jobs {
+public:
+    // Whether a step first waits for all work sent out before it, which makes a run repeatable step for step.
+    explicit Jobs(bool isLockstep);
+    ~Jobs();
+
+    // Calls `done` at the start of the next step.
+    void Post(Callback<> done);
+
+    // Runs `work` on another thread, where it must touch nothing of the game's and must not log; then calls `done`.
+    // When the work throws, that is logged and `done` is called all the same.
+    void Run(std::function<void()> work, Callback<> done);
+
+    // The same for work with a result, which is a default one when the work threw.
+    template <class Result>
+    void Run(std::function<Result()> work, Callback<Result&> done)
+    {
+        auto result = std::make_shared<Result>();
+        Run([result, work = std::move(work)] { *result = work(); },
+            [result, done = std::move(done)] { done(*result); });
+    }
+
+    bool IsLockstep() const { return _isLockstep; }
+
+    // Hands back what has finished, in the order in which it was sent out.
+    void Deliver();
+
+private:
+    struct Job;
+
+    std::list<std::unique_ptr<Job>> _jobs;
+    bool _isLockstep;
+};
+
+} // namespace fizz

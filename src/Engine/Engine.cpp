@@ -1,0 +1,104 @@
+#include "Engine/Engine.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Base/Jobs.h"
+#include "Engine/Routine/RoutineRunner.h"
+#include "Engine/Scene/Scene.h"
+
+#include <utility>
+
+namespace fizz {
+
+Engine::Engine(EngineOptions options) : _options(std::move(options))
+{
+    if (_current) {
+        throw std::logic_error("An engine is already running");
+    }
+    _current = this;
+
+    Random seeds(_options.seed);
+    _random = Random(seeds.Next());
+    _cosmeticRandom = Random(seeds.Next());
+    _idRandom = Random(seeds.Next());
+
+    _assets = std::make_unique<Assets>(_options.contentFolder);
+    _jobs = std::make_unique<Jobs>(_options.isLockstep);
+    _routines = std::make_unique<RoutineRunner>();
+    _scene = std::make_unique<Scene>();
+}
+
+Engine::~Engine()
+{
+    _routines->Clear();
+    _scene.reset();
+    ReleaseShared();
+    _current = nullptr;
+}
+
+void Engine::Step()
+{
+    _clock.Advance();
+    _jobs->Deliver();
+    _scene->RunStarts();
+    _scene->RunUpdates();
+    _routines->Run(WaitPhase::Step);
+    _scene->RunLateUpdates();
+    _routines->Run(WaitPhase::EndOfFrame);
+    _scene->RunDestruction();
+}
+
+void Engine::SetFocus(bool hasFocus)
+{
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        _scene->NotifyFocus(hasFocus);
+    }
+}
+
+void Engine::Pause()
+{
+    SetFocus(false);
+    if (!std::exchange(_isPaused, true)) {
+        _scene->NotifyPause(true);
+    }
+}
+
+void Engine::Resume()
+{
+    if (std::exchange(_isPaused, false)) {
+        _scene->NotifyPause(false);
+    }
+    SetFocus(true);
+}
+
+void Engine::Quit()
+{
+    if (std::exchange(_hasQuit, true)) {
+        return;
+    }
+    Pause();
+    _scene->NotifyQuit();
+}
+
+size_t Engine::NewSharedSlot()
+{
+    static size_t count = 0;
+    return count++;
+}
+
+void Engine::AddShared(size_t slot, std::shared_ptr<void> object)
+{
+    _sharedSlots.resize(std::max(_sharedSlots.size(), slot + 1));
+    _sharedSlots[slot] = object.get();
+    _shared.push_back(std::move(object));
+}
+
+void Engine::ReleaseShared()
+{
+    while (!_shared.empty()) {
+        const std::shared_ptr<void> last = std::move(_shared.back());
+        _shared.pop_back();
+        std::ranges::replace(_sharedSlots, last.get(), nullptr);
+    }
+}
+
+} // namespace fizz

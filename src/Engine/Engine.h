@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Engine/Base/Clock.h"
+#include "Engine/Base/Random.h"
+
+#include <filesystem>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace fizz {
+
+class Assets;
+class Jobs;
+class RoutineRunner;
+class Scene;
+
+struct EngineOptions {
+    uint64_t seed = 0;
+
+    // A driven run: every step first waits for the work that the last one sent elsewhere.
+    bool isLockstep = true;
+
+    // The compiled content; by default the folder that was built or installed with the program.
+    std::filesystem::path contentFolder;
+};
+
+// One run of the game: owns the clocks, the scene and every system, and steps them in order. There is one at a time.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get() { return *_current; }
+    static bool Exists() { return _current != nullptr; }
+
+    // Moves everything on by StepSeconds.
+    void Step();
+
+    // The life cycle. Minimising is Pause and restoring is Resume; every way out ends in Quit, which delivers focus
+    // lost, pause and quit. The game asks to leave with RequestQuit, and whoever runs the loop then calls Quit.
+    void SetFocus(bool hasFocus);
+    void Pause();
+    void Resume();
+    void Quit();
+    void RequestQuit() { _isQuitRequested = true; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+    bool IsPaused() const { return _isPaused; }
+
+    const EngineOptions& options() const { return _options; }
+    Clock& clock() { return _clock; }
+    Random& random() { return _random; }
+    Random& cosmeticRandom() { return _cosmeticRandom; } // For looks alone, so that they never change a run.
+    Random& idRandom() { return _idRandom; }             // For account ids and GUIDs.
+    Assets& assets() { return *_assets; }
+    Jobs& jobs() { return *_jobs; }
+    RoutineRunner& routines() { return *_routines; }
+    Scene& scene() { return *_scene; }
+
+    // The run's one T, made on first use. These outlive the scene, and go in the reverse of the order they came in.
+    template <class T>
+    T& Shared()
+    {
+        static const size_t slot = NewSharedSlot();
+        if (slot >= _sharedSlots.size() || !_sharedSlots[slot]) {
+            AddShared(slot, std::make_shared<T>());
+        }
+        return *static_cast<T*>(_sharedSlots[slot]);
+    }
+
+private:
+    static size_t NewSharedSlot();
+    void AddShared(size_t slot, std::shared_ptr<void> object);
+    void ReleaseShared();
+
+    static inline Engine* _current = nullptr;
+
+    EngineOptions _options;
+    Clock _clock;
+    Random _random;
+    Random _cosmeticRandom;
+    Random _idRandom;
+
+    std::unique_ptr<Assets> _assets;
+    std::unique_ptr<Jobs> _jobs;
+    std::unique_ptr<RoutineRunner> _routines;
+    std::unique_ptr<Scene> _scene;
+
+    std::vector<void*> _sharedSlots;
+    std::vector<std::shared_ptr<void>> _shared;
+
+    bool _hasFocus = true;
+    bool _isPaused = false;
+    bool _isQuitRequested = false;
+    bool _hasQuit = false;
+};
+
+// The game seconds that the running step covers.
+inline float DeltaTime()
+{
+    return Engine::Get().clock().Delta();
+}
+
+// The random source of the game's rules.
+inline Random& Rng()
+{
+    return Engine::Get().random();
+}
+
+} // namespace fizz
