@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace fizz {
+
+class StoreFile;
+
+// The save cannot be used at all. The message is one line, meant for the player.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Texts, integers and floats by key, kept in save.db. Writes go to memory, and reach the file with a flush.
+class Store {
+public:
+    using Value = std::variant<std::string, int64_t, double>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // $XDG_DATA_HOME/fizz.
+    static std::filesystem::path DefaultFolder();
+
+    // Takes the folder for this game alone, and throws StoreError when another has it. A save that cannot be read is
+    // moved aside and the good copy takes its place.
+    explicit Store(const std::filesystem::path& folder);
+    // Does not flush: the engine does, after the last handler of a quit.
+    ~Store();
+
+    // A key that is missing, or holds a value of another kind, reads as the fallback.
+    bool Has(std::string_view key) const { return _values.contains(key); }
+    std::string GetString(std::string_view key, std::string fallback = "") const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    void SetString(std::string_view key, std::string text) { Set(key, std::move(text)); }
+    void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void Remove(std::string_view key);
+    void RemoveAll();
+
+    // Writes every change since the last flush, or none of them. A failure is logged, and the next flush tries again.
+    bool Flush();
+    bool HasUnflushedChanges() const { return !_changedKeys.empty(); }
+
+    // Replaces the copy that stands in for a damaged save with what the store holds now.
+    void RenewGoodCopy();
+    // Keeps what the store holds now in a file that is never touched again, for when some of it is about to be lost.
+    void SetCopyAside();
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    class FolderLock;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Value value);
+    bool TryRead(const std::filesystem::path& path);
+    void WriteCopy(const std::filesystem::path& path) const;
+
+    std::filesystem::path _folder;
+    std::unique_ptr<FolderLock> _lock;
+    std::unique_ptr<StoreFile> _file;
+    Values _values;
+    std::set<std::string> _changedKeys;
+};
+
+} // namespace fizz

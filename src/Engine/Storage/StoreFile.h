@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Storage/Store.h"
+
+struct sqlite3;
+
+namespace fizz {
+
+// The file is there, but what it holds is not a store. A busy or full disk is a plain StoreError.
+class DamagedStoreError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+// The SQLite file under a Store. Every failure throws StoreError.
+class StoreFile {
+public:
+    // Checks and reads a whole file, and leaves it as it was.
+    static Store::Values Read(const std::filesystem::path& path);
+    // Makes a file, readable by its owner only, that holds just these values.
+    static void Create(const std::filesystem::path& path, const Store::Values& values);
+
+    // Opens an existing file for writing.
+    explicit StoreFile(const std::filesystem::path& path);
+
+    // In one transaction, gives each of the keys its value, and removes those that have none.
+    void Write(const std::set<std::string>& keys, const Store::Values& values);
+
+private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    static Connection Connect(const std::filesystem::path& path);
+
+    Connection _connection;
+};
+
+} // namespace fizz

@@ -1,0 +1,155 @@
+#include "Engine/Storage/Store.h"
+
+#include "Support/TestMain.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace fizz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Store, KeepsWhatWasFlushedAndNothingElse)
+{
+    {
+        Store store(test::Folder());
+        store.SetString("text", "12");
+        store.SetInt("count", -3);
+        store.SetFloat("timer", 2);
+        store.SetInt("gone", 1);
+        store.Flush();
+        store.Remove("gone");
+        store.Flush();
+        store.SetInt("count", 4);
+    }
+    Store store(test::Folder());
+    EXPECT_EQ(store.GetString("text"), "12");
+    EXPECT_EQ(store.GetInt("text", 7), 7);
+    EXPECT_EQ(store.GetInt("count"), -3);
+    EXPECT_EQ(store.GetFloat("timer"), 2);
+    EXPECT_FALSE(store.Has("gone"));
+    for (const fs::directory_entry& file : fs::directory_iterator(test::Folder())) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+}
+
+TEST(Store, RefusesASecondGameOnTheFolder)
+{
+    {
+        const Store first(test::Folder());
+        EXPECT_THAT([] { Store second(test::Folder()); },
+                    testing::ThrowsMessage<StoreError>(testing::HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(Store{test::Folder()});
+}
+
+TEST(Store, ADamagedFileIsMovedAsideAndTheGoodCopyTakesItsPlace)
+{
+    const fs::path save = test::Folder() / "save.db";
+    const std::string progress(20'000, 'p');
+    {
+        Store store(test::Folder());
+        store.SetString("progress", progress);
+        store.Flush();
+        store.RenewGoodCopy();
+    }
+    const std::string sound = ReadFile(save);
+    const std::string damages[] = {"", "not a database at all", sound.substr(0, sound.size() / 2),
+                                   sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')};
+    for (const std::string& damaged : damages) {
+        std::ofstream(save, std::ios::binary) << damaged;
+        EXPECT_TRUE(Store(test::Folder()).GetString("progress") == progress);
+    }
+    for (int number = 1; const std::string& damaged : damages) {
+        EXPECT_TRUE(ReadFile(test::Folder() / fmt::format("save.damaged-{}.db", number++)) == damaged);
+    }
+}
+
+TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)
+{
+    std::ofstream(test::Folder() / "save.db") << "first ruin";
+    std::ofstream(test::Folder() / "save.good.db") << "second ruin";
+    Store store(test::Folder());
+    store.SetInt("count", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(ReadFile(test::Folder() / "save.damaged-2.db"), "second ruin");
+}
+
+TEST(Store, AFailedFlushIsTriedAgain)
+{
+    {
+        Store store(test::Folder());
+        store.SetString("large", std::string(100'000, 'x'));
+
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit fullDisk{40'000, limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        const bool wasFlushed = store.Flush();
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        EXPECT_FALSE(wasFlushed);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Store(test::Folder()).GetString("large").size(), 100'000u);
+}
+
+// Flushes all the keys over and over, each time with a new value, and reports on the pipe after the first.
+[[noreturn]] void FlushForever(const fs::path& folder, int keyCount, int pipe)
+{
+    Store store(folder);
+    for (int round = 0;; ++round) {
+        for (int key = 0; key < keyCount; ++key) {
+            store.SetString(std::to_string(key), std::to_string(round) + std::string(8000, ' '));
+        }
+        store.Flush();
+        if (round == 0) {
+            close(pipe);
+        }
+    }
+}
+
+TEST(Store, AProcessKilledDuringAFlushLeavesAllOfItOrNone)
+{
+    constexpr int KeyCount = 27;
+    const fs::path folder = test::Folder();
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            FlushForever(folder, KeyCount, ends[1]);
+        }
+        close(ends[1]);
+        char unused = 0;
+        EXPECT_EQ(read(ends[0], &unused, 1), 0);
+        close(ends[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 700));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Store store(folder);
+        ASSERT_FALSE(store.GetString("0").empty());
+        for (int key = 1; key < KeyCount; ++key) {
+            ASSERT_TRUE(store.GetString(std::to_string(key)) == store.GetString("0"));
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+}
+
+} // namespace
+} // namespace fizz
