@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Base/Jobs.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Routine/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
 
@@ -39,6 +40,7 @@ void Engine::Step()
 {
     _clock.Advance();
     _jobs->Deliver();
+    Input::Get().Deliver();
     _scene->RunStarts();
     _scene->RunUpdates();
     _routines->Run(WaitPhase::Step);
@@ -50,6 +52,9 @@ void Engine::Step()
 void Engine::SetFocus(bool hasFocus)
 {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        if (!hasFocus) {
+            Input::Get().CancelTouches();
+        }
         _scene->NotifyFocus(hasFocus);
     }
 }

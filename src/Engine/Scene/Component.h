@@ -35,6 +35,12 @@ protected:
     // When the engine itself goes there is neither OnDisable nor OnDestroy.
     virtual void OnDestroy() {}
 
+    // Changes of the tree, heard at once, also by a component that has not woken. The children change when one leaves,
+    // joins from another parent, takes another place among them or has its own active flag switched.
+    virtual void OnAttached() {}
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
+    virtual void OnChildrenChanged() {}
+
     // The life cycle, for running components.
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*isPaused*/) {}

@@ -65,6 +65,10 @@ void Node::SetParent(Node& parent, Keep keep)
     Unlink();
     Link(parent);
     Invalidate();
+    for (const auto& component : _components) {
+        component->OnParentChanged(keep == Keep::World);
+    }
+    parent.NotifyChildrenChanged();
     RefreshActive();
 }
 
@@ -78,6 +82,7 @@ void Node::SetSiblingIndex(int index)
     std::vector<Node*>& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, int(siblings.size())), this);
+    _parent->NotifyChildrenChanged();
 }
 
 void Node::SetAsLastSibling()
@@ -106,7 +111,9 @@ bool Node::IsDestroyed() const
 
 void Node::SetActive(bool isActive)
 {
-    _isActive = isActive;
+    if (std::exchange(_isActive, isActive) != isActive && _parent) {
+        _parent->NotifyChildrenChanged();
+    }
     RefreshActive();
 }
 
@@ -168,6 +175,7 @@ Component& Node::Attach(std::unique_ptr<Component> component)
 {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
+    attached.OnAttached();
     attached.Synchronize();
     return attached;
 }
@@ -182,7 +190,15 @@ void Node::Link(Node& parent)
 void Node::Unlink()
 {
     std::erase(_parent->_children, this);
-    std::exchange(_parent, nullptr)->TouchTree();
+    _parent->TouchTree();
+    std::exchange(_parent, nullptr)->NotifyChildrenChanged();
+}
+
+void Node::NotifyChildrenChanged()
+{
+    for (const auto& component : _components) {
+        component->OnChildrenChanged();
+    }
 }
 
 void Node::TouchTree()

@@ -148,6 +148,7 @@ private:
     void Link(Node& parent);
     void Unlink();
     void TouchTree();
+    void NotifyChildrenChanged();
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void Invalidate();
