@@ -5,15 +5,25 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Routine/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Storage/Store.h"
 
 #include <utility>
 
 namespace fizz {
+namespace {
+
+// Five minutes.
+constexpr int64_t StepsBetweenGoodCopies = 5 * 60 * 60;
+
+} // namespace
 
 Engine::Engine(EngineOptions options) : _options(std::move(options))
 {
     if (_current) {
         throw std::logic_error("An engine is already running");
+    }
+    if (!_options.dataFolder.empty()) {
+        _store = std::make_unique<Store>(_options.dataFolder);
     }
     _current = this;
 
@@ -47,6 +57,9 @@ void Engine::Step()
     _scene->RunLateUpdates();
     _routines->Run(WaitPhase::EndOfFrame);
     _scene->RunDestruction();
+    if (_store && _clock.Step() % StepsBetweenGoodCopies == 0) {
+        _store->RenewGoodCopy();
+    }
 }
 
 void Engine::SetFocus(bool hasFocus)
@@ -56,6 +69,9 @@ void Engine::SetFocus(bool hasFocus)
             Input::Get().CancelTouches();
         }
         _scene->NotifyFocus(hasFocus);
+        if (!hasFocus) {
+            FlushStore();
+        }
     }
 }
 
@@ -64,6 +80,7 @@ void Engine::Pause()
     SetFocus(false);
     if (!std::exchange(_isPaused, true)) {
         _scene->NotifyPause(true);
+        FlushStore();
     }
 }
 
@@ -82,6 +99,25 @@ void Engine::Quit()
     }
     Pause();
     _scene->NotifyQuit();
+    if (_store) {
+        _store->Flush();
+        _store->RenewGoodCopy();
+    }
+}
+
+Store& Engine::store()
+{
+    if (!_store) {
+        throw std::logic_error("This engine was made without a data folder");
+    }
+    return *_store;
+}
+
+void Engine::FlushStore()
+{
+    if (_store) {
+        _store->Flush();
+    }
 }
 
 size_t Engine::NewSharedSlot()

@@ -14,6 +14,7 @@ class Assets;
 class Jobs;
 class RoutineRunner;
 class Scene;
+class Store;
 
 struct EngineOptions {
     uint64_t seed = 0;
@@ -23,6 +24,9 @@ struct EngineOptions {
 
     // The compiled content; by default the folder that was built or installed with the program.
     std::filesystem::path contentFolder;
+
+    // Where the save is kept. An engine without one has no store; one that cannot use it throws StoreError.
+    std::filesystem::path dataFolder;
 };
 
 // One run of the game: owns the clocks, the scene and every system, and steps them in order. There is one at a time.
@@ -41,6 +45,7 @@ public:
 
     // The life cycle. Minimising is Pause and restoring is Resume; every way out ends in Quit, which delivers focus
     // lost, pause and quit. The game asks to leave with RequestQuit, and whoever runs the loop then calls Quit.
+    // The store is flushed after the last handler of each of the three.
     void SetFocus(bool hasFocus);
     void Pause();
     void Resume();
@@ -58,6 +63,7 @@ public:
     Jobs& jobs() { return *_jobs; }
     RoutineRunner& routines() { return *_routines; }
     Scene& scene() { return *_scene; }
+    Store& store();
 
     // The run's one T, made on first use. These outlive the scene, and go in the reverse of the order they came in.
     template <class T>
@@ -74,6 +80,7 @@ private:
     static size_t NewSharedSlot();
     void AddShared(size_t slot, std::shared_ptr<void> object);
     void ReleaseShared();
+    void FlushStore();
 
     static inline Engine* _current = nullptr;
 
@@ -83,6 +90,7 @@ private:
     Random _cosmeticRandom;
     Random _idRandom;
 
+    std::unique_ptr<Store> _store;
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<Jobs> _jobs;
     std::unique_ptr<RoutineRunner> _routines;

@@ -1,6 +1,6 @@
 #include "Engine/Storage/Store.h"
 
-#include "Support/TestMain.h"
+#include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -105,6 +105,49 @@ TEST(Store, AFailedFlushIsTriedAgain)
         EXPECT_TRUE(store.Flush());
     }
     EXPECT_EQ(Store(test::Folder()).GetString("large").size(), 100'000u);
+}
+
+class LastWords : public Component {
+    void OnApplicationFocus(bool) override { Engine::Get().store().SetInt("focus", 1); }
+    void OnApplicationPause(bool) override { Engine::Get().store().SetInt("pause", 1); }
+    void OnApplicationQuit() override { Engine::Get().store().SetInt("quit", 1); }
+};
+
+TEST(Store, IsFlushedAfterTheLastHandlerOfEveryWayOut)
+{
+    const std::pair<const char*, void (*)(Engine&)> ways[] = {
+        {"focus", [](Engine& engine) { engine.SetFocus(false); }},
+        {"pause", [](Engine& engine) { engine.Pause(); }},
+        {"quit", [](Engine& engine) { engine.Quit(); }},
+    };
+    for (const auto& [key, leave] : ways) {
+        {
+            Engine engine({.dataFolder = test::Folder()});
+            engine.scene().root().AddChild("Writer").Add<LastWords>();
+            leave(engine);
+        }
+        EXPECT_TRUE(Store(test::Folder()).Has(key)) << key;
+    }
+}
+
+TEST(Store, TheGoodCopyIsRenewedEveryFiveMinutesAndAtQuit)
+{
+    const auto survivesDamage = [](const char* key, void (*play)(Engine&)) {
+        {
+            Engine engine({.dataFolder = test::Folder()});
+            engine.store().SetInt(key, 1);
+            play(engine);
+        }
+        std::ofstream(test::Folder() / "save.db") << "ruin";
+        return Store(test::Folder()).Has(key);
+    };
+    EXPECT_FALSE(survivesDamage("a moment", [](Engine& engine) { engine.Step(); }));
+    EXPECT_TRUE(survivesDamage("quit", [](Engine& engine) { engine.Quit(); }));
+    EXPECT_TRUE(survivesDamage("five minutes", [](Engine& engine) {
+        while (engine.clock().RealTime() < 300) {
+            engine.Step();
+        }
+    }));
 }
 
 // Flushes all the keys over and over, each time with a new value, and reports on the pipe after the first.
