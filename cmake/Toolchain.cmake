@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Option structs are filled with designated initialisers, which leave most members at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers)
+# The standard library of Debian 12 trips over its own deprecations in stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold)
 

@@ -1,11 +1,15 @@
 #include "Engine/Engine.h"
 
+#include "Engine/Animation/AnimationRunner.h"
 #include "Engine/Assets/Assets.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Base/Jobs.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Routine/RoutineRunner.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Store.h"
+#include "Engine/Tween/TweenRunner.h"
 
 #include <utility>
 
@@ -35,6 +39,10 @@ Engine::Engine(EngineOptions options) : _options(std::move(options))
     _assets = std::make_unique<Assets>(_options.contentFolder);
     _jobs = std::make_unique<Jobs>(_options.isLockstep);
     _routines = std::make_unique<RoutineRunner>();
+    _tweens = std::make_unique<TweenRunner>();
+    _animation = std::make_unique<AnimationRunner>();
+    _physics = std::make_unique<Physics>();
+    _audio = std::make_unique<Audio>();
     _scene = std::make_unique<Scene>();
 }
 
@@ -52,8 +60,11 @@ void Engine::Step()
     _jobs->Deliver();
     Input::Get().Deliver();
     _scene->RunStarts();
+    _physics->Step();
     _scene->RunUpdates();
     _routines->Run(WaitPhase::Step);
+    _tweens->Step(_clock);
+    _animation->Step(_clock);
     _scene->RunLateUpdates();
     _routines->Run(WaitPhase::EndOfFrame);
     _scene->RunDestruction();

@@ -10,10 +10,14 @@
 
 namespace fizz {
 
+struct AnimationRunner;
 class Assets;
+class Audio;
 class Jobs;
+class Physics;
 class RoutineRunner;
 class Scene;
+class TweenRunner;
 class Store;
 
 struct EngineOptions {
@@ -62,6 +66,10 @@ public:
     Assets& assets() { return *_assets; }
     Jobs& jobs() { return *_jobs; }
     RoutineRunner& routines() { return *_routines; }
+    TweenRunner& tweens() { return *_tweens; }
+    AnimationRunner& animation() { return *_animation; }
+    Physics& physics() { return *_physics; }
+    Audio& audio() { return *_audio; }
     Scene& scene() { return *_scene; }
     Store& store();
 
@@ -94,6 +102,10 @@ private:
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<Jobs> _jobs;
     std::unique_ptr<RoutineRunner> _routines;
+    std::unique_ptr<TweenRunner> _tweens;
+    std::unique_ptr<AnimationRunner> _animation;
+    std::unique_ptr<Physics> _physics;
+    std::unique_ptr<Audio> _audio;
     std::unique_ptr<Scene> _scene;
 
     std::vector<void*> _sharedSlots;

@@ -49,7 +49,7 @@ void Node::SetParent(Node& parent, Keep keep)
         throw std::logic_error(Path() + " cannot become its own descendant");
     }
     if (keep == Keep::World && &parent != _parent) {
-        const Affine local = parent.World().Inverse() * World();
+        const Affine local = parent.World().Inverse() * _parent->World() * Affine::Of(_position, _rotation, _scale);
         _z = Z() - parent.Z();
         _position = local.origin;
 
@@ -145,12 +145,20 @@ void Node::SetLocalRotation(float degrees)
     }
 }
 
+void Node::SetPose(const Pose& pose)
+{
+    if (std::exchange(_pose, pose) != pose) {
+        Invalidate();
+    }
+}
+
 const Affine& Node::World() const
 {
     if (std::exchange(_isWorldStale, false)) {
-        const Affine local = Affine::Of(_position, _rotation, _scale);
+        const Affine local = Affine::Of(_position + _pose.offset, _rotation + _pose.turn, _scale * _pose.scale);
         _world = _parent ? _parent->World() * local : local;
         _worldZ = _parent ? _parent->_worldZ + _z : _z;
+        _opacity = _parent ? _parent->_opacity * _pose.opacity : _pose.opacity;
     }
     return _world;
 }
@@ -159,6 +167,12 @@ float Node::Z() const
 {
     World();
     return _worldZ;
+}
+
+float Node::Opacity() const
+{
+    World();
+    return _opacity;
 }
 
 void Node::SetPosition(Vec2 position)

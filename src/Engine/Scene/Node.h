@@ -9,6 +9,16 @@
 
 namespace fizz {
 
+// What an animation lays over a node's own placement, so that clips never fight layouts, tweens or game code.
+struct Pose {
+    Vec2 offset{0};
+    Vec2 scale{1};
+    float turn = 0;
+    float opacity = 1;
+
+    bool operator==(const Pose&) const = default;
+};
+
 // A named place in the scene's tree, with ordered children and components. Y is up; z is the draw order, lower in
 // front, and adds up along the tree. The scene owns nodes; everything else holds a Ref.
 class Node final : public Object {
@@ -63,10 +73,13 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec2{scale}); }
     void SetLocalRotation(float degrees);
 
-    // Placement in the world.
+    void SetPose(const Pose& pose);
+
+    // Placement in the world, poses included. Whatever is drawn is faded by Opacity.
     const Affine& World() const;
     Vec2 Position() const { return World().origin; }
     float Z() const;
+    float Opacity() const;
     void SetPosition(Vec2 position);
     void SetZ(float z);
 
@@ -164,10 +177,12 @@ private:
     Vec2 _scale{1};
     float _z = 0;
     float _rotation = 0;
+    Pose _pose;
 
     // The world placement is worked out on demand. A stale node has only stale descendants.
     mutable Affine _world;
     mutable float _worldZ = 0;
+    mutable float _opacity = 1;
     mutable bool _isWorldStale = true;
 
     bool _isActive = true;

@@ -1,0 +1,87 @@
+#include "Engine/Audio/Audio.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Engine.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace fizz {
+namespace {
+
+std::string AddressOf(std::string_view name)
+{
+    return fmt::format("sound/{}.wav", name);
+}
+
+std::shared_ptr<const AudioClip> ReadClip(std::string_view name)
+{
+    SDL_AudioSpec format;
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(Engine::Get().assets().PathOf(AddressOf(name)).c_str(), &format, &bytes, &size)) {
+        log::Error("No sound \"{}\": {}", name, SDL_GetError());
+        return nullptr;
+    }
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, SDL_FreeWAV);
+    if (format.freq != AudioClip::Rate || format.channels != AudioClip::Channels || format.format != AUDIO_S16SYS) {
+        log::Error("The sound \"{}\" is not in the game's format", name);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.resize(size / sizeof(int16_t));
+    std::memcpy(clip->samples.data(), bytes, clip->samples.size() * sizeof(int16_t));
+    return clip;
+}
+
+} // namespace
+
+Audio::~Audio()
+{
+    if (_device != 0) {
+        SDL_CloseAudioDevice(_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool Audio::OpenDevice()
+{
+    const SDL_AudioSpec format{
+        .freq = AudioClip::Rate,
+        .format = AUDIO_S16SYS,
+        .channels = AudioClip::Channels,
+        .samples = 1024,
+        .callback =
+            [](void* mixer, Uint8* bytes, int size) {
+                static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<int16_t*>(bytes), size / sizeof(int16_t)});
+            },
+        .userdata = &_mixer,
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
+    if (_device == 0) {
+        log::Info("Playing without sound: {}", SDL_GetError());
+        return false;
+    }
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
+}
+
+bool Audio::HasClip(std::string_view name) const
+{
+    return Engine::Get().assets().Exists(AddressOf(name));
+}
+
+std::shared_ptr<const AudioClip> Audio::Clip(std::string_view name)
+{
+    auto found = _clips.find(name);
+    if (found == _clips.end()) {
+        found = _clips.emplace(name, ReadClip(name)).first;
+    }
+    return found->second;
+}
+
+} // namespace fizz

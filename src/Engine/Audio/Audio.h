@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Audio/Mixer.h"
+
+#include <map>
+#include <string>
+
+namespace fizz {
+
+// The sound files of the content, and the sound device.
+class Audio {
+public:
+    ~Audio();
+
+    // Until this has succeeded the game is silent, and otherwise just the same.
+    bool OpenDevice();
+
+    // The mixer, while there is a device to hear it.
+    Mixer* mixer() { return _device != 0 ? &_mixer : nullptr; }
+
+    // A sound by its source file's name. A missing one is a logged error and gives null.
+    bool HasClip(std::string_view name) const;
+    std::shared_ptr<const AudioClip> Clip(std::string_view name);
+
+private:
+    Mixer _mixer;
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
+    uint32_t _device = 0;
+};
+
+} // namespace fizz
