@@ -1,0 +1,122 @@
+#include "Engine/Render/Window.h"
+
+#include "Engine/Render/Camera.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fizz {
+namespace {
+
+constexpr float ShareOfDisplay = 0.9f;
+constexpr Vec2 SmallestSize{225, 400};
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Vec2 FirstSize()
+{
+    SDL_Rect usable{};
+    const float height = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? float(usable.h) * ShareOfDisplay : 960;
+    return glm::round(ReferenceSize * std::clamp(height, SmallestSize.y, ReferenceSize.y) / ReferenceSize.y);
+}
+
+// Without a display SDL falls back to drivers that show nothing, where a player would wait for ever.
+bool IsUnwantedFallback()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+} // namespace
+
+Window::Video::Video(bool isOffscreen)
+{
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("There is no display to open a window on");
+    }
+}
+
+Window::Video::~Video()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Destroy::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+}
+
+void Window::Destroy::operator()(SDL_Renderer* device) const
+{
+    SDL_DestroyRenderer(device);
+}
+
+Window::Window(const std::string& title) : _video(false)
+{
+    if (IsUnwantedFallback()) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    Open(title, FirstSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetWindowMinimumSize(_window.get(), int(SmallestSize.x), int(SmallestSize.y));
+}
+
+Window::Window(Vec2 size) : _video(true)
+{
+    Open("", size, SDL_WINDOW_HIDDEN, 0);
+}
+
+Window::~Window() = default;
+
+void Window::Open(const std::string& title, Vec2 size, uint32_t windowFlags, uint32_t deviceFlags)
+{
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+                                   int(size.y), windowFlags | SDL_WINDOW_OPENGL));
+    if (!_window) {
+        Fail("Cannot open a window");
+    }
+    _device.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | deviceFlags));
+    if (!_device) {
+        Fail("Cannot draw with OpenGL");
+    }
+}
+
+Vec2 Window::PixelSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_device.get(), &width, &height);
+    return {width, height};
+}
+
+Vec2 Window::ToScreen(Vec2 fraction) const
+{
+    const Vec2 size = PixelSize();
+    const Box viewport = Letterbox(size);
+    const Vec2 within = (fraction * size - viewport.min) / viewport.Size();
+    return Vec2{within.x, 1 - within.y} * ReferenceSize;
+}
+
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+void Window::Present()
+{
+    SDL_RenderPresent(_device.get());
+}
+
+} // namespace fizz
