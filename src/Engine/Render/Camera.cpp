@@ -26,12 +26,12 @@ View View::Current()
 Affine View::WorldToScreen() const
 {
     const float scale = 1 / UnitsPerPixel();
-    return {{scale, 0}, {0, scale}, ReferenceSize / 2.f - centre * scale};
+    return {{scale, 0}, {0, -scale}, ReferenceSize / 2.f - centre * Vec2{scale, -scale}};
 }
 
 Vec2 View::ScreenToWorld(Vec2 point) const
 {
-    return centre + (point - ReferenceSize / 2.f) * UnitsPerPixel();
+    return centre + (point - ReferenceSize / 2.f) * Vec2{1, -1} * UnitsPerPixel();
 }
 
 Camera* Camera::Main()

@@ -6,7 +6,7 @@
 namespace fizz {
 
 // The part of the world that the screen shows. The screen is always ReferenceSize, however large the window is; a
-// screen point is in reference pixels from its bottom left corner, y up.
+// screen point is in reference pixels from its top left corner, y down.
 struct View {
     Vec2 centre{0};
     float halfHeight = ReferenceSize.y / 2 / PixelsPerUnit;

@@ -41,7 +41,7 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, const TextPaint& pa
         return;
     }
 
-    const float screenScale = -_screenToPixels.y.y;
+    const float screenScale = _screenToPixels.y.y;
     const float rasterScale = RasterScale(std::max(pixelScale.x, pixelScale.y), screenScale);
     const Affine blockToPixels = _state.toPixels * Affine{{1, 0}, {0, -1}, topLeft};
     const Affine glyphToPixels{blockToPixels.x / rasterScale, blockToPixels.y / rasterScale};

@@ -33,7 +33,7 @@ Painter::Painter(Batch& batch, TextureCache& textures, const View& view, const B
     : _batch(batch), _textures(textures), _view(view)
 {
     const Vec2 scale = viewport.Size() / ReferenceSize;
-    _screenToPixels = {{scale.x, 0}, {0, -scale.y}, {viewport.min.x, viewport.max.y}};
+    _screenToPixels = {{scale.x, 0}, {0, scale.y}, viewport.min};
     _worldToPixels = _screenToPixels * view.WorldToScreen();
     _state = {.toPixels = _worldToPixels, .clip = viewport};
 }

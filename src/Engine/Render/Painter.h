@@ -57,8 +57,8 @@ public:
 
     const View& GetView() const { return _view; }
 
-    // Sets the local space: by its place in the world, by its place on the screen (reference pixels from the bottom
-    // left), or within the present one.
+    // Sets the local space: by its place in the world, by its place on the screen (reference pixels from the top
+    // left, y down), or within the present one.
     void SetTransform(const Affine& toWorld) { _state.toPixels = _worldToPixels * toWorld; }
     void SetScreenTransform(const Affine& toScreen) { _state.toPixels = _screenToPixels * toScreen; }
     void Transform(const Affine& inner) { _state.toPixels = _state.toPixels * inner; }

@@ -104,8 +104,7 @@ Vec2 Window::ToScreen(Vec2 fraction) const
 {
     const Vec2 size = PixelSize();
     const Box viewport = Letterbox(size);
-    const Vec2 within = (fraction * size - viewport.min) / viewport.Size();
-    return Vec2{within.x, 1 - within.y} * ReferenceSize;
+    return (fraction * size - viewport.min) / viewport.Size() * ReferenceSize;
 }
 
 int Window::RefreshRate() const
