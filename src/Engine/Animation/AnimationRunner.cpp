@@ -1,6 +1,7 @@
 #include "Engine/Animation/AnimationRunner.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Particles.h"
 
 namespace fizz {
 
@@ -8,6 +9,8 @@ void AnimationRunner::Step(const Clock& clock)
 {
     animators.Prune();
     animators.ForEach([&](Animator& animator) { animator.Advance(clock); });
+    particles.Prune();
+    particles.ForEach([&](Particles& system) { system.Advance(clock); });
 }
 
 } // namespace fizz

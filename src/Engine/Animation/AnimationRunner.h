@@ -6,10 +6,12 @@
 namespace fizz {
 
 class Animator;
+class Particles;
 
-// Moves the running animators on.
+// Moves the running animators and particles on.
 struct AnimationRunner {
     Roster<Animator> animators;
+    Roster<Particles> particles;
 
     void Step(const Clock& clock);
 };
