@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Taking texts apart. Numbers read the same in every locale.
+namespace fizz {
+
+// Without the white space at both ends.
+std::string_view Trim(std::string_view text);
+
+// The pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+// A sign, if any, and decimal digits, with white space around them. Nothing when there is more, or it does not fit.
+std::optional<int32_t> ParseInt(std::string_view text);
+std::optional<int64_t> ParseLong(std::string_view text);
+
+// The same with a decimal point and an exponent. Only finite numbers are numbers.
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+} // namespace fizz
