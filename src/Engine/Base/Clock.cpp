@@ -32,6 +32,12 @@ seconds Clock::UtcOffset() const
     return seconds(local.tm_gmtoff);
 }
 
+void Clock::SetCalendar(DateTime now)
+{
+    const DateTime::Duration sinceEpoch((now - DateTime::UnixEpoch()).Ticks());
+    SetCalendar(LocalTime(std::chrono::floor<LocalTime::duration>(sinceEpoch)));
+}
+
 void Clock::SetCalendar(LocalTime now)
 {
     _calendarStart = now - Elapsed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Base/DateTime.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -34,8 +36,11 @@ public:
 
     // The calendar: the machine's, or after SetCalendar one that moves with the steps, in a zone without an offset.
     LocalTime LocalNow() const;
+    DateTime Now() const { return DateTime(LocalNow()); }
+    DateTime UtcNow() const { return DateTime(LocalNow() - UtcOffset()); }
     std::chrono::seconds UtcOffset() const;
     void SetCalendar(LocalTime now);
+    void SetCalendar(DateTime now);
 
 private:
     std::chrono::microseconds Elapsed() const;

@@ -99,7 +99,8 @@ public:
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
 
-    // Runs of y, M, d, H, m and s stand for the fields, padded to the run's length; the rest is copied, less its quotes.
+    // Runs of y, M, d, H, m and s stand for the fields, padded to the run's length; the rest is copied, less its
+    // quotes.
     std::string ToString(std::string_view pattern = DefaultPattern) const;
 
     DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.Ticks()); }

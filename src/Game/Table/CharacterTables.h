@@ -7,7 +7,7 @@
 namespace fizz {
 
 struct CustomerTableData {
-    int Index = 0; // A number of products on sale.
+    int Index = 0;       // A number of products on sale.
     int InviteCount = 0; // How many customers are inside at once with that many.
 };
 
@@ -17,7 +17,7 @@ struct NPCTableData {
     int Index = 0;
     StaffType Type{};
     MakerType SubType{};
-    int Group = 0; // A cashier's counter, from 1, in the order of purchase.
+    int Group = 0;          // A cashier's counter, from 1, in the order of purchase.
     std::string NoticeIcon; // Both in the UI icon atlas.
     std::string HireIcon;
     BirtColorType Prefab{};

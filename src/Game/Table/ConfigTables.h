@@ -37,14 +37,14 @@ struct StringTableData {
     std::string String_Ru;
 
     // The column of a language; null for a value that is none of the thirteen.
-    static std::string StringTableData::*ColumnOf(Language language);
+    static std::string StringTableData::* ColumnOf(Language language);
 };
 
 class StringTable : public Table<StringTableData> {};
 
 // The name of a kind of farm.
 struct TagStringTableData {
-    int Tag = 0; // A TagStringType.
+    int Tag = 0;         // A TagStringType.
     int StringIndex = 0; // A text id.
 
     int GetKey() const { return Tag; }
@@ -83,9 +83,9 @@ struct StartPopupTableData {
     int Order = 0;
     int Target = 0; // A country group.
     StartPopupType Type{};
-    int PackageIndex = 0; // A shop row; 0 for none.
+    int PackageIndex = 0;        // A shop row; 0 for none.
     ShopConditionType ConType{}; // Only Close and Contain are conditions here.
-    int ConValue = 0; // The shop row that the condition is about.
+    int ConValue = 0;            // The shop row that the condition is about.
 };
 
 class StartPopupTable : public GroupedTable<StartPopupTableData, &StartPopupTableData::Target> {
@@ -106,8 +106,8 @@ struct ShowButtonTableData {
     int Index = 0;
     int ButtonID = 0; // A ButtonType.
     int MissionIndex = 0;
-    int ButtonShowState = 0; // A ShowButtonState.
-    int IsOnEffect = 0; // 1 a highlight, 2 the unlock animation.
+    int ButtonShowState = 0;  // A ShowButtonState.
+    int IsOnEffect = 0;       // 1 a highlight, 2 the unlock animation.
     int ToastStringIndex = 0; // What the locked button says; 0 for its own text.
 };
 

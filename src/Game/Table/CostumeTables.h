@@ -19,9 +19,9 @@ struct CostumeTableData {
 
     int Index = 0;
     CostumeType Type{};
-    int UpgradeType = 0; // Above 0, it can gain levels.
+    int UpgradeType = 0;        // Above 0, it can gain levels.
     int UpgradeConsumeType = 0; // Above 0, it can be given up to enhance another.
-    int Name = 0; // A text id.
+    int Name = 0;               // A text id.
     GradeType Grade{};
     int MainBuff = 0;
     int InitValue = 0;
@@ -32,8 +32,8 @@ struct CostumeTableData {
     int UniqueBuff = 0;
     int UniqueInitValue = 0;
     int UniqueAddValue = 0; // Added at every third level.
-    std::string Icon; // In the costume-parts atlas.
-    int Category = 0; // A CostumeCategoryType.
+    std::string Icon;       // In the costume-parts atlas.
+    int Category = 0;       // A CostumeCategoryType.
 
     // Without a second value there is no third.
     BuffValues GetBuffValuesByLevel(int level) const;
@@ -101,9 +101,9 @@ class CostumeCombineTable : public Table<CostumeCombineTableData> {};
 // A step of a set of the look book. The rows of a set stand together.
 struct CostumeBookTableData {
     int Index = 0;
-    int Group = 0; // Its class.
+    int Group = 0;     // Its class.
     int Sub_Group = 0; // Its set.
-    int Name = 0; // A text id.
+    int Name = 0;      // A text id.
     int Item1 = 0;
     int Item2 = 0;
     int Item3 = 0;

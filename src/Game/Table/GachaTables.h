@@ -10,7 +10,7 @@ struct GachaTableData {
     int Index = 0;
     int Name = 0; // Both are text ids.
     int Des = 0;
-    int Price = 0; // Gems a draw.
+    int Price = 0;  // Gems a draw.
     int Normal = 0; // The shown rates of the grades, in percent.
     int Rare = 0;
     int Unique = 0;

@@ -13,12 +13,12 @@ struct MissionTableData {
     MissionConditionType ConditionType{};
     int IsStep = 0;
     MissionGuideType GuideType{}; // Other than None, the later rows of the same condition join its mission.
-    int ConditionValue = 0; // The product, facility, staff or upgrade that is counted.
+    int ConditionValue = 0;       // The product, facility, staff or upgrade that is counted.
     int ConditionCount = 0;
     int RewardPosition = 0; // Its place along a progress bar, in percent.
-    int RewardType = 0; // An item id.
+    int RewardType = 0;     // An item id.
     BigInt RewardValue;
-    int TitleValue = 0; // A text id.
+    int TitleValue = 0;       // A text id.
     std::string LinkedTarget; // The id that its go-to button leads to; empty or "0" for none.
 };
 

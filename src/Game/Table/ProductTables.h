@@ -9,20 +9,20 @@ namespace fizz {
 struct ProductTableData {
     int Index = 0;
     int Stage = 0;
-    int Name = 0; // A text id.
-    int Icon = 0; // In decimal, a sprite of the product atlas.
+    int Name = 0;        // A text id.
+    int Icon = 0;        // In decimal, a sprite of the product atlas.
     int MaterialId1 = 0; // The ingredients; a product that has one comes from a machine.
     int MaterialId2 = 0;
-    int MakeMachine = 0; // A key of the machine table.
-    int MakeTime = 0; // Seconds, for a product without a making-time group.
-    int FailureCount = 0; // The makes after which its machine breaks; 0 for never.
-    int MakeNpc = 0; // Who works its machine.
-    int DisplayNpc = 0; // Who stocks its shelf.
-    int PriceIndex = 0; // Its list of price levels.
-    int UpgradeLevel = 0; // A key of the jump table.
-    int MaxLevel = 0; // The key of the jump row whose Lv is its highest price level.
+    int MakeMachine = 0;    // A key of the machine table.
+    int MakeTime = 0;       // Seconds, for a product without a making-time group.
+    int FailureCount = 0;   // The makes after which its machine breaks; 0 for never.
+    int MakeNpc = 0;        // Who works its machine.
+    int DisplayNpc = 0;     // Who stocks its shelf.
+    int PriceIndex = 0;     // Its list of price levels.
+    int UpgradeLevel = 0;   // A key of the jump table.
+    int MaxLevel = 0;       // The key of the jump row whose Lv is its highest price level.
     int HireDisplayNpc = 0; // The hire group of its DisplayNpc, or 0 ...
-    int HireMakerNpc = 0; // ... and then the one of its MakeNpc.
+    int HireMakerNpc = 0;   // ... and then the one of its MakeNpc.
     int UpradeMakeTime = 0; // Its making-time group; 0 for none.
 };
 
@@ -41,7 +41,7 @@ struct ProductPriceTableData {
     int Index = 0; // The PriceIndex of its products.
     int Level = 0;
     BigInt Profit; // What one item sells for.
-    BigInt Price; // What the next level costs.
+    BigInt Price;  // What the next level costs.
 
     KeyPair GetKey() const { return {Index, Level}; }
 };
@@ -60,10 +60,10 @@ public:
     const BigInt& GetProductProfit(int priceIndex, int level) const;
     const BigInt& GetProductPrice(int priceIndex, int level) const;
 
-    // The price of as many levels above `level`, up to `maxLevel`, as the money `count` pays for. When it pays for none,
-    // the price of the next one, and `level` itself. The buff and the theme's cost are percentages.
-    BulkPrice GetProductMaximumPriceByCount(int priceIndex, int productCostBuff, int themaProductCost, const BigInt& count,
-                                            int maxLevel, int level) const;
+    // The price of as many levels above `level`, up to `maxLevel`, as the money `count` pays for. When it pays for
+    // none, the price of the next one, and `level` itself. The buff and the theme's cost are percentages.
+    BulkPrice GetProductMaximumPriceByCount(int priceIndex, int productCostBuff, int themaProductCost,
+                                            const BigInt& count, int maxLevel, int level) const;
 };
 
 // A milestone among the price levels, shared by all products.
@@ -107,8 +107,8 @@ struct ProductMakeTimeTableData {
     int GroupIndex = 0;
     int Level = 0;
     int TimeValue = 0; // Hundredths of a second.
-    int BuyType = 0; // A goods id.
-    BigInt BuyPrice; // What it costs to rise to this level.
+    int BuyType = 0;   // A goods id.
+    BigInt BuyPrice;   // What it costs to rise to this level.
 };
 
 class ProductMakeTimeTable : public GroupedTable<ProductMakeTimeTableData, &ProductMakeTimeTableData::GroupIndex> {
@@ -137,7 +137,7 @@ struct MachineTableData {
     std::string Name;
     std::string Icon;
     std::string Prefab;
-    int Common = 0; // Above 0, all stages share the model; with exactly 1 a repair rings the clock.
+    int Common = 0;  // Above 0, all stages share the model; with exactly 1 a repair rings the clock.
     std::string Sfx; // The sound of its work, in place of the usual one.
 };
 

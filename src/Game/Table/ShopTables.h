@@ -10,12 +10,12 @@ struct ShopTableData {
     int Index = 0; // Also the key of its purchase history, and a package's title.
     ShopCategoryType ShopCategory{};
     int Location = 0; // The section of the item tab.
-    int ItemId = 0; // An item, a draw box or a package.
+    int ItemId = 0;   // An item, a draw box or a package.
     int ItemValue = 0;
     int UIItemValue = 0; // Above 0, the amount in the title; a badge then shows the true one.
     std::string Icon;
     std::string Banner;
-    std::string Popup; // Its popup's template key, without "KEY_".
+    std::string Popup;   // Its popup's template key, without "KEY_".
     int Description = 0; // A text id.
     std::string TagString;
     ShopPriceType PriceType{};
@@ -45,12 +45,12 @@ struct PackageTableData {
     int Index = 0;
     int PackageID = 0;
     std::string ItemType; // A PackageItemType.
-    int ItemId = 0; // An item or a buff.
+    int ItemId = 0;       // An item or a buff.
     int ItemValue = 0;
-    int ItemTime = 0; // Seconds of a buff or of revenue.
-    int BuffStage = 0; // With 1, the buff lasts for the theme.
-    int ItemStage = 0; // With 1, the item is taken back after the theme.
-    int Display = 0; // Above 0, it is shown.
+    int ItemTime = 0;        // Seconds of a buff or of revenue.
+    int BuffStage = 0;       // With 1, the buff lasts for the theme.
+    int ItemStage = 0;       // With 1, the item is taken back after the theme.
+    int Display = 0;         // Above 0, it is shown.
     std::string PackageIcon; // In place of the item's own.
     std::string PackageText; // A text id in decimal, in place of ItemId.
 };
@@ -65,8 +65,8 @@ struct GroupTableData {
     int Index = 0; // Also the text id of its name.
     GroupLimitedType LimitedType{};
     int LimitedCount = 0;
-    std::string Popup; // Its popup's template key, without "KEY_".
-    std::string Icon; // In the in-game UI atlas.
+    std::string Popup;       // Its popup's template key, without "KEY_".
+    std::string Icon;        // In the in-game UI atlas.
     int LimitedDuration = 0; // Seconds.
 };
 
@@ -120,9 +120,9 @@ struct StepPackageElementTableData {
     int Index = 0;
     int StepGroup = 0;
     int PackageID = 0;
-    int Display = 0; // The number that it shows.
+    int Display = 0;       // The number that it shows.
     int UnlockPackage = 0; // The step that must be bought first; 0 for none.
-    int UserCheck = 0; // 1 hides it from who skips rewarded advertisements, 2 from who does not.
+    int UserCheck = 0;     // 1 hides it from who skips rewarded advertisements, 2 from who does not.
     int IsTutorial = 0;
     ShopPriceType PriceType{}; // None is free.
     int PriceItem = 0;
@@ -131,7 +131,8 @@ struct StepPackageElementTableData {
     std::string ItemName; // For analytics.
 };
 
-class StepPackageElementTable : public GroupedTable<StepPackageElementTableData, &StepPackageElementTableData::StepGroup> {
+class StepPackageElementTable
+    : public GroupedTable<StepPackageElementTableData, &StepPackageElementTableData::StepGroup> {
 public:
     // A copy, for the caller to thin out.
     std::vector<Row> GetStepPackageElementData(int stepGroup) const

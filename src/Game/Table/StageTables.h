@@ -33,13 +33,13 @@ inline constexpr int NextStage = 6;
 // One purchase of a stage.
 struct StageTableData {
     int Stage = 0;
-    int Level = 0; // From 1; also the place of its facility in the stage's template.
+    int Level = 0;       // From 1; also the place of its facility in the stage's template.
     int ContentType = 0; // A StepContent.
-    int ValueId1 = 0; // The product, NPC or facility that the step is about.
+    int ValueId1 = 0;    // The product, NPC or facility that the step is about.
     int ValueId2 = 0;
-    int UnlockLevel = 0; // The step whose purchase offers this one; 0 from the start.
+    int UnlockLevel = 0;    // The step whose purchase offers this one; 0 from the start.
     int UnlockUICamera = 0; // From 1 on, the camera visits the step first.
-    BigInt UnlockCost; // A step that costs 0 is bought as soon as it is offered.
+    BigInt UnlockCost;      // A step that costs 0 is bought as soon as it is offered.
     int RewardType = 0;
     int RewardValue = 0;
     int StaffValue = 0;
@@ -62,10 +62,10 @@ public:
 
 // The look of a stage.
 struct StageTypeTableData {
-    int Index = 0; // The stage id.
+    int Index = 0;       // The stage id.
     std::string Concept; // The folder of its template and its machines.
-    std::string Color; // Hexadecimal, without "#".
-    std::string Icon; // In the world-map atlas.
+    std::string Color;   // Hexadecimal, without "#".
+    std::string Icon;    // In the world-map atlas.
     std::string BGM;
 };
 
@@ -79,7 +79,7 @@ struct StageListTableData {
     int ThemaIndex = 0;
     int StageTitle = 0;
     std::string StageTableIndex;
-    std::string StageIcon; // In the common UI atlas.
+    std::string StageIcon;   // In the common UI atlas.
     int StageRewardType = 0; // 0 an item, 1 a costume.
     int StageRewardID = 0;
     int StageRewardValue = 0;
@@ -102,7 +102,7 @@ struct MapThemaTableData {
     float ProductUpgradeCost = 0; // The factor on the prices of upgrades.
     float StageManagementUpgradeCost = 0;
     int TrashChance = 0; // The percentage of customers who drop trash.
-    int TrashCount = 0; // The most trash that lies about at once.
+    int TrashCount = 0;  // The most trash that lies about at once.
 
     int GetKey() const { return ThemaIndex; }
 };
@@ -129,7 +129,7 @@ struct StageRewardTableData {
     int Index = 0;
     int Stage = 0;
     int Condition = 0; // A StageRewardCondition.
-    int ConValue = 0; // A progress reward's place on the gauge, in percent.
+    int ConValue = 0;  // A progress reward's place on the gauge, in percent.
     int RewardId1 = 0;
     int RewardValue1 = 0;
     int RewardId2 = 0; // 0 for none.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,13 @@ template <class Row>
 const Row& RowAt(std::span<const Row> rows, int64_t position)
 {
     return position >= 0 && position < std::ssize(rows) ? rows[size_t(position)] : ZeroRow<Row>();
+}
+
+// The first row that has a value in a column, or the all-zero row.
+template <class Row, class Column>
+const Row& FindRow(std::span<const Row> rows, Column Row::* column, const std::type_identity_t<Column>& value)
+{
+    return RowAt(rows, std::ranges::find(rows, value, column) - rows.begin());
 }
 
 // The key that a row is stored under: what its GetKey gives, or else its Index, or else its number in the table.

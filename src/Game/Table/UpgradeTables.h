@@ -14,11 +14,11 @@ inline constexpr int Decrease = 2; // The lists of upgrades write this one as a 
 } // namespace BuffValueType
 
 struct BuffTableData {
-    int Index = 0; // A BuffType.
-    int Name = 0; // A text id.
-    std::string Des; // A text id, in decimal.
+    int Index = 0;     // A BuffType.
+    int Name = 0;      // A text id.
+    std::string Des;   // A text id, in decimal.
     int ValueType = 0; // A BuffValueType.
-    std::string Icon; // In the UI icon atlas.
+    std::string Icon;  // In the UI icon atlas.
 
     // "+3", "+15%" or "-15%". They differ only in a percentage of 0 or less, which the second writes as "0%".
     std::string GetBuffedString(int value) const;
@@ -28,7 +28,7 @@ struct BuffTableData {
 class BuffTable : public Table<BuffTableData> {};
 
 // A table of buff levels whose lists begin with an all-zero row for level 0, so that level L stands at position L.
-template <class Row, int Row::*BuffColumn, int Row::*ValueColumn, class Key = int>
+template <class Row, int Row::* BuffColumn, int Row::* ValueColumn, class Key = int>
 class BuffLevelTable : public Table<Row, Key> {
 public:
     void Load() override
@@ -63,7 +63,7 @@ struct UpgradeTableData {
     int Index = 0;
     int BuffIndex = 0;
     int Level = 0;
-    int Value = 0; // The buff's value at this level.
+    int Value = 0;   // The buff's value at this level.
     int BuyType = 0; // A goods id.
     BigInt BuyPrice;
 };
@@ -76,13 +76,14 @@ struct UpgradeStageTableData {
     int Level = 0;
     int ValueId1 = 0; // The buff's value at this level.
     int ValueId2 = 0; // The buff.
-    int BuyType = 0; // A goods id.
+    int BuyType = 0;  // A goods id.
     BigInt BuyPrice;
 
     KeyPair GetKey() const { return {ValueId2, Level}; }
 };
 
-class UpgradeStageTable : public BuffLevelTable<UpgradeStageTableData, &UpgradeStageTableData::ValueId2, &UpgradeStageTableData::ValueId1, KeyPair> {
+class UpgradeStageTable : public BuffLevelTable<UpgradeStageTableData, &UpgradeStageTableData::ValueId2,
+                                                &UpgradeStageTableData::ValueId1, KeyPair> {
 public:
     void Load() override;
 
@@ -127,11 +128,12 @@ struct StageManagementUpgradeTableData {
     int BuffIndex = 0; // Also the text id of its title.
     int BuffValue = 0; // What it adds to the buff.
     int BuyType = 0;
-    BigInt BuyPrice; // Before the theme's factor and the discount.
+    BigInt BuyPrice;     // Before the theme's factor and the discount.
     int TargetIndex = 0; // The one product or NPC that it acts on; 0 for the whole stage.
 };
 
-class StageManagementUpgradeTable : public GroupedTable<StageManagementUpgradeTableData, &StageManagementUpgradeTableData::StageIndex> {
+class StageManagementUpgradeTable
+    : public GroupedTable<StageManagementUpgradeTableData, &StageManagementUpgradeTableData::StageIndex> {
 public:
     int GetBuffValue(int index) const { return GetData(index).BuffValue; }
     int GetBuffType(int index) const { return GetData(index).BuffIndex; }
@@ -147,7 +149,7 @@ struct ManagerUpgradeTableData {
     int Level = 0;
     int BuffIndex = 0;
     int BuffValue = 0; // The buff's whole value at this level.
-    int BuyType = 0; // A goods id.
+    int BuyType = 0;   // A goods id.
     BigInt BuyPrice;
 };
 

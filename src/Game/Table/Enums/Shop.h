@@ -20,7 +20,8 @@ FIZZ_ENUM(ShopLimitedType, None = 0, Count = 1, Daily = 2);
 FIZZ_ENUM(GroupLimitedType, None = 0, Count = 1, Open = 2, ChooseOne = 3);
 
 // What opens a timed group of offers.
-FIZZ_ENUM(GroupTimingConditionType, None = 0, NextStage = 1, Stage = 2, NotEnoughGem = 3, RareGacha = 4, InterstitialAd = 5);
+FIZZ_ENUM(GroupTimingConditionType, None = 0, NextStage = 1, Stage = 2, NotEnoughGem = 3, RareGacha = 4,
+          InterstitialAd = 5);
 
 // Whether a step package is offered on one stage, or from that stage on.
 FIZZ_ENUM(StepPackageConditionType, None = 0, Stage = 1, UnlockStage = 2);
@@ -28,6 +29,7 @@ FIZZ_ENUM(StepPackageConditionType, None = 0, Stage = 1, UnlockStage = 2);
 FIZZ_ENUM(StartPopupType, None = 0, Offline = 1, Roulette = 2, Shop = 3);
 
 // The slots of the daily store.
-FIZZ_ENUM(Slot, GemUniqCustome = 4, GemRareCustome = 5, GemRareCustome2 = 6, SkipAdsGem = 3, SkipAdCommonTicket = 1, SkipAdRareTicket = 2, AdsGem = 7, GemCommonTicket = 8, GemRareTicket = 9);
+FIZZ_ENUM(Slot, GemUniqCustome = 4, GemRareCustome = 5, GemRareCustome2 = 6, SkipAdsGem = 3, SkipAdCommonTicket = 1,
+          SkipAdRareTicket = 2, AdsGem = 7, GemCommonTicket = 8, GemRareTicket = 9);
 
 } // namespace fizz

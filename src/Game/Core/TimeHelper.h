@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Base/DateTime.h"
+
+// The game's one calendar clock: the device's local time, which a developer can shift. Every saved time comes from
+// here.
+namespace fizz::TimeHelper {
+
+// Starts the day and week tests from now, and ends any shift.
+void Init();
+
+DateTime GetCurrentDateTime();
+
+// In ticks, or else in whole seconds.
+int64_t GetCurrentTime(bool isTicks);
+
+// Shifts the clock so that it now reads `testTime`, until the shift is reset or a new day or week is noticed.
+void SetTestTime(DateTime testTime);
+void ResetTestTime();
+
+// Each is true once: when the day's reset hour has passed, and on a Monday when the week's has. Missions and the shop
+// do not use these; their days and weeks are kept in the player's record.
+bool IsNextDay();
+bool IsNextWeek();
+
+// An hour outside 0 to 23 is ignored.
+void SetDailyResetTime(int hour);
+void SetWeeklyResetTime(int hour);
+
+} // namespace fizz::TimeHelper
