@@ -10,6 +10,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/Widgets/Canvas.h"
 
 #include <utility>
 
@@ -66,6 +67,7 @@ void Engine::Step()
     _tweens->Step(_clock);
     _animation->Step(_clock);
     _scene->RunLateUpdates();
+    Canvas::LayOutAll();
     _routines->Run(WaitPhase::EndOfFrame);
     _scene->RunDestruction();
     if (_store && _clock.Step() % StepsBetweenGoodCopies == 0) {

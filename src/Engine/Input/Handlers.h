@@ -8,7 +8,7 @@
 // upwards, that has a running handler of its kind, and there to every such handler.
 namespace fizz {
 
-// Positions are screen points: reference pixels from the bottom left.
+// Positions are screen points: reference pixels from the top left, y down.
 struct PointerEvent {
     Vec2 position{0};
     Vec2 delta{0}; // Since this finger's last event.
@@ -51,13 +51,13 @@ protected:
     ~WheelHandler() = default;
 };
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class KeyCode { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 // Hears the keyboard while its node has it; see Input::SetKeyboardOwner.
 class KeyHandler {
 public:
     virtual void OnText(std::string_view utf8) = 0;
-    virtual void OnKey(Key key) = 0;
+    virtual void OnKey(KeyCode key) = 0;
 
 protected:
     ~KeyHandler() = default;

@@ -77,7 +77,7 @@ void Input::TurnWheel(Vec2 position, float notches)
     });
 }
 
-void Input::PressKey(Key key)
+void Input::PressKey(KeyCode key)
 {
     _pending.push_back([=, this] { DeliverKey(key); });
 }
@@ -203,14 +203,14 @@ void Input::DeliverRelease(int64_t id, bool isCancelled)
     std::erase_if(_fingers, [=](const Finger& other) { return other.finger == id; });
 }
 
-void Input::DeliverKey(Key key)
+void Input::DeliverKey(KeyCode key)
 {
     if (Node* owner = KeyboardOwner()) {
-        if (key == Key::Back || key == Key::Enter) {
+        if (key == KeyCode::Back || key == KeyCode::Enter) {
             _keyboardOwner = nullptr;
         }
         Send(owner, &KeyHandler::OnKey, key);
-    } else if (key == Key::Back) {
+    } else if (key == KeyCode::Back) {
         _wasBackPressed = true;
         onBack();
     }

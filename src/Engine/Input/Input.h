@@ -12,7 +12,7 @@ namespace fizz {
 class Node;
 
 // Fingers, the wheel and keys. The window or a test feeds events in at any time; they reach the game in order, in the
-// input phase of the next step. Positions are screen points: reference pixels from the bottom left, y up.
+// input phase of the next step. Positions are screen points: reference pixels from the top left, y down.
 class Input {
 public:
     // How far a finger moves before its press becomes a drag.
@@ -32,7 +32,7 @@ public:
     void Move(Vec2 position, int64_t finger = 0);
     void Release(Vec2 position, int64_t finger = 0);
     void TurnWheel(Vec2 position, float notches);
-    void PressKey(Key key);
+    void PressKey(KeyCode key);
     void Type(std::string utf8);
 
     // The fingers that are down, oldest first. A finger still counts during its own pointer-up.
@@ -73,7 +73,7 @@ private:
     void DeliverPress(Vec2 position, int64_t id);
     void DeliverMove(Vec2 position, int64_t id);
     void DeliverRelease(int64_t id, bool isCancelled);
-    void DeliverKey(Key key);
+    void DeliverKey(KeyCode key);
     void BeginDrag(Finger& finger, PointerEvent event);
 
     std::vector<std::function<void()>> _pending;

@@ -152,11 +152,15 @@ void Node::SetPose(const Pose& pose)
     }
 }
 
+Affine Node::Local() const
+{
+    return Affine::Of(_position + _pose.offset, _rotation + _pose.turn, _scale * _pose.scale);
+}
+
 const Affine& Node::World() const
 {
     if (std::exchange(_isWorldStale, false)) {
-        const Affine local = Affine::Of(_position + _pose.offset, _rotation + _pose.turn, _scale * _pose.scale);
-        _world = _parent ? _parent->World() * local : local;
+        _world = _parent ? _parent->World() * Local() : Local();
         _worldZ = _parent ? _parent->_worldZ + _z : _z;
         _opacity = _parent ? _parent->_opacity * _pose.opacity : _pose.opacity;
     }

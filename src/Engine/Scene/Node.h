@@ -75,6 +75,9 @@ public:
 
     void SetPose(const Pose& pose);
 
+    // From the node's own space to its parent's, pose included.
+    Affine Local() const;
+
     // Placement in the world, poses included. Whatever is drawn is faded by Opacity.
     const Affine& World() const;
     Vec2 Position() const { return World().origin; }
