@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Game/UserData/RecordTypes.h"
+
+#include <array>
+
+namespace fizz {
+
+// The state of the small recurring features. They renew by calendar date, when their screens ask. Read the fields
+// freely; change them through the operations, which save. Times are ticks of the game clock.
+class UserOtherData {
+public:
+    // The roulette. The counts are those of the day of the last spin.
+    int64_t lastDailyRouletteTime = 0;
+    int usedFreeRouletteCount = 0;
+    int usedADRouletteCount = 0;
+    void RefreshDailyRouletteStatus();
+    void OnUseDailyRoulette();
+    int GetDailyFreeRouletteCount() const { return isMembershipPurchased ? 2 : 1; }
+    void ResetRouletteUseCount();
+
+    // The piggy bank.
+    int piggyBankCount = 0;
+    int piggyBankStep = 0;
+    void AddPiggyBackCount();
+    void PiggyBankStepUp();
+    static float GetMaxPiggyBankAmount();
+    static float GetMinReceivePiggyBankAmount();
+
+    // The costume bank, filled by watching advertisements. It reads as full for a player who is rid of them.
+    bool isADCostumeBankReceived = false;
+    int adCostumeBankClothIndex = 0; // Which of the three costumes is on offer.
+    int ADCostumeBankCount() const;
+    void AddADCostumeCount(int count);
+    void OnGetADCostumeReward();
+    double GetADCostumeRemainTime() const; // Seconds to the Monday after the reward was taken.
+    double GetADGemRemainTime() const;     // Seconds to the end of the day on which it was taken.
+    void TryRefreshADCostumeBank();
+    void RefreshADCostumeBank();
+    static std::array<int, 3> GetADCostumeBankClothIndexes();
+    static bool ChangeADRewardDay(); // Whether the bank pays in gems, not in costumes.
+
+    // The membership.
+    bool isMembershipPurchased = false;
+    int64_t dailyMembershipReceivedTime = 0;
+    void OnPurchaseMembership();
+    bool IsDailyMembershipAvaliable() const;
+    void OnDailyMembershipReceived();
+
+    // The daily store: its items, and whether each was bought.
+    IdMap<bool> dailyStoreItem;
+    double RefreshDailyStoreStack(); // Returns the seconds that the store counts down.
+    void SaveBuyDailyItem(IdMap<bool> items);
+    void ClearBuyDailyItem() { dailyStoreItem.clear(); }
+
+    // The look book's rewards that were received.
+    IdMap<bool> lookBookRewardList;
+    void SaveLookBookReward(int itemId);
+
+    int loginCount = 0;
+    int adGuardFree = 0;
+    void AddLoginCount();
+    void SaveGuardFreeCount(int count);
+
+    void SaveOtherData();
+    void LoadOtherData();
+
+private:
+    friend class UserData;
+
+    SavedFields Fields();
+
+    int64_t _lastDailyStoreTime = 0;
+    int _adCostumeBankCount = 0;
+    int64_t _adCostumeBankGetTime = 0;
+};
+
+} // namespace fizz

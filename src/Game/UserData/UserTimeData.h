@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Engine/Base/Signal.h"
+#include "Game/Core/DateTime.h"
+#include "Game/UserData/RecordTypes.h"
+
+namespace fizz {
+
+// Moments in the player's life, as ticks of the game clock: the last visit, the last use of each advertisement, and
+// when the next game day and week begin. Read the fields freely; change them through the operations, which save.
+class UserTimeData {
+public:
+    int64_t recentAccessTime = 0;
+    int64_t dayReferenceTime = 0;
+    int64_t weeklyReferenceTime = 0;
+
+    Signal<> dayChangeCallback;
+    Signal<> weeklyChangeCallback;
+
+    DateTime RecentAccessDateTime() const { return DateTime(recentAccessTime); }
+    DateTime DayReferenceDateTime() const { return DateTime(dayReferenceTime); }
+    DateTime WeeklyReferenceDateTime() const { return DateTime(weeklyReferenceTime); }
+    void SetRecentAccessTime();
+
+    // When a key was last used; -1 for never. The local history lasts for this run only.
+    void SetADHistory(int adIndex);
+    void RemoveADHistory(int adIndex);
+    int64_t GetADHistory(int adIndex) const { return ValueOr(_adHistoryData, adIndex, -1); }
+    void SetLocalADHistory(int adIndex);
+    int64_t GetLocalADHistory(int adIndex) const { return ValueOr(_localADHistoryData, adIndex, -1); }
+
+    // The staff that is working on a timed hire now. Not saved.
+    void HireStaff(int npcIndex) { ++_hiredStaff[npcIndex]; }
+    void EndHire(int npcIndex);
+    bool IsHired(int npcIndex) const { return _hiredStaff.contains(npcIndex); }
+
+    // A game day begins at 06:00, a week on Monday at 06:00. Each question reports a change once: it moves the
+    // boundary on from now, and runs the callback.
+    bool IsDayChanged();
+    bool IsWeeklyChanged();
+    void SetDayReferenceTime();
+    void SetWeeklyReferenceTime();
+    void OnDayChanged() { SaveTimeData(); }
+
+    void SaveTimeData();
+    void LoadTimeData();
+
+private:
+    friend class UserData;
+
+    SavedFields Fields();
+    void ForgetUnsaved();
+
+    IdMap<int64_t> _adHistoryData;
+    IdMap<int64_t> _localADHistoryData;
+    IdMap<int> _hiredStaff;
+};
+
+} // namespace fizz
