@@ -1,0 +1,98 @@
+#include "Game/UserData/SavedFields.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Storage/Store.h"
+#include "Game/UserData/GameManager.h"
+
+namespace fizz {
+namespace {
+
+// The load writes every record back, over what it could not read. One copy holds all such texts of a run.
+void SetStoreAsideOnce()
+{
+    struct Rescue {
+        bool isDone = false;
+    };
+    if (!std::exchange(Engine::Get().Shared<Rescue>().isDone, true)) {
+        Engine::Get().store().SetCopyAside();
+    }
+}
+
+// An empty text stands for a fresh value, as null does.
+Json DeserializeData(std::string_view text)
+{
+    return text.empty() ? Json() : Json::Parse(text);
+}
+
+} // namespace
+
+void SaveRecord(std::string_view key, const Json& record)
+{
+    GameManager::SavePlayerPrefs(key, record.ToString());
+}
+
+bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read)
+{
+    try {
+        const Json record = DeserializeData(GameManager::LoadPlayerPrefs(key));
+        if (record.IsNull()) {
+            return false;
+        }
+        read(record);
+        return true;
+    } catch (const JsonError& error) {
+        log::Warning("The saved record \"{}\" cannot be read and starts afresh: {}", key, error.what());
+        SetStoreAsideOnce();
+        return false;
+    }
+}
+
+Json SavedFields::Write() const
+{
+    Json::Object members;
+    for (const Field& field : _fields) {
+        members.emplace_back(field.name, field.write());
+    }
+    return members;
+}
+
+void SavedFields::Read(const Json& object) const
+{
+    if (!object.IsNull() && !object.IsObject()) {
+        throw JsonError(fmt::format("The record of \"{}\" is not an object", _key));
+    }
+    for (const Field& field : _fields) {
+        field.read(object[field.name]);
+    }
+}
+
+void SavedFields::Save() const
+{
+    const auto isWrapped = [](const Field& field) { return field.wrapperMember.place > 0; };
+    Json::Object members(std::ranges::count_if(_fields, isWrapped));
+    for (const Field& field : _fields) {
+        if (const auto& [place, name] = field.wrapperMember; isWrapped(field)) {
+            members.at(place - 1) = {std::string(name), field.write().ToString()};
+        }
+    }
+    SaveRecord(_key, std::move(members));
+}
+
+bool SavedFields::Load() const
+{
+    const bool isLoaded = LoadRecord(_key, [this](const Json& wrapper) {
+        for (const auto& [name, text] : wrapper.AsObject()) {
+            for (const Field& field : _fields) {
+                if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
+                    field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
+                }
+            }
+        }
+    });
+    if (!isLoaded) {
+        Read(Json());
+    }
+    return isLoaded;
+}
+
+} // namespace fizz

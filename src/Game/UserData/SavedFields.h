@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Game/UserData/RecordJson.h"
+#include "Game/UserData/RecordTypes.h"
+
+#include <functional>
+
+namespace fizz {
+
+// The saved fields of one record, listed once. Its two forms follow from the list:
+//  - in the whole record, an object of plain values, in the order of the list;
+//  - under its own key, a wrapper: an object whose every value is a string that holds the JSON text of a field, with
+//    names and an order of its own.
+class SavedFields {
+public:
+    struct WrapperMember {
+        int place = 0; // From 1. A field without a place is not in the wrapper.
+        std::string_view name;
+    };
+
+    explicit SavedFields(std::string_view key) : _key(key) {}
+
+    template <class T>
+    void Add(T& field, std::string_view name, WrapperMember wrapperMember = {})
+    {
+        _fields.push_back({name, wrapperMember, [&field] { return ToJson(field); },
+                           [&field](const Json& json) { field = FromJson<T>(json); }});
+    }
+
+    // A second copy of a field in the whole record, which is written and never read.
+    template <class T>
+    void AddCopy(const T& field, std::string_view name)
+    {
+        _fields.push_back({name, {}, [&field] { return ToJson(field); }, [](const Json&) {}});
+    }
+
+    // The whole record's form. Reading gives a field that is missing its fresh value, and throws JsonError.
+    Json Write() const;
+    void Read(const Json& object) const;
+
+    // The wrapper in the store. Loading leaves a field that is missing as it is. It returns false when there is no
+    // record, or none that can be read, which leaves every field fresh.
+    void Save() const;
+    bool Load() const;
+
+private:
+    struct Field {
+        std::string_view name;
+        WrapperMember wrapperMember;
+        std::function<Json()> write;
+        std::function<void(const Json&)> read;
+    };
+
+    std::string_view _key;
+    std::vector<Field> _fields;
+};
+
+// A record that is stored bare, as the JSON of its one collection. Loading returns false when there is no record, or
+// `read` throws JsonError; a text that could not be read is first kept in a copy of the store.
+void SaveRecord(std::string_view key, const Json& record);
+bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read);
+
+template <class Collection>
+SavedFields WrapperOf(Stored<Collection>& stored)
+{
+    SavedFields fields(stored.key);
+    fields.Add(stored.Contents(), {}, {1, stored.wrapperMember});
+    return fields;
+}
+
+template <class Collection>
+void Save(Stored<Collection>& stored)
+{
+    if (stored.wrapperMember.empty()) {
+        SaveRecord(stored.key, ToJson(stored.Contents()));
+    } else {
+        WrapperOf(stored).Save();
+    }
+}
+
+template <class Collection>
+void Load(Stored<Collection>& stored)
+{
+    if (stored.wrapperMember.empty()) {
+        LoadRecord(stored.key, [&](const Json& json) { stored.Contents() = FromJson<Collection>(json); });
+    } else {
+        WrapperOf(stored).Load();
+    }
+}
+
+} // namespace fizz
