@@ -17,11 +17,13 @@ template <class... Args>
 class Signal {
 public:
     // `handler` is a method of the owner or any callable. It takes all of the signal's arguments, or none.
+    // Returns the handler ready to call, for a listener that is to hear the present state at once.
     template <class Owner, class F>
-    void Connect(Owner* owner, F handler)
+    Callback<Args...> Connect(Owner* owner, F handler)
     {
         const Identity identity = IdentityOf(handler);
         Add({Callback<Args...>(owner, Bind(owner, std::move(handler))), identity});
+        return _slots->back().callback;
     }
 
     // Adds a ready-made callback, which brings its own owner if it has one.
@@ -29,10 +31,10 @@ public:
 
     // Connects in place of the owner's earlier connection of the same function, if there is one.
     template <class Owner, class F>
-    void ConnectOnce(Owner* owner, F handler)
+    Callback<Args...> ConnectOnce(Owner* owner, F handler)
     {
         Disconnect(owner, handler);
-        Connect(owner, std::move(handler));
+        return Connect(owner, std::move(handler));
     }
 
     template <class F>

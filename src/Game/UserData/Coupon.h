@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Core/DateTime.h"
+#include "Game/UserData/IsoTime.h"
 
 #include <string>
 #include <vector>

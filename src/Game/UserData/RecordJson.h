@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Json.h"
-#include "Game/Table/Enums.h"
+#include "Engine/Base/Enum.h"
 #include "Game/UserData/IsoTime.h"
 
 #include <memory>
@@ -25,16 +25,6 @@ concept Shared = requires { typename T::element_type; };
 
 template <class T>
 concept Struct = requires(T value) { T::Members(value, [](const char*, auto&) {}); };
-
-template <class Key>
-std::string KeyText(const Key& key)
-{
-    if constexpr (std::is_enum_v<Key>) {
-        return std::string(EnumName(key));
-    } else {
-        return fmt::to_string(key);
-    }
-}
 
 template <class Key>
 Key ParseKey(const std::string& text)
@@ -65,7 +55,7 @@ Json ToJson(const T& value)
         Json::Object members;
         members.reserve(value.size());
         for (const auto& [key, member] : value) {
-            members.emplace_back(KeyText(key), ToJson(member));
+            members.emplace_back(fmt::to_string(key), ToJson(member));
         }
         return members;
     } else if constexpr (List<T>) {

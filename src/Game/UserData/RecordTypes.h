@@ -21,6 +21,12 @@ typename Map::mapped_type ValueOr(const Map& map, const typename Map::key_type& 
     return found == map.end() ? fallback : found->second;
 }
 
+template <class List, class T>
+bool Contains(const List& list, const T& item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 // Counts stop at the ends of their range instead of wrapping round.
 inline int SaturatingAdd(int count, int amount)
 {

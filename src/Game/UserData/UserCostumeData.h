@@ -50,6 +50,7 @@ public:
     void EquipCostume(int idNumber);
     void UnequipCostume(int idNumber, bool isChange = false);
     void EquipVehicleCostume(int vehicleCostumeIndex);
+    bool IsWorn(int idNumber) const;
 
     // `gapExp` is the experience left over at the new level.
     void CostumeLevelUp(CostumeUserData costume, int upgradeLevels, int gapExp);

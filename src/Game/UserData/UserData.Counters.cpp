@@ -1,14 +1,15 @@
+#include "Game/Table/ConfigTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
 
-UserData::ButtonShowState UserData::GetButtonShowState(IdOf<ButtonType> button)
+int UserData::GetButtonShowState(IdOf<ButtonType> button)
 {
-    return _userButtonShowData.try_emplace(button.value, ButtonShowState::Hidden).first->second;
+    return _userButtonShowData.try_emplace(button.value, ShowButtonState::Hidden).first->second;
 }
 
-void UserData::SetButtonShowState(IdOf<ButtonType> button, ButtonShowState state)
+void UserData::SetButtonShowState(IdOf<ButtonType> button, int state)
 {
     _userButtonShowData[button] = state;
     Save(_userButtonShowData);

@@ -98,7 +98,7 @@ void UserData::SaveToJson()
 
 void UserData::RemoveUserData()
 {
-    Engine::Get().store().Wipe();
+    Engine::Get().store().RemoveAll();
     Engine::Get().RequestQuit();
 }
 
@@ -131,6 +131,7 @@ bool UserData::SetAllUserData(std::string_view text)
     ReadWhole(whole);
     userCostumeData.InitCostumeData();
     userSettingData.MendLanguage();
+    userShopData.SetDayChangeCallback();
     SetAllBuff();
     NotifyAllGoods();
     return true;
@@ -149,7 +150,7 @@ void UserData::ForgetUnsaved()
     userStageData = {};
     userCostumeData.newCostumes.clear();
     userTimeData.ForgetUnsaved();
-    userShopData.currentEnablePackageData.clear();
+    userShopData.ForgetUnsaved();
     _currentThemaOnlyBuffs.clear();
 }
 

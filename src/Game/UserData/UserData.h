@@ -18,8 +18,8 @@
 namespace fizz {
 
 class Json;
-struct LookBookClassTableData;
-struct LookBookTableData;
+struct CostumeBookClassTableData;
+struct CostumeBookTableData;
 
 using GoodsId = IdOf<GoodsType>;
 using BuffId = IdOf<BuffType>;
@@ -130,10 +130,10 @@ public:
     void RemoveCurrentCostumeBuff(BuffId buff, int value);
     void AddSalesRevenueCallback(Callback<int> callback);
     void SetBuffCostume();
-    bool CheckCollectionComplete(const LookBookTableData& collection) const;
-    void CheckCollectionComplete(const LookBookClassTableData& bookClass,
-                                 const std::function<void(bool, const LookBookTableData&)>& callback) const;
-    static std::vector<LookBookTableData> GetCostumeBookData(const LookBookClassTableData& bookClass);
+    bool CheckCollectionComplete(const CostumeBookTableData& collection) const;
+    void CheckCollectionComplete(const CostumeBookClassTableData& bookClass,
+                                 const std::function<void(bool, const CostumeBookTableData&)>& callback) const;
+    static std::vector<CostumeBookTableData> GetCostumeBookData(const CostumeBookClassTableData& bookClass);
 
     // Upgrades. All but the managers' end with the stage. A getter that is not const adds the entry that it misses,
     // without saving; a stage-management upgrade that was only asked about thus counts as one still to be bought.
@@ -159,10 +159,9 @@ public:
     // Told after every stage-management purchase whether all of the stage's are bought.
     Callback<bool> completeStageManagementUpgrade;
 
-    // The HUD's buttons. One that is not known yet is hidden.
-    enum class ButtonShowState { Shown, Locked, Hidden };
-    ButtonShowState GetButtonShowState(IdOf<ButtonType> button);
-    void SetButtonShowState(IdOf<ButtonType> button, ButtonShowState state);
+    // The HUD's buttons. The state is a ShowButtonState; a button that is not known yet is hidden.
+    int GetButtonShowState(IdOf<ButtonType> button);
+    void SetButtonShowState(IdOf<ButtonType> button, int state);
     bool IsEnableButtonShowData() const { return !_userButtonShowData.empty(); }
 
     // The seconds left of staff hired for an advertisement. A removal is written with the next change.
@@ -209,6 +208,7 @@ private:
     void AddItemCount(int itemIndex, int amount);
     void NotifyAllGoods();
     void NotifyBuff(int buff) { _buffChangeCallbacks.Notify(buff, GetBuff(buff)); }
+    void NotifyCostumeBuff(int buff, int costumeSum);
     void SetUpgradeBuffs();
     void AddMartStageLevel(Stored<IdMap<int>>& levels, int key);
 
@@ -224,7 +224,7 @@ private:
     Stored<std::vector<Coupon>> _userCouponeData{"UserCouponeData"};
     Stored<IdMap<bool>> _userStageManagementUpgradeData{"UserStageManagementUpgrade"};
     Stored<IdMap<bool>> _userStageManagementIndividualUpgradeData{"UserStageManagementIndividualUpgrade"};
-    Stored<IdMap<ButtonShowState>> _userButtonShowData{"UserButtonShow"};
+    Stored<IdMap<int>> _userButtonShowData{"UserButtonShow"};
     Stored<IdMap<int>> _userManagerUpgradeData{"UserManagerUpgrade"};
     Stored<IdMap<int>> _userADSHireTimeData{"UserADSHireTime"};
     Stored<IdMap<int>> _userProductJumpUpgradeData{"UserProductJumpUpgrade"};

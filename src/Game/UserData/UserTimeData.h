@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Signal.h"
-#include "Game/Core/DateTime.h"
+#include "Engine/Base/DateTime.h"
 #include "Game/UserData/RecordTypes.h"
 
 namespace fizz {
@@ -41,6 +41,8 @@ public:
     void SetDayReferenceTime();
     void SetWeeklyReferenceTime();
     void OnDayChanged() { SaveTimeData(); }
+    // The midnight that begins the first Monday after that day.
+    static DateTime NextMonday(DateTime time);
 
     void SaveTimeData();
     void LoadTimeData();

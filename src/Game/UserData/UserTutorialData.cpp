@@ -27,7 +27,7 @@ void UserTutorialData::AddStep(std::vector<int>& steps, Step step)
 {
     if (!Contains(steps, int(step))) {
         steps.push_back(int(step));
-        // TODO(services): LogManager::SimpleLog(fmt::format("m_tutorial_{}", EnumName(step)));
+        // TODO(services): LogManager::SimpleLog(fmt::format("m_tutorial_{}", step));
         SaveTutorialData();
     }
 }

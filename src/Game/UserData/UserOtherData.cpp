@@ -1,0 +1,230 @@
+#include "Game/UserData/UserOtherData.h"
+
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/UserData/SavedFields.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+constexpr int LastPiggyBankStep = 2;
+constexpr int BankCostumeCount = 3;
+
+// Any one part of the date being lower is enough, so a date ahead of a clock that was set back can count as over too.
+bool IsDayOver(int64_t ticks)
+{
+    const DateTime then(ticks);
+    const DateTime now = TimeHelper::GetCurrentDateTime();
+    return then.Day() < now.Day() || then.Month() < now.Month() || then.Year() < now.Year();
+}
+
+double SecondsUntil(DateTime time)
+{
+    return (time - TimeHelper::GetCurrentDateTime()).TotalSeconds();
+}
+
+DateTime NextMidnight(DateTime time)
+{
+    return time.Date().AddDays(1);
+}
+
+int FullCostumeBank()
+{
+    return int(GameConfig::Const_ADBank_RewardCount());
+}
+
+} // namespace
+
+SavedFields UserOtherData::Fields()
+{
+    SavedFields fields("UserOtherData");
+    fields.Add(loginCount, "_loginCount", {15, "logincount"});
+    fields.Add(lastDailyRouletteTime, "_lastDailyRouletteTime", {1, "lastDailyRouletteTime"});
+    fields.Add(usedFreeRouletteCount, "_usedFreeRouletteCount", {2, "usedFreeRouletteCount"});
+    fields.Add(usedADRouletteCount, "_usedADRouletteCount", {3, "usedADRouletteCount"});
+    fields.Add(_lastDailyStoreTime, "_lastDailyStoreTime", {13, "dailystoretime"});
+    fields.Add(dailyStoreItem, "_dailyStoreItem", {12, "dailystoreitem"});
+    fields.Add(lookBookRewardList, "_lookBookRewardList", {14, "lookbookreward"});
+    fields.Add(piggyBankCount, "_piggyBankCount", {4, "piggyBankCount"});
+    fields.Add(piggyBankStep, "_piggyBankStep", {5, "piggyBankStep"});
+    fields.Add(_adCostumeBankCount, "_adCostumeBankCount", {8, "adCostumeBankCount"});
+    fields.Add(isADCostumeBankReceived, "_isAdCostumeBankReceived", {9, "isAdCostumeBankReceived"});
+    fields.Add(_adCostumeBankGetTime, "_adCostumeBankGetTime", {10, "adCostumeBankGetTime"});
+    fields.Add(adCostumeBankClothIndex, "_adCostumeBankClothIndex", {11, "adCostumeBankClothIndex"});
+    fields.Add(adGuardFree, "_adGuardFree", {16, "guardfree"});
+    fields.Add(isMembershipPurchased, "_isMembershipPurchased", {6, "isMembershipPurchased"});
+    fields.Add(dailyMembershipReceivedTime, "_dailyMembershipReceivedTime", {7, "dailyMembershipReceivedTime"});
+    fields.AddCopy(lastDailyRouletteTime, "LastDailyRouletteTime");
+    fields.AddCopy(usedFreeRouletteCount, "UsedFreeRouletteCount");
+    fields.AddCopy(usedADRouletteCount, "UsedADRouletteCount");
+    fields.AddCopy(loginCount, "LoginCount");
+    return fields;
+}
+
+void UserOtherData::SaveOtherData()
+{
+    Fields().Save();
+}
+
+void UserOtherData::LoadOtherData()
+{
+    Fields().Load();
+}
+
+void UserOtherData::RefreshDailyRouletteStatus()
+{
+    if (IsDayOver(lastDailyRouletteTime)) {
+        ResetRouletteUseCount();
+    }
+}
+
+void UserOtherData::OnUseDailyRoulette()
+{
+    lastDailyRouletteTime = TimeHelper::GetCurrentTime(true);
+    if (usedFreeRouletteCount < GetDailyFreeRouletteCount()) {
+        ++usedFreeRouletteCount;
+    } else {
+        ++usedADRouletteCount;
+    }
+    SaveOtherData();
+}
+
+void UserOtherData::ResetRouletteUseCount()
+{
+    usedFreeRouletteCount = 0;
+    usedADRouletteCount = 0;
+    SaveOtherData();
+}
+
+void UserOtherData::AddPiggyBackCount()
+{
+    piggyBankCount = std::min(SaturatingAdd(piggyBankCount, 1), int(GetMaxPiggyBankAmount()));
+    SaveOtherData();
+}
+
+void UserOtherData::PiggyBankStepUp()
+{
+    piggyBankCount = 0;
+    piggyBankStep = std::min(SaturatingAdd(piggyBankStep, 1), LastPiggyBankStep);
+    SaveOtherData();
+}
+
+float UserOtherData::GetMaxPiggyBankAmount()
+{
+    return GameConfig::Const_Cat_Bank_Step3_Max();
+}
+
+float UserOtherData::GetMinReceivePiggyBankAmount()
+{
+    return GameConfig::Const_Cat_Bank_Step1_Max();
+}
+
+int UserOtherData::ADCostumeBankCount() const
+{
+    return UserData::Instance().GetItem(GameConfig::RemoveRewardADIndex) > 0 ? FullCostumeBank() : _adCostumeBankCount;
+}
+
+void UserOtherData::AddADCostumeCount(int count)
+{
+    _adCostumeBankCount = std::min(SaturatingAdd(_adCostumeBankCount, count), FullCostumeBank());
+    SaveOtherData();
+}
+
+void UserOtherData::OnGetADCostumeReward()
+{
+    _adCostumeBankGetTime = TimeHelper::GetCurrentTime(true);
+    isADCostumeBankReceived = true;
+    SaveOtherData();
+}
+
+double UserOtherData::GetADCostumeRemainTime() const
+{
+    return SecondsUntil(UserTimeData::NextMonday(DateTime(_adCostumeBankGetTime)));
+}
+
+double UserOtherData::GetADGemRemainTime() const
+{
+    return SecondsUntil(NextMidnight(DateTime(_adCostumeBankGetTime)).AddSeconds(-1));
+}
+
+void UserOtherData::TryRefreshADCostumeBank()
+{
+    if (isADCostumeBankReceived && GetADCostumeRemainTime() <= 0) {
+        RefreshADCostumeBank();
+    }
+}
+
+void UserOtherData::RefreshADCostumeBank()
+{
+    adCostumeBankClothIndex = adCostumeBankClothIndex < BankCostumeCount - 1 ? adCostumeBankClothIndex + 1 : 0;
+    _adCostumeBankCount = 0;
+    isADCostumeBankReceived = false;
+    SaveOtherData();
+}
+
+std::array<int, 3> UserOtherData::GetADCostumeBankClothIndexes()
+{
+    return {int(GameConfig::Const_ADBank_Cloth_Id1()), int(GameConfig::Const_ADBank_Cloth_Id2()),
+            int(GameConfig::Const_ADBank_Cloth_Id3())};
+}
+
+bool UserOtherData::ChangeADRewardDay()
+{
+    const DateTime paysGemsSince(2023, 9, 18);
+    return TimeHelper::GetCurrentDateTime() > paysGemsSince;
+}
+
+void UserOtherData::OnPurchaseMembership()
+{
+    isMembershipPurchased = true;
+    SaveOtherData();
+}
+
+bool UserOtherData::IsDailyMembershipAvaliable() const
+{
+    return isMembershipPurchased && IsDayOver(dailyMembershipReceivedTime);
+}
+
+void UserOtherData::OnDailyMembershipReceived()
+{
+    dailyMembershipReceivedTime = TimeHelper::GetCurrentTime(true);
+    SaveOtherData();
+}
+
+double UserOtherData::RefreshDailyStoreStack()
+{
+    if (IsDayOver(_lastDailyStoreTime)) {
+        _lastDailyStoreTime = TimeHelper::GetCurrentTime(true);
+        ClearBuyDailyItem();
+    }
+    SaveOtherData();
+    return SecondsUntil(NextMidnight(TimeHelper::GetCurrentDateTime()).AddSeconds(-2));
+}
+
+void UserOtherData::SaveBuyDailyItem(IdMap<bool> items)
+{
+    dailyStoreItem = std::move(items);
+    SaveOtherData();
+}
+
+void UserOtherData::SaveLookBookReward(int itemId)
+{
+    if (lookBookRewardList.try_emplace(itemId, true).second) {
+        SaveOtherData();
+    }
+}
+
+void UserOtherData::AddLoginCount()
+{
+    loginCount = SaturatingAdd(loginCount, 1);
+    SaveOtherData();
+}
+
+void UserOtherData::SaveGuardFreeCount(int count)
+{
+    adGuardFree = count;
+    SaveOtherData();
+}
+
+} // namespace fizz

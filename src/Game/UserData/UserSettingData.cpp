@@ -1,0 +1,89 @@
+#include "Game/UserData/UserSettingData.h"
+
+#include "Game/Core/GameConfig.h"
+#include "Game/UserData/GameManager.h"
+#include "Game/UserData/SavedFields.h"
+
+namespace fizz {
+
+SavedFields UserSettingData::Fields()
+{
+    SavedFields fields("UserSetting");
+    fields.Add(_isSFXOn, "isSFXOn", {1, "isSFXOn"});
+    fields.Add(_isBGMOn, "isBGMOn", {2, "isBGMOn"});
+    fields.Add(_isHaptic, "isHaptic", {3, "isHaptic"});
+    fields.Add(_isAlarm, "isAlarm", {4, "isAlarm"});
+    fields.Add(_language, "userlanguage", {5, "language"});
+    fields.AddCopy(_isSFXOn, "IsSFXOn");
+    fields.AddCopy(_isBGMOn, "IsBGMOn");
+    fields.AddCopy(_isHaptic, "IsHaptic");
+    fields.AddCopy(_isAlarm, "IsAlarm");
+    fields.AddCopy(_language, "UserLanguage");
+    return fields;
+}
+
+void UserSettingData::SaveSettingData()
+{
+    Fields().Save();
+    GameManager::ForceSave();
+}
+
+void UserSettingData::LoadSettingData()
+{
+    if (Fields().Load()) {
+        MendLanguage();
+        ApplySwitches();
+    } else {
+        InitSettings();
+    }
+}
+
+void UserSettingData::InitSettings()
+{
+    _isSFXOn = true;
+    _isBGMOn = true;
+    _isHaptic = true;
+    _isAlarm = true;
+    _language = GameConfig::GetSystemLanguage();
+    SaveSettingData();
+}
+
+void UserSettingData::MendLanguage()
+{
+    if (_language == Language::None || !IsDefined(_language)) {
+        _language = GameConfig::GetSystemLanguage();
+    }
+}
+
+void UserSettingData::ApplySwitches() const
+{
+    // TODO(boot): SoundManager's SetBGMEnable(_isBGMOn) and SetSFXEnable(_isSFXOn); HapticManager's switch = _isHaptic
+}
+
+void UserSettingData::SetSoundOn(bool isSFXOn, bool isBGMOn)
+{
+    _isSFXOn = isSFXOn;
+    _isBGMOn = isBGMOn;
+    SaveSettingData();
+}
+
+void UserSettingData::SetHaptic(bool isHaptic)
+{
+    _isHaptic = isHaptic;
+    SaveSettingData();
+}
+
+void UserSettingData::SetAlarm(bool isAlarm)
+{
+    _isAlarm = isAlarm;
+    SaveSettingData();
+}
+
+void UserSettingData::SetLanguage(Language language)
+{
+    _language = language;
+    _onChangeLanguage();
+    SaveSettingData();
+}
+
+} // namespace fizz

@@ -1,0 +1,351 @@
+#include "Game/UserData/UserShopData.h"
+
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Table/ConfigTables.h"
+#include "Game/Table/ShopTables.h"
+#include "Game/Table/StageTables.h"
+#include "Game/UserData/SavedFields.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+// The shop row that removes the first theme's advertisements; those of the other themes follow it.
+constexpr int FirstThemaRemoveAdsIndex = int(ButtonType::RemoveAD_Thema_1);
+
+const UserStageData& Stage()
+{
+    return UserData::Instance().userStageData;
+}
+
+int PackageOfStep(int stepIndex)
+{
+    return GetTable<StepPackageElementTable>().GetData(stepIndex).PackageID;
+}
+
+void TakeBackThemaItems(int package)
+{
+    for (const PackageTableData& row : GetTable<PackageTable>().GetPackageTableDatas(package)) {
+        if (row.Index > 0 && row.ItemStage == 1 && row.ItemType == PackageItemType::Item) {
+            UserData::Instance().RemoveItme(row.ItemId, row.ItemValue);
+        }
+    }
+}
+
+void GiveThemaBuffs(int package)
+{
+    for (const PackageTableData& row : GetTable<PackageTable>().GetPackageTableDatas(package)) {
+        if (row.BuffStage == 1 && row.ItemType == PackageItemType::Buff) {
+            UserData::Instance().AddThemaOnlyBuff(row.ItemId, Stage().stageIndex, row.ItemValue);
+        }
+    }
+}
+
+} // namespace
+
+UserShopData::UserShopData() = default;
+UserShopData::~UserShopData() = default;
+
+SavedFields UserShopData::Fields()
+{
+    SavedFields fields("UserShop");
+    fields.Add(_userPurchaseHistory, "userPurchaseHistory", {1, "purchaseHistory"});
+    fields.Add(_userDailyPurchaseHistory, "userDailyPurchaseHistory", {2, "dailyPurchaseHistory"});
+    fields.Add(_lookBookBuffHistory, "lookBookBuffHistory", {6, "lookBookBuffHistory"});
+    fields.Add(_themaOnlyPurchaseHistory, "themaOnlyPurchaseHistory", {7, "themaOnlyPackage"});
+    fields.Add(userCurrentStageGroupData, "userCurrentStageGroupData", {3, "currentStageTimingPackage"});
+    fields.Add(userTimingPackageRemainTimeData, "userTimingPackageRemainTimeData", {5, "timingPackageRemainTime"});
+    fields.Add(_userDisposableTimingData, "userDisposableTimingData", {4, "disposableTimingPackage"});
+    return fields;
+}
+
+void UserShopData::SaveShopData()
+{
+    Fields().Save();
+}
+
+void UserShopData::LoadShopData()
+{
+    SetDayChangeCallback();
+    Fields().Load();
+    LoadTimingPackageRemainTime();
+    GrantImpliedPurchases();
+}
+
+void UserShopData::ForgetUnsaved()
+{
+    currentEnablePackageData.clear();
+    hudPackageData.clear();
+}
+
+void UserShopData::AddPurchaseHistory(const ShopTableData& row, int count)
+{
+    if (row.LimitedType == ShopLimitedType::Daily) {
+        _userDailyPurchaseHistory[row.Index] = SaturatingAdd(GetDailyPurchasd(row.Index), count);
+    }
+    RecordPurchase(row.Index, count);
+}
+
+void UserShopData::AddPurchaseHistory(const GroupElementTableData& element, int count)
+{
+    RecordPurchase(element.Index, count);
+}
+
+void UserShopData::AddPurchaseHistory(const StepPackageElementTableData& step, int count)
+{
+    RecordPurchase(step.Index, count);
+}
+
+void UserShopData::RecordPurchase(int index, int count)
+{
+    Purchase& purchase = _userPurchaseHistory[index];
+    purchase = {SaturatingAdd(purchase.count, count), TimeHelper::GetCurrentTime(true)};
+    _purchaseCallBack.Notify(index);
+    SaveShopData();
+}
+
+void UserShopData::GrantImpliedPurchases()
+{
+    if (!_userPurchaseHistory.contains(GameConfig::CEOHangOutPackageIndex)) {
+        return;
+    }
+    const ShopTable& shop = GetTable<ShopTable>();
+    for (int theme = 0; theme < GetTable<MapThemaTable>().Count(); ++theme) {
+        const int index = FirstThemaRemoveAdsIndex + theme;
+        if (shop.Contains(index) && !IsPurchased(index)) {
+            AddPurchaseHistory(shop.GetData(index), 1);
+        }
+    }
+}
+
+void UserShopData::SetDayChangeCallback()
+{
+    UserData::Instance().userTimeData.dayChangeCallback.ConnectOnce(this, &UserShopData::InitDailyPurchaseData);
+}
+
+void UserShopData::InitDailyPurchaseData()
+{
+    _userDailyPurchaseHistory.clear();
+    SaveShopData();
+    for (const int index : _purchaseCallBack.Ids()) {
+        _purchaseCallBack.Notify(index);
+    }
+}
+
+bool UserShopData::CheckShopConditon(const ShopTableData& row) const
+{
+    if (row.IsEnabled <= 0) {
+        return false;
+    }
+    switch (row.ConType) {
+    case ShopConditionType::Close:
+        return !IsPurchased(row.ConValue);
+    case ShopConditionType::Contain:
+        return IsPurchased(row.ConValue);
+    case ShopConditionType::Stage:
+        return Stage().stageIndex >= row.ConValue;
+    case ShopConditionType::Thema:
+        return Stage().themeIndex == row.ConValue;
+    default:
+        return true;
+    }
+}
+
+bool UserShopData::CheckShopLimit(const ShopTableData& row) const
+{
+    if (row.IsEnabled <= 0) {
+        return false;
+    }
+    switch (row.LimitedType) {
+    case ShopLimitedType::Count:
+        return !IsPurchased(row.Index, row.LimitedCount);
+    case ShopLimitedType::Daily:
+        return !IsDailyPurchased(row.Index, row.LimitedCount);
+    default:
+        return true;
+    }
+}
+
+void UserShopData::InitPackages()
+{
+    hudPackageData.clear();
+    if (UserData::Instance().userTutorialData.IsTutorialCleared(TutorialStep::Guard)) {
+        CollectPackages();
+    }
+    // TODO(hud): UIManager::Instance()->InitPackageButtons(hudPackageData);
+}
+
+void UserShopData::CollectPackages()
+{
+    // TODO(ads): TEMP_AD::GetNationalGroupID() in place of DefaultCountryGroup
+    const int countryGroup = DefaultCountryGroup;
+    const std::vector<int> promoted = ConvertStartPopupData(GetTable<StartPopupTable>().GetStartPopupData(countryGroup));
+
+    currentEnablePackageData.clear();
+    for (const ShopTableData& row : GetTable<ShopTable>().DataList()) {
+        if (row.ShopCategory != ShopCategoryType::Package) {
+            continue;
+        }
+        if (CheckShopConditon(row) && CheckShopLimit(row)) {
+            currentEnablePackageData.push_back(row);
+        }
+        // The HUD goes by the start popups' conditions alone.
+        for (const int index : promoted) {
+            if (index == row.Index && !row.Icon.empty() && std::ssize(hudPackageData) < GameConfig::ShopIconCount) {
+                hudPackageData.push_back(row);
+            }
+        }
+    }
+}
+
+std::vector<int> UserShopData::ConvertStartPopupData(std::span<const StartPopupTableData> popups) const
+{
+    std::vector<int> packages;
+    for (const StartPopupTableData& popup : popups) {
+        const bool isClosed = popup.ConType == ShopConditionType::Close && IsPurchased(popup.ConValue);
+        const bool isWaiting = popup.ConType == ShopConditionType::Contain && !IsPurchased(popup.ConValue);
+        if (popup.PackageIndex != 0 && !IsPurchased(popup.PackageIndex) && !isClosed && !isWaiting) {
+            packages.push_back(popup.PackageIndex);
+        }
+    }
+    return packages;
+}
+
+bool UserShopData::RunGroupTiming(const GroupTimingTableData& timing, [[maybe_unused]] bool isFront)
+{
+    const GroupTableData& group = GetTable<GroupTable>().GetData(timing.Group);
+    if (!IsGroupOffered(group)) {
+        return false;
+    }
+    // TODO(shop): PopupManager::Instance()->ShowTimingPackagePopup(group, -1, isFront);
+    AddTimingPackageRemainTime(group);
+    return true;
+}
+
+bool UserShopData::IsGroupOffered(const GroupTableData& group) const
+{
+    const auto elements = GetTable<GroupElementTable>().GetGroupElements(group.Index);
+    switch (group.LimitedType) {
+    case GroupLimitedType::Count:
+        return std::ranges::any_of(elements, [this](const auto& element) { return CanGroupElement(element); });
+    case GroupLimitedType::Open:
+        return !Contains(userCurrentStageGroupData, group.Index);
+    case GroupLimitedType::ChooseOne:
+        return elements.empty() || !Contains(userCurrentStageGroupData, group.Index);
+    default:
+        return false;
+    }
+}
+
+bool UserShopData::CanGroupElement(const GroupElementTableData& element) const
+{
+    const GroupTableData& group = GetTable<GroupTable>().GetData(element.Group);
+    switch (group.LimitedType) {
+    case GroupLimitedType::Count:
+        return !IsPurchased(element.Index, group.LimitedCount);
+    case GroupLimitedType::Open:
+        return !Contains(userCurrentStageGroupData, element.Index);
+    case GroupLimitedType::ChooseOne:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UserShopData::AddTimingPackageRemainTime(const GroupTableData& group)
+{
+    userTimingPackageRemainTimeData[group.Index] = TimeHelper::GetCurrentTime(true);
+    LoadTimingPackageRemainTime(group.Index);
+}
+
+void UserShopData::KillTimingPackageRemainTime(const GroupTableData& group)
+{
+    if (userTimingPackageRemainTimeData.erase(group.Index) > 0) {
+        LoadTimingPackageRemainTime();
+    }
+}
+
+std::vector<RunningOffer> UserShopData::GetRunningOffers() const
+{
+    std::vector<RunningOffer> offers;
+    for (const auto& [group, start] : userTimingPackageRemainTimeData) {
+        const int64_t elapsed = (TimeHelper::GetCurrentDateTime() - DateTime(start)).Ticks() / TimeSpan::TicksPerSecond;
+        if (const int64_t remain = GetTable<GroupTable>().GetData(group).LimitedDuration - elapsed; remain >= 0) {
+            offers.push_back({group, remain});
+        }
+    }
+    return offers;
+}
+
+void UserShopData::LoadTimingPackageRemainTime([[maybe_unused]] int newIndex)
+{
+    const std::vector<RunningOffer> offers = GetRunningOffers();
+    IdMap<int64_t> running;
+    for (const RunningOffer& offer : offers) {
+        running[offer.group] = userTimingPackageRemainTimeData.at(offer.group);
+    }
+    userTimingPackageRemainTimeData = std::move(running);
+    SaveShopData();
+    // TODO(hud): UIManager::Instance()->SetTimingPackageDatas(offers, newIndex);
+}
+
+void UserShopData::AddDisposableTimingGroup(int group)
+{
+    if (!IsDisposableTimingGroup(group)) {
+        _userDisposableTimingData.push_back(group);
+        SaveShopData();
+    }
+}
+
+const StepPackageTableData& UserShopData::GetAvaliableStepPackageGroup(int stageIndex)
+{
+    const StepPackageTable& table = GetTable<StepPackageTable>();
+    for (const StepPackageTableData& row : table.GetStepPackageData(StepPackageConditionType::Stage)) {
+        if (row.ConValue == stageIndex) {
+            return row;
+        }
+    }
+    for (const StepPackageTableData& row : table.GetStepPackageData(StepPackageConditionType::UnlockStage)) {
+        if (row.ConValue <= stageIndex) {
+            return row;
+        }
+    }
+    return ZeroRow<StepPackageTableData>();
+}
+
+void UserShopData::AddThemaOnlyPackage(int stepPackageIndex)
+{
+    _themaOnlyPurchaseHistory.push_back({Stage().themeIndex, stepPackageIndex});
+    SaveShopData();
+}
+
+bool UserShopData::GetIsStepPackagePurchased(int stepPackageIndex) const
+{
+    return Contains(_themaOnlyPurchaseHistory, ThemaPurchase{Stage().themeIndex, stepPackageIndex});
+}
+
+void UserShopData::ClearThemaOnlyPackage()
+{
+    const auto isOver = [](const ThemaPurchase& purchase) { return purchase.theme != Stage().themeIndex; };
+
+    UserData::Instance().ClearThemaOnlyBuff();
+    for (const ThemaPurchase& purchase : std::vector(_themaOnlyPurchaseHistory)) {
+        if (isOver(purchase)) {
+            TakeBackThemaItems(PackageOfStep(purchase.index));
+            TakeBackThemaItems(purchase.index);
+        } else {
+            GiveThemaBuffs(PackageOfStep(purchase.index));
+        }
+    }
+    std::erase_if(_themaOnlyPurchaseHistory, isOver);
+    SaveShopData();
+}
+
+void UserShopData::AddLookBook(int id)
+{
+    _lookBookBuffHistory[id] = true;
+    SaveShopData();
+}
+
+} // namespace fizz

@@ -1,0 +1,372 @@
+#include "Game/UserData/UserStageData.h"
+
+#include "Game/Core/GameConfig.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Table/ProductTables.h"
+#include "Game/Table/StageTables.h"
+#include "Game/UserData/SavedFields.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+constexpr std::string_view ProductCountKey = "UserStage_ProductCount";
+constexpr int FirstStage = StageId(1, 1);
+constexpr int NoPrice = -1;
+
+// The cost that comes first in an order, of those that are not 0; 0 when there is none.
+BigInt FirstCost(const IdMap<BigInt>& costs, auto comesBefore)
+{
+    BigInt first;
+    for (const auto& [index, cost] : costs) {
+        if (!cost.IsZero() && (first.IsZero() || comesBefore(cost, first))) {
+            first = cost;
+        }
+    }
+    return first;
+}
+
+float Share(int64_t part, int whole)
+{
+    return whole > 0 ? float(part) / float(whole) : 0;
+}
+
+} // namespace
+
+SavedFields UserStageData::Fields()
+{
+    SavedFields fields("UserStage");
+    fields.Add(themeIndex, "themeIndex", {2, "thema"});
+    fields.Add(stageIndex, "stageIndex", {1, "stage"});
+    fields.Add(isGetReward, "isGetReward", {3, "isGetReward"});
+    fields.Add(stageRewards, "stageRewards", {4, "stageReward"});
+    fields.Add(_facilityRemainCostData, "_facilityRemainCostData", {5, "facilityRemainCost"});
+    fields.Add(_currentProductData, "_currentProductData", {6, "productData"});
+    fields.Add(_currentProductCount, "_currentProductCount"); // It changes so often that it has a key of its own.
+    fields.Add(visitCustomer, "visitCustomer", {9, "visitcustomer"});
+    fields.Add(visitVipCustomer, "visitVipCustomer", {10, "visitvipcustomer"});
+    fields.Add(vipCustomerIncome, "vipCustomerIncome", {12, "visitvipincomecustomer"});
+    fields.Add(customerIncome, "customerIncome", {11, "visitincomecustomer"});
+    fields.Add(_buyProductList, "_buyProductList", {13, "customerbuyproduct"});
+    fields.Add(_vipCustomerProductData, "_vipCustomerProductData", {7, "vipCustomerData"});
+    fields.Add(vipDuration, "vipDuration", {8, "vipDuration"});
+    return fields;
+}
+
+void UserStageData::SaveStageData()
+{
+    SaveProductCount();
+    Fields().Save();
+}
+
+void UserStageData::LoadStageData()
+{
+    if (Fields().Load()) {
+        LoadProductCount();
+        InitProductPrice();
+    }
+}
+
+void UserStageData::SaveProductCount() const
+{
+    SaveRecord(ProductCountKey, ToJson(_currentProductCount));
+}
+
+void UserStageData::LoadProductCount()
+{
+    LoadRecord(ProductCountKey, [this](const Json& json) { _currentProductCount = FromJson<IdMap<int>>(json); });
+}
+
+int UserStageData::GetStageNumber() const
+{
+    return StageNumberOf(stageIndex);
+}
+
+void UserStageData::ChangeThemeIndex(int theme, bool isChangeStage)
+{
+    themeIndex = theme;
+    if (isChangeStage) {
+        ChangeStageIndex(StageId(theme, 1));
+    } else {
+        SaveStageData();
+    }
+}
+
+void UserStageData::ChangeStageIndex(int stage)
+{
+    if (stage == stageIndex) {
+        return;
+    }
+    // TODO(services): LogManager::Log("m_clear_info") with m_count = visitCustomer, a_count = _buyProductList.size()
+    // and v_count = visitVipCustomer, as decimal texts
+    themeIndex = ThemaOf(stage);
+    stageIndex = stage;
+    stageRewards.clear();
+    _maxUpgradeLevel = 0;
+
+    UserData& user = UserData::Instance();
+    user.ResetUpgradeStageData();
+    // TODO(missions): MissionManager::ResetStageMission();
+    user.userShopData.userCurrentStageGroupData.clear();
+    if (stage > FirstStage) {
+        user.SetGoods(GoodsType::Money, BigInt::FromDouble(GameConfig::Const_Stage_InitMoney()));
+    }
+    ResetStageData();
+    SaveStageData();
+}
+
+void UserStageData::GetStageReward()
+{
+    isGetReward = true;
+    SaveStageData();
+}
+
+void UserStageData::AddStageReward(int rewardIndex)
+{
+    stageRewards.push_back(rewardIndex);
+    SaveStageData();
+}
+
+void UserStageData::SetFacilityRemainCost(int level, BigInt cost)
+{
+    _facilityRemainCostData[level] = std::move(cost);
+    SaveStageData();
+}
+
+std::vector<int> UserStageData::GetPurchasedFacilitys() const
+{
+    std::vector<int> levels{0};
+    for (const auto& [level, cost] : _facilityRemainCostData) {
+        if (cost <= 0) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+float UserStageData::GetPurchasedFacilitysProcess() const
+{
+    // TODO(stage): the number of facilities of GameScene's currentStage, or 0 while there is none
+    const int facilityCount = 0;
+    return Share(std::ssize(GetPurchasedFacilitys()), facilityCount);
+}
+
+void UserStageData::AddCurrentProduct(int productIndex)
+{
+    if (!_currentProductData.try_emplace(productIndex).second) {
+        return;
+    }
+    SetProductPrice(productIndex, 1, false);
+    MissionManager::CountMission(MissionCategoryType::PRODUCT_UPGRADE_LEVEL, 0, 1);
+    MissionManager::CountMission(MissionCategoryType::PRODUCT_UPGRADE_LEVEL, productIndex, 1);
+    currentProductChangeCallback(productIndex);
+    SaveStageData();
+}
+
+BigInt UserStageData::SetProductPrice(int productIndex, int productLevel, bool isSave)
+{
+    if (!_currentProductData.contains(productIndex)) {
+        return NoPrice;
+    }
+    const int priceIndex = GetTable<ProductTable>().GetData(productIndex).PriceIndex;
+    const BigInt& price = GetTable<ProductPriceTable>().GetProductProfit(priceIndex, productLevel);
+    _currentProductData[productIndex] = {productLevel, price};
+    currentProductChangeCallback(productIndex);
+    if (isSave) {
+        SaveStageData();
+    }
+    _productPriceChangeCallbacks.Notify(productIndex, productIndex);
+    return price;
+}
+
+void UserStageData::InitProductPrice()
+{
+    for (const auto& [productIndex, product] : IdMap<ProductLevel>(_currentProductData)) {
+        SetProductPrice(productIndex, product.level, false);
+    }
+    SetMaxUpgradeLevel();
+}
+
+BigInt UserStageData::GetProductPrice(int productIndex) const
+{
+    return ValueOr(_currentProductData, productIndex, {0, NoPrice}).price;
+}
+
+BigInt UserStageData::GetProductFullPrice(int productIndex) const
+{
+    if (!_currentProductData.contains(productIndex)) {
+        return NoPrice;
+    }
+    // Two of the buffs are factors. The other two are percentages, which count in whole hundreds here.
+    UserData& user = UserData::Instance();
+    const auto hundreds = [&](BuffType buff) { return (BigInt(user.GetBuff(buff)) + 100) / 100; };
+    return GetProductPrice(productIndex) * std::max(user.GetBuff(BuffType::ProductPrice, productIndex), 1) *
+           std::max(user.GetBuff(BuffType::IncreaseSalesRevenue), 1) * hundreds(BuffType::SalesRevenue) *
+           hundreds(BuffType::ADBoosterRevenue);
+}
+
+BigInt UserStageData::GetBigProductPrice() const
+{
+    if (_currentProductCount.empty()) {
+        return 0;
+    }
+    BigInt highest;
+    for (const auto& [productIndex, product] : _currentProductData) {
+        highest = std::max(highest, product.price);
+    }
+    return highest;
+}
+
+BigInt UserStageData::GetSmallProductPrice() const
+{
+    if (_currentProductCount.empty()) {
+        return 0;
+    }
+    BigInt lowest = BigInt::Pow(2, 96) - 1;
+    for (const auto& [productIndex, product] : _currentProductData) {
+        if (product.price > 0) {
+            lowest = std::min(lowest, product.price);
+        }
+    }
+    return lowest;
+}
+
+std::vector<int> UserStageData::GetProductIcons() const
+{
+    std::vector<int> icons;
+    for (const auto& [productIndex, product] : _currentProductData) {
+        icons.push_back(GetTable<ProductTable>().GetProductIcon(productIndex));
+    }
+    return icons;
+}
+
+// Before the first sale, the fullest shelf stands in for the best seller.
+int UserStageData::GetFavorateProductIcons() const
+{
+    int favourite = 0;
+    int highest = 0;
+    for (const auto& [productIndex, count] : _buyProductList.empty() ? _currentProductCount : _buyProductList) {
+        if (productIndex != 0 && count > highest) {
+            favourite = productIndex;
+            highest = count;
+        }
+    }
+    return GetTable<ProductTable>().GetProductIcon(favourite);
+}
+
+void UserStageData::SetMaxUpgradeLevel()
+{
+    _maxUpgradeLevel = 0;
+    for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(stageIndex)) {
+        _maxUpgradeLevel += GetTable<ProductJumpTable>().GetData(product.MaxLevel).Lv;
+    }
+}
+
+int UserStageData::GetMaxUpgradeLevel()
+{
+    if (_maxUpgradeLevel <= 0) {
+        SetMaxUpgradeLevel();
+    }
+    return _maxUpgradeLevel;
+}
+
+float UserStageData::GetPriceUpgradeProgress()
+{
+    int64_t levels = 0;
+    for (const auto& [productIndex, product] : _currentProductData) {
+        levels += product.level;
+    }
+    return Share(levels, GetMaxUpgradeLevel());
+}
+
+void UserStageData::SetProductCount(int productIndex, int count)
+{
+    _currentProductCount[productIndex] = count;
+    SaveProductCount();
+}
+
+void UserStageData::InitProductCount() const
+{
+    // A copy, because the shelves report their counts back as they fill.
+    for ([[maybe_unused]] const auto& [productIndex, count] : IdMap<int>(_currentProductCount)) {
+        // TODO(stage): GameScene::Instance()->currentStage->SetDisplayProductCount(productIndex, count);
+    }
+}
+
+void UserStageData::CountCustomer()
+{
+    visitCustomer = SaturatingAdd(visitCustomer, 1);
+    SaveStageData();
+}
+
+void UserStageData::CountVipCustomer()
+{
+    visitVipCustomer = SaturatingAdd(visitVipCustomer, 1);
+    SaveStageData();
+}
+
+void UserStageData::SaveBuyProduct(int productIndex, int count)
+{
+    _buyProductList[productIndex] = SaturatingAdd(ValueOr(_buyProductList, productIndex), count);
+}
+
+void UserStageData::SaveInCome(const BigInt& income)
+{
+    customerIncome += income;
+    SaveStageData();
+}
+
+void UserStageData::SaveVipInCome(const BigInt& income)
+{
+    vipCustomerIncome += income;
+    SaveStageData();
+}
+
+void UserStageData::ResetStageData()
+{
+    visitCustomer = 0;
+    visitVipCustomer = 0;
+    customerIncome = 0;
+    vipCustomerIncome = 0;
+    _buyProductList.clear();
+}
+
+void UserStageData::SetNewVIPCustomerData(const IdMap<int>& order)
+{
+    _vipCustomerProductData.clear();
+    for (const auto& [productIndex, count] : order) {
+        _vipCustomerProductData[productIndex] = {count, count};
+    }
+    SaveStageData();
+}
+
+void UserStageData::AddVIPCustomerProduct(int productIndex)
+{
+    if (_vipCustomerProductData.contains(productIndex)) {
+        --_vipCustomerProductData[productIndex].remaining;
+        SaveStageData();
+    }
+}
+
+void UserStageData::SetVIPDuration(int duration)
+{
+    vipDuration = duration;
+    SaveStageData();
+}
+
+BigInt UserStageData::GetMaximumCost() const
+{
+    return FirstCost(_upgradeCosts, std::greater());
+}
+
+BigInt UserStageData::GetMinimumCost() const
+{
+    return FirstCost(_upgradeCosts, std::less());
+}
+
+BigInt UserStageData::GetMinimumMartCost() const
+{
+    return FirstCost(_upgradeMartCosts, std::less());
+}
+
+} // namespace fizz
