@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/UserData/UserData.h"
 #include "Game/Table/ConfigTables.h"
 
 namespace fizz::GameUtil {
@@ -61,8 +62,12 @@ std::optional<int> FinalConsonant(std::string_view word)
 
 std::string GetDes(int index)
 {
-    // TODO(userdata): pass the settings record's userlanguage in place of GameConfig::GetCurrentLanguage()
-    return index == 0 ? "" : GetDes(index, GameConfig::GetCurrentLanguage());
+    if (index == 0) {
+        return "";
+    }
+    // The record has no language until it is loaded.
+    const Language chosen = UserData::Instance().userSettingData.UserLanguage();
+    return GetDes(index, chosen != Language::None ? chosen : GameConfig::GetCurrentLanguage());
 }
 
 std::string GetDes(int index, Language language)

@@ -55,7 +55,7 @@ Json ToJson(const T& value)
         Json::Object members;
         members.reserve(value.size());
         for (const auto& [key, member] : value) {
-            members.emplace_back(fmt::to_string(key), ToJson(member));
+            members.emplace_back(fmt::format("{}", key), ToJson(member));
         }
         return members;
     } else if constexpr (List<T>) {

@@ -7,17 +7,18 @@
 
 namespace fizz {
 
+// A field's place and name in its record's wrapper.
+    struct WrapperMember {
+        int place = 0; // From 1. A field without a place is not in the wrapper.
+        std::string_view name;
+    };
+
 // The saved fields of one record, listed once. Its two forms follow from the list:
 //  - in the whole record, an object of plain values, in the order of the list;
 //  - under its own key, a wrapper: an object whose every value is a string that holds the JSON text of a field, with
 //    names and an order of its own.
 class SavedFields {
 public:
-    struct WrapperMember {
-        int place = 0; // From 1. A field without a place is not in the wrapper.
-        std::string_view name;
-    };
-
     explicit SavedFields(std::string_view key) : _key(key) {}
 
     template <class T>
