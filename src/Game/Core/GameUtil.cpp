@@ -2,8 +2,8 @@
 
 #include "Engine/Base/Log.h"
 #include "Game/Core/GameConfig.h"
-#include "Game/UserData/UserData.h"
 #include "Game/Table/ConfigTables.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz::GameUtil {
 namespace {

@@ -7,7 +7,8 @@ namespace fizz {
 // The hub of the missions.
 class MissionManager {
 public:
-    // The progress report of the whole game: every running mission of that category and condition value adds the amount.
+    // The progress report of the whole game: every running mission of that category and condition value adds the
+    // amount.
     static void CountMission(MissionCategoryType category, int conditionValue, int addConditionCount);
 };
 

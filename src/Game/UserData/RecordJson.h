@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Base/Json.h"
 #include "Engine/Base/Enum.h"
+#include "Engine/Base/Json.h"
 #include "Game/UserData/IsoTime.h"
 
 #include <memory>
@@ -75,7 +75,8 @@ Json ToJson(const T& value)
     }
 }
 
-// Null, or a member that is missing, reads as a fresh value: 0, false or empty. A value of another kind throws JsonError.
+// Null, or a member that is missing, reads as a fresh value: 0, false or empty. A value of another kind throws
+// JsonError.
 template <class T>
 T FromJson(const Json& json)
 {

@@ -8,10 +8,10 @@
 namespace fizz {
 
 // A field's place and name in its record's wrapper.
-    struct WrapperMember {
-        int place = 0; // From 1. A field without a place is not in the wrapper.
-        std::string_view name;
-    };
+struct WrapperMember {
+    int place = 0; // From 1. A field without a place is not in the wrapper.
+    std::string_view name;
+};
 
 // The saved fields of one record, listed once. Its two forms follow from the list:
 //  - in the whole record, an object of plain values, in the order of the list;

@@ -28,9 +28,9 @@ struct CostumeUserData {
 // change them through the operations, which save. An id that is not owned is ignored everywhere.
 class UserCostumeData {
 public:
-    IdMap<CostumeUserData> costumeInventoryData;           // By id.
-    IdMap<int> costumeHistoryLevelData;                    // By costume index.
-    tsl::ordered_map<CostumeType, int> equipedCostumeData; // The id worn in each slot, or 0.
+    IdMap<CostumeUserData> costumeInventoryData;                 // By id.
+    IdMap<int> costumeHistoryLevelData;                          // By costume index.
+    tsl::ordered_map<CostumeType, int> equipedCostumeData;       // The id worn in each slot, or 0.
     tsl::ordered_map<CostumeType, std::vector<int>> newCostumes; // The ids added in this run. Not saved.
 
     Signal<CostumeType, bool> costumeEquipCallback; // The slot, and whether something is worn there now.

@@ -1,5 +1,6 @@
-#include "Game/Table/CostumeTables.h"
 #include "Game/UserData/UserData.h"
+
+#include "Game/Table/CostumeTables.h"
 
 namespace fizz {
 namespace {

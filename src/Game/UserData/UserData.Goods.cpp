@@ -1,8 +1,9 @@
+#include "Game/UserData/UserData.h"
+
 #include "Game/Core/GameConfig.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/GachaTables.h"
 #include "Game/UserData/SavedFields.h"
-#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {

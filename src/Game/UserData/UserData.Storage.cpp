@@ -1,8 +1,9 @@
+#include "Game/UserData/UserData.h"
+
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
-#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {

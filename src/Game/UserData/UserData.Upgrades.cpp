@@ -1,6 +1,7 @@
+#include "Game/UserData/UserData.h"
+
 #include "Game/Table/UpgradeTables.h"
 #include "Game/UserData/SavedFields.h"
-#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {

@@ -180,7 +180,8 @@ void UserShopData::CollectPackages()
 {
     // TODO(ads): TEMP_AD::GetNationalGroupID() in place of DefaultCountryGroup
     const int countryGroup = DefaultCountryGroup;
-    const std::vector<int> promoted = ConvertStartPopupData(GetTable<StartPopupTable>().GetStartPopupData(countryGroup));
+    const std::vector<int> promoted =
+        ConvertStartPopupData(GetTable<StartPopupTable>().GetStartPopupData(countryGroup));
 
     currentEnablePackageData.clear();
     for (const ShopTableData& row : GetTable<ShopTable>().DataList()) {

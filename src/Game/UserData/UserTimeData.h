@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Base/Signal.h"
 #include "Engine/Base/DateTime.h"
+#include "Engine/Base/Signal.h"
 #include "Game/UserData/RecordTypes.h"
 
 namespace fizz {
