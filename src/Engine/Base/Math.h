@@ -59,6 +59,12 @@ struct Box {
     {
         return min.x < b.max.x && b.min.x < max.x && min.y < b.max.y && b.min.y < max.y;
     }
+    // The part of it that lies in another; without a size when there is none.
+    Box Within(const Box& b) const
+    {
+        const Vec2 corner = glm::max(min, b.min);
+        return {corner, glm::max(corner, glm::min(max, b.max))};
+    }
     Box Grown(float margin) const { return {min - margin, max + margin}; }
     bool operator==(const Box&) const = default;
 };

@@ -11,12 +11,6 @@ namespace {
 
 constexpr Box WholeSprite{{0, 0}, {1, 1}};
 
-Box Intersection(const Box& a, const Box& b)
-{
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(min, glm::min(a.max, b.max))};
-}
-
 Vec2 TextureUv(const ImageRegion& image, Vec2 uv)
 {
     return image.uv.min + image.uv.Size() * Vec2{uv.x, 1 - uv.y};
@@ -41,7 +35,7 @@ Painter::Painter(Batch& batch, TextureCache& textures, const View& view, const B
 void Painter::Clip(const Box& box)
 {
     const Box bounds = _state.toPixels.Bounds(box);
-    _state.clip = Intersection(_state.clip, {glm::round(bounds.min), glm::round(bounds.max)});
+    _state.clip = _state.clip.Within({glm::round(bounds.min), glm::round(bounds.max)});
 }
 
 bool Painter::IsVisible(const Box& box) const
@@ -99,7 +93,7 @@ void Painter::DrawTiled(Sprite sprite, const Box& box, Color color, float pixelS
         return;
     }
     const ImageRegion image = _textures.SpriteImage(sprite, Largest(PixelScale()) * pixelSize);
-    const Box shown = Intersection(box, _state.toPixels.Inverse().Bounds(_state.clip));
+    const Box shown = box.Within(_state.toPixels.Inverse().Bounds(_state.clip));
     const glm::ivec2 first = glm::floor((shown.min - box.min) / tile);
     const glm::ivec2 end = glm::ceil((shown.max - box.min) / tile);
     const auto cornerOf = [&](int column, int row) { return glm::min(box.min + Vec2{column, row} * tile, box.max); };

@@ -107,12 +107,6 @@ Vec2 Window::ToScreen(Vec2 fraction) const
     return (fraction * size - viewport.min) / viewport.Size() * ReferenceSize;
 }
 
-int Window::RefreshRate() const
-{
-    SDL_DisplayMode mode{};
-    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0 ? mode.refresh_rate : 0;
-}
-
 void Window::Present()
 {
     SDL_RenderPresent(_device.get());

@@ -28,9 +28,6 @@ public:
     // A place in the window, each coordinate from 0 to 1 and y down, as a screen point.
     Vec2 ToScreen(Vec2 fraction) const;
 
-    // Of the display that the window is on, in hertz; 0 when it is not known.
-    int RefreshRate() const;
-
     // Shows the frame that was drawn; waits for the display where the driver can.
     void Present();
 

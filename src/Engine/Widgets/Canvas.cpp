@@ -34,11 +34,6 @@ T* Running(const Node& node)
     return component && component->IsRunning() ? component : nullptr;
 }
 
-Box Intersection(const Box& a, const Box& b)
-{
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
 // Visits the active rectangles that show on the screen, with the part of it that they cover.
 template <class Visit>
 void Walk(Node& node, Surroundings around, const Visit& visit)
@@ -48,13 +43,13 @@ void Walk(Node& node, Surroundings around, const Visit& visit)
         around.blocksRaycasts &= group->blocksRaycasts;
     }
     if (Rect* rect = node.Get<Rect>()) {
-        const Box shown = Intersection(around.window, around.toScreen.Bounds(rect->LocalBox()));
+        const Box shown = around.window.Within(around.toScreen.Bounds(rect->LocalBox()));
         if (shown.Size().x > 0 && shown.Size().y > 0) {
             visit(*rect, shown, around);
         }
     }
     if (const auto* mask = Running<Mask>(node)) {
-        around.window = Intersection(around.window, around.toScreen.Bounds(mask->Window()));
+        around.window = around.window.Within(around.toScreen.Bounds(mask->Window()));
     }
     for (Node* child : node.Children()) {
         if (child->IsActive() && !child->Get<Canvas>()) {

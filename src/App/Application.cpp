@@ -1,0 +1,33 @@
+#include "App/Application.h"
+
+#include "Engine/Assets/Assets.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteLibrary.h"
+#include "Engine/Scene/Scene.h"
+
+namespace fizz {
+namespace {
+
+constexpr Color Backdrop = Color::Hex(0xfff3d9);
+
+} // namespace
+
+Application::Application(const ApplicationOptions& options)
+    : _engine({.seed = options.seed, .isLockstep = options.isDriven, .dataFolder = options.dataFolder})
+{
+    if (!_engine.assets().Exists(SpriteLibrary::IndexAddress)) {
+        throw std::runtime_error("The game's content is missing from " + _engine.assets().Folder().string());
+    }
+    if (!options.settingsFile.empty() && !std::filesystem::is_regular_file(options.settingsFile)) {
+        throw std::runtime_error("There is no settings file at " + options.settingsFile.string());
+    }
+    if (options.isDriven) {
+        _engine.clock().SetCalendar(options.calendarStart.value_or(_engine.clock().LocalNow()));
+    }
+
+    // TODO(services): read the settings, with options.settingsFile, and start the local services.
+    // TODO(boot): register the templates and build the game's scene in place of this bare camera.
+    _engine.scene().root().AddChild("Main Camera").Add<Camera>().background = Backdrop;
+}
+
+} // namespace fizz

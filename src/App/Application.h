@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Engine.h"
+
+#include <optional>
+
+namespace fizz {
+
+struct ApplicationOptions {
+    std::filesystem::path dataFolder;
+
+    // Overrides the shipped settings. Without one, the player's own file is read when there is one.
+    std::filesystem::path settingsFile;
+
+    uint64_t seed = 0;
+
+    // A driven run repeats step for step: its calendar moves with the steps, from `calendarStart` or else from now.
+    bool isDriven = false;
+    std::optional<Clock::LocalTime> calendarStart;
+};
+
+// One run of the game, put together and ready for its first step. The program shows it in a window, the driver steps
+// it without one; either ends it with Engine::Quit.
+class Application {
+public:
+    // Throws, with one line fit for the player, when the content, the settings or the save cannot be used.
+    explicit Application(const ApplicationOptions& options);
+
+    Engine& engine() { return _engine; }
+
+private:
+    Engine _engine;
+};
+
+} // namespace fizz

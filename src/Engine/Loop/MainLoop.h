@@ -1,0 +1,11 @@
+#pragma once
+
+namespace fizz {
+
+class Engine;
+class Window;
+
+// Steps the engine by the wall clock and shows it in the window until the game or the player ends it; then quits it.
+void RunMainLoop(Engine& engine, Window& window);
+
+} // namespace fizz

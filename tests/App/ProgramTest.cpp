@@ -1,0 +1,68 @@
+#include "Engine/Storage/Store.h"
+#include "Support/TestMain.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fizz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command in the test's folder, with the built programs on the path and without a display.
+Outcome Shell(const std::string& command)
+{
+    const std::string line =
+        fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER && "
+                    "export PATH='{}':$PATH XDG_DATA_HOME=$PWD XDG_CONFIG_HOME=$PWD && "
+                    "({}) > output 2>&1",
+                    test::Folder().string(), fs::read_symlink("/proc/self/exe").parent_path().string(), command);
+    const int status = std::system(line.c_str());
+    std::ostringstream output;
+    output << std::ifstream(test::Folder() / "output").rdbuf();
+    return {WEXITSTATUS(status), output.str()};
+}
+
+TEST(ProgramTest, AFailureIsOneClearLine)
+{
+    const Store taken(test::Folder() / "taken");
+    const std::pair<const char*, const char*> cases[] = {
+        {"fizz --fly", "--fly"},
+        {"SDL_VIDEODRIVER=x11 fizz", "no display"},
+        {"fizz --settings absent.toml", "absent.toml"},
+        {"fizz --data-dir taken", "taken"},
+        {"cp \"$(command -v fizz)\" alone && ./alone", "content is missing"},
+        {"fizz-drive --clock 2025-02-30T12:00:00", "--clock"},
+        {"echo fly | fizz-drive", "line 1"},
+    };
+    for (const auto& [command, fragment] : cases) {
+        const Outcome outcome = Shell(command);
+        EXPECT_NE(outcome.status, 0) << command;
+        EXPECT_THAT(outcome.output, testing::HasSubstr(fragment));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+    EXPECT_THAT(Shell("fizz --version").output, testing::StartsWith("Fizz 1."));
+}
+
+// The signal is sent once the game has a handler for it.
+TEST(ProgramTest, ASignalIsAnOrdinaryQuit)
+{
+    const Outcome outcome =
+        Shell("SDL_VIDEODRIVER=offscreen fizz & "
+              "while [ $((0x$(sed -n 's/^SigCgt:.*\\(....\\)$/\\1/p' /proc/$!/status) & 0x4000)) = 0 ]; "
+              "do sleep 0.05; done; kill -TERM $!; wait $!");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+} // namespace
+} // namespace fizz

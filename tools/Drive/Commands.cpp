@@ -1,0 +1,14 @@
+#include "Drive/Commands.h"
+
+namespace fizz::drive {
+
+Commands Commands::All()
+{
+    Commands commands;
+    AddRunCommands(commands);
+    AddViewCommands(commands);
+    AddInputCommands(commands);
+    return commands;
+}
+
+} // namespace fizz::drive

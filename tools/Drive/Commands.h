@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Drive/Arguments.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace fizz {
+class Json;
+}
+
+namespace fizz::drive {
+
+class Driver;
+
+// What the driver can do. Each group of commands lives in a file of its own under Commands/, and is added in All.
+struct Commands {
+    // A command reads its arguments, acts, and throws CommandError when it cannot.
+    std::map<std::string, std::function<void(Driver&, Arguments&)>> byName;
+
+    // Each sets its fields of the `state` report.
+    std::vector<std::function<void(Driver&, Json& state)>> stateFields;
+
+    static Commands All();
+};
+
+void AddRunCommands(Commands& commands);
+void AddViewCommands(Commands& commands);
+void AddInputCommands(Commands& commands);
+
+} // namespace fizz::drive
