@@ -238,6 +238,11 @@ void Complete(const Object& target)
     }
 }
 
+void KillAll()
+{
+    Engine::Get().tweens().KillAll();
+}
+
 bool IsTweening(const Object& target)
 {
     return !Engine::Get().tweens().Of(target).empty();

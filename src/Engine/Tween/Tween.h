@@ -100,5 +100,7 @@ void Kill(const Object& target);
 void Complete(const Object& target);
 bool IsTweening(const Object& target);
 
+void KillAll();
+
 } // namespace tween
 } // namespace fizz

@@ -119,6 +119,13 @@ std::vector<std::shared_ptr<TweenState>> TweenRunner::Of(const Object& target) c
     return found;
 }
 
+void TweenRunner::KillAll()
+{
+    for (const auto& tween : std::vector(_tweens)) {
+        Tween(tween).Kill();
+    }
+}
+
 // Tweens made during the pass are left for the next one.
 void TweenRunner::Step(const Clock& clock)
 {

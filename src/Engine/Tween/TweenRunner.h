@@ -58,6 +58,7 @@ class TweenRunner {
 public:
     std::shared_ptr<TweenState> Add(const Object& target, float seconds);
     std::vector<std::shared_ptr<TweenState>> Of(const Object& target) const;
+    void KillAll();
     void Step(const Clock& clock);
 
 private:

@@ -1,0 +1,88 @@
+#include "Game/Core/GameScene.h"
+
+#include "Engine/Base/Log.h"
+#include "Game/Core/CameraManager.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/PrefabManager.h"
+#include "Game/Core/SoundManager.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Table/Tables.h"
+#include "Game/UserData/UserData.h"
+#include "Game/UserData/UserDataManager.h"
+
+namespace fizz {
+
+void GameScene::Start()
+{
+    // TODO(services): keep the screen awake; InitFacebook().
+    _savedLanguage = GameConfig::GetCurrentLanguage();
+    // TODO(popups): ShowFullLoading(0.2f, false).
+    // TODO(services): FirebaseManager::Init, LocalPushManager::Init, LocalPushManager::RemoveAllNotification.
+    // TODO(missions): MissionManager::InitManager.
+    // TODO(staff): HireManager::InitManager.
+    StartRoutine(BootProcess());
+}
+
+Routine GameScene::BootProcess()
+{
+    // TODO(services): co_await FirebaseProcess().
+    // TODO(popups): ShowFullLoading(0.4f, false).
+    co_await ResourcesProcess();
+}
+
+Routine GameScene::ResourcesProcess()
+{
+    co_await Tables::Create();
+    // TODO(popups): SetTipText(_savedLanguage).
+    // TODO(stage): GameEventManager::Init.
+
+    co_await PrefabManager::Init();
+    if (!PrefabManager::Instance()) {
+        co_return StopWithError(PrefabManager::Address);
+    }
+    co_await PrefabManager::Instance()->InitPool();
+
+    co_await SoundManager::Init();
+    if (!SoundManager::Instance()) {
+        co_return StopWithError(SoundManager::Address);
+    }
+    // TODO(characters): the sound's listener is the player's body; co_await CharacterManager::PreloadAllBirdBody.
+
+    // TODO(popups): ColorManager::InitLocal(); ShowFullLoading(0.6f, false).
+    GameInitProcess();
+}
+
+void GameScene::GameInitProcess()
+{
+    TimeHelper::Init();
+    // TODO(services): the maintenance gate and the version gate, each of which ends the boot here.
+
+    // TODO(popups): ShowFullLoading(0.8f, false).
+    UserData::Instance().LoadAllUserData();
+    // TODO(popups): SetTipText with the language of the settings record.
+    if (testModeType == TestModeType::Collision || testModeType == TestModeType::Move) {
+        StartTestMode();
+    } else {
+        InitStage(false);
+    }
+    _isLoadComplete = true;
+    UserDataManager::InitInstance("UserDataManager");
+}
+
+// Plays on whatever the scene already holds, without a stage of the record's and without the HUD.
+void GameScene::StartTestMode()
+{
+    ClearScene();
+    // TODO(popups): UIManager::HideHUD; KillFullLoading().
+    CameraManager::Instance()->InitCamera();
+    // TODO(characters): player->Init(); player->canMove = true.
+    UpdateNavMesh();
+}
+
+void GameScene::StopWithError(std::string_view address)
+{
+    log::Error("The game cannot go on without {}", address);
+    // TODO(popups): show the error, with a button that calls KillApplication.
+}
+
+} // namespace fizz

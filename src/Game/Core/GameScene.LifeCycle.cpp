@@ -1,0 +1,73 @@
+#include "Game/Core/GameScene.h"
+
+#include "Engine/Tween/Tween.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/SoundManager.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+
+void GameScene::OnApplicationPause(bool isPaused)
+{
+    if (!_isLoadComplete) {
+        return;
+    }
+    if (isPaused) {
+        Pause();
+    } else {
+        Resume();
+    }
+}
+
+// Until the run's first stage is built, the stored time of last access is what its offline earnings are counted from,
+// so neither pause nor resume touches it.
+void GameScene::Pause()
+{
+    SoundManager::Instance()->PauseBGM();
+    if (_stageBuild != StageBuild::FirstOfRun) {
+        UserData::Instance().userTimeData.SetRecentAccessTime();
+    }
+    // TODO(services): SetLocalPush().
+}
+
+void GameScene::Resume()
+{
+    SoundManager::Instance()->ResumeBGM();
+    // TODO(services): InitFacebook(); LocalPushManager::RemoveAllNotification.
+
+    UserTimeData& time = UserData::Instance().userTimeData;
+    const DateTime now = TimeHelper::GetCurrentDateTime();
+    if (now.Date() != time.RecentAccessDateTime().Date()) {
+        time.OnDayChanged();
+    }
+    if (_stageBuild == StageBuild::FirstOfRun) {
+        return;
+    }
+
+    const Absence absence{time.recentAccessTime,
+                          (now - time.RecentAccessDateTime()).Ticks() / TimeSpan::TicksPerSecond};
+    if (_stageBuild == StageBuild::None) {
+        OfferOfflineEarnings(absence);
+    } else if (!_absenceDuringBuild || absence.seconds > _absenceDuringBuild->seconds) {
+        _absenceDuringBuild = absence;
+    }
+    time.SetRecentAccessTime();
+    if (float(absence.seconds) > GameConfig::Time_Offline_Money_Min()) {
+        offlineCallBack(absence.seconds);
+    }
+}
+
+void GameScene::OfferOfflineEarnings(Absence /*absence*/)
+{
+    // TODO(upgrades): PopupManager::ShowOfflinePopup(absence.savedTick, absence.seconds).
+}
+
+void GameScene::KillApplication()
+{
+    tween::KillAll();
+    // TODO(services): release the cloud services' app.
+    Engine::Get().RequestQuit();
+}
+
+} // namespace fizz

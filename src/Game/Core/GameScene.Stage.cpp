@@ -1,0 +1,161 @@
+#include "Game/Core/GameScene.h"
+
+#include "Engine/Navigation/NavSurface.h"
+#include "Game/Core/CameraManager.h"
+#include "Game/Core/ResourcesLoader.h"
+#include "Game/Table/StageTables.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+UserStageData& Record()
+{
+    return UserData::Instance().userStageData;
+}
+
+bool IsLastTheme()
+{
+    return Record().themeIndex >= GetTable<MapThemaTable>().Count();
+}
+
+} // namespace
+
+void GameScene::InitStage(bool isNext)
+{
+    _stageBuild = isNext ? StageBuild::Next : StageBuild::FirstOfRun;
+    ClearScene();
+    // TODO(stage): with a current stage, ResetStage(), destroy its node and empty currentStage.
+
+    UserData& user = UserData::Instance();
+    user.SetGoods(GoodsType::Money, user.GetGoods(GoodsType::Money));
+
+    const bool isFirst = Record().stageIndex <= 0;
+    if (isFirst) {
+        Record().ChangeThemeIndex(1, true);
+        // TODO(services): KenroSdk::Event::LogPlayStart(MapThemaTable::GetStageCount(stageIndex)).
+    }
+
+    // TODO(stage): load "Stages/{Concept}/Stage_{stageIndex}.prefab", then BuildStage or StopWithError(address).
+    // TODO(characters): player->Init().
+}
+
+void GameScene::ClearScene()
+{
+    // TODO(popups): UIManager::Init.
+    CameraManager::Instance()->KillCameraEvent();
+    // TODO(characters): Kill(true) every customer.
+    // TODO(staff): Kill(true) every staff member and the guard.
+    currentCustomers.clear();
+    currentStaffs.clear();
+    currentStaffGuard = nullptr;
+}
+
+void GameScene::BuildStage(const Template& build, int /*stageIndex*/, bool /*isNext*/, bool /*isFirst*/)
+{
+    // TODO(hud): UIManager::ResetStageUI.
+    // TODO(missions): MissionManager::InitPeriodicMission, then InitStageMission.
+    // TODO(staff): HireManager::InitStageInfo.
+    // TODO(upgrades): PopupManager::InitPopup.
+    Instantiate(build, node());
+    _isSwitchingStage = false;
+    CameraManager::Instance()->InitCamera();
+    // TODO(stage): currentStage is the copy's StageObject; start its InitStage(stageIndex, isNext, isFirst).
+}
+
+void GameScene::OnStageBuilt()
+{
+    _stageBuild = StageBuild::None;
+    if (const auto absence = std::exchange(_absenceDuringBuild, std::nullopt)) {
+        OfferOfflineEarnings(*absence);
+    }
+}
+
+void GameScene::NextStage(bool isNextThema)
+{
+    if (isNextThema ? IsLastTheme() : IsLastStage()) {
+        // TODO(popups): toast text 2027, unless a switch is running.
+    } else if (BeginSwitch()) {
+        StartRoutine(NextStageProcess(isNextThema, false));
+    }
+}
+
+void GameScene::MoveStage(int themeIndex, int stageIndex)
+{
+    if (BeginSwitch()) {
+        Record().ChangeThemeIndex(themeIndex, false);
+        Record().ChangeStageIndex(stageIndex);
+        StartRoutine(NextStageProcess(false, true));
+    }
+}
+
+bool GameScene::BeginSwitch()
+{
+    if (std::exchange(_isSwitchingStage, true)) {
+        return false;
+    }
+    stageSwitchCallBack();
+    return true;
+}
+
+Routine GameScene::NextStageProcess(bool isNextThema, bool isFastMove)
+{
+    // TODO(popups): co_await ShowFullLoadingProcess(0.5f, isNextThema), in place of the next line.
+    co_await NextFrame();
+
+    const int theme = Record().themeIndex;
+    const int stage = Record().stageIndex;
+    // TODO(services): LogManager::Log(Format("m_{0}_stage_clear", stage)).
+
+    Record() = {};
+    if (isFastMove || isNextThema) {
+        // TODO(upgrades): PopupManager::ResetThemaPopup.
+        Record().ChangeThemeIndex(isFastMove ? theme : theme + 1, true);
+    }
+    if (isFastMove || !isNextThema) {
+        Record().ChangeStageIndex(isFastMove ? stage : stage + 1);
+    }
+
+    // TODO(services): KenroSdk::Event::LogPlayEnd("win"), then LogPlayStart(MapThemaTable::GetStageCount(new stage)).
+    InitStage(true);
+}
+
+bool GameScene::IsLastStage() const
+{
+    return Record().stageIndex % 100 >= GetTable<MapThemaTable>().GetData(Record().themeIndex).MaxStageCount;
+}
+
+bool GameScene::IsCompleteAllStage() const
+{
+    return IsLastTheme() && IsLastStage();
+}
+
+void GameScene::ScheduleNavMeshUpdate()
+{
+    if (!_scheduledNavMeshProcess.IsRunning()) {
+        _scheduledNavMeshProcess = StartRoutine(ScheduledNavMeshProcess());
+    }
+}
+
+// A rebuild that is running has not seen the change, so the request waits for it instead of being dropped.
+Routine GameScene::ScheduledNavMeshProcess()
+{
+    co_await _updateNavMeshProcess;
+    UpdateNavMesh();
+}
+
+void GameScene::UpdateNavMesh()
+{
+    if (!IsUpdatingNavMesh()) {
+        _updateNavMeshProcess = StartRoutine(NavMeshProcess());
+    }
+}
+
+Routine GameScene::NavMeshProcess()
+{
+    navMeshSurface->Rebuild();
+    co_await WaitWhile([this] { return navMeshSurface->IsBuilding(); });
+    navUpdateCallBack();
+}
+
+} // namespace fizz

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Engine/Base/Signal.h"
+#include "Game/Core/SceneSingleton.h"
+#include "Game/Table/Enums.h"
+
+#include <optional>
+
+namespace fizz {
+
+class Customer;
+class NavSurface;
+class Player;
+class Staff;
+class Staff_Guard;
+class StageObject;
+
+// The root of the game: boots it, holds the stage and who lives on it, switches stages, and answers pause and resume.
+class GameScene : public SceneSingleton<GameScene> {
+public:
+    // Set by the scene's template.
+    Ref<Player> player;
+    Ref<NavSurface> navMeshSurface;
+    Ref<Node> customerParent;
+    Ref<Node> staffParent;
+    TestModeType testModeType = TestModeType::None;
+
+    // Empty while a stage is being loaded.
+    Ref<StageObject> currentStage;
+
+    // Characters add themselves when they are made, and remove themselves unless the scene kills them.
+    std::vector<Ref<Customer>> currentCustomers;
+    std::vector<Ref<Staff>> currentStaffs;
+    Ref<Staff_Guard> currentStaffGuard;
+
+    // While this is set every tutorial step counts as cleared.
+    bool isSkipTutorial = true;
+
+    // After every rebuild of the navigation mesh.
+    Signal<> navUpdateCallBack;
+
+    // On resume after a long absence, with its seconds.
+    Signal<int64_t> offlineCallBack;
+
+    // As a switch of stage begins, while the record is still the old stage's: the last moment to pay what is owed.
+    Signal<> stageSwitchCallBack;
+
+    // Whether the boot has handed over to the game.
+    bool IsLoadComplete() const { return _isLoadComplete; }
+
+    // Stages. NextStage and MoveStage do nothing while a switch is running.
+    void InitStage(bool isNext);
+    void NextStage(bool isNextThema);
+    void MoveStage(int themeIndex, int stageIndex);
+    bool IsSwitchingStage() const { return _isSwitchingStage; }
+    bool IsLastStage() const;
+    bool IsCompleteAllStage() const;
+
+    // The stage calls this once it is built, after it has made its own offer of the offline earnings.
+    void OnStageBuilt();
+
+    // The navigation mesh. Scheduled requests become one rebuild; UpdateNavMesh is dropped while one is running.
+    void ScheduleNavMeshUpdate();
+    void UpdateNavMesh();
+    bool IsUpdatingNavMesh() const { return _updateNavMeshProcess.IsRunning(); }
+
+    // TODO(popups): the loading screens and the tip, in GameScene.Loading.cpp.
+
+    // TODO(services): the service chain, the two gates and the notifications, in GameScene.Services.cpp.
+
+    void KillApplication();
+
+private:
+    struct Absence {
+        int64_t savedTick;
+        int64_t seconds;
+    };
+
+    enum class StageBuild { None, FirstOfRun, Next };
+
+    // GameScene.Boot.cpp
+    void Start() override;
+    Routine BootProcess();
+    Routine ResourcesProcess();
+    void GameInitProcess();
+    void StartTestMode();
+    void StopWithError(std::string_view address);
+
+    // GameScene.Stage.cpp
+    void ClearScene();
+    void BuildStage(const Template& build, int stageIndex, bool isNext, bool isFirst);
+    Routine NextStageProcess(bool isNextThema, bool isFastMove);
+    bool BeginSwitch();
+    Routine ScheduledNavMeshProcess();
+    Routine NavMeshProcess();
+
+    // GameScene.LifeCycle.cpp
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override { KillApplication(); }
+    void Pause();
+    void Resume();
+    void OfferOfflineEarnings(Absence absence);
+
+    Language _savedLanguage{};
+    bool _isLoadComplete = false;
+    bool _isSwitchingStage = false;
+    StageBuild _stageBuild = StageBuild::None;
+    std::optional<Absence> _absenceDuringBuild;
+    RoutineHandle _updateNavMeshProcess;
+    RoutineHandle _scheduledNavMeshProcess;
+};
+
+} // namespace fizz
