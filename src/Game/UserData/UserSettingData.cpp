@@ -1,6 +1,7 @@
 #include "Game/UserData/UserSettingData.h"
 
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/SoundManager.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
 
@@ -57,7 +58,11 @@ void UserSettingData::MendLanguage()
 
 void UserSettingData::ApplySwitches() const
 {
-    // TODO(boot): SoundManager's SetBGMEnable(_isBGMOn) and SetSFXEnable(_isSFXOn); HapticManager's switch = _isHaptic
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        sound->SetBGMEnable(_isBGMOn);
+        sound->SetSFXEnable(_isSFXOn);
+    }
+    // TODO(services): HapticManager's switch = _isHaptic.
 }
 
 void UserSettingData::SetSoundOn(bool isSFXOn, bool isBGMOn)
