@@ -9,6 +9,8 @@ namespace fizz::test {
 // A test with a screen canvas and a finger.
 class WidgetTest : public EngineTest {
 protected:
+    WidgetTest() : EngineTest({.dataFolder = Folder()}) {}
+
     static Rect& AddRect(Node& parent, Vec2 size, SizeRule rule = {})
     {
         auto& rect = parent.AddChild("Rect").Add<Rect>();

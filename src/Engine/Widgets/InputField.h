@@ -31,7 +31,6 @@ public:
     void Focus();
 
 private:
-    void Awake() override { Show(); }
     void OnDisable() override;
     void LateUpdate() override;
     void OnText(std::string_view utf8) override;

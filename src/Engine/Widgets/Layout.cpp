@@ -101,12 +101,6 @@ LineLayout::LineLayout(Direction direction, LineOptions options)
 {
 }
 
-void LineLayout::SetOptions(const LineOptions& options)
-{
-    _options = options;
-    rect().InvalidateContent();
-}
-
 float LineLayout::PreferredWidth()
 {
     const std::vector<Rect*> items = Items();

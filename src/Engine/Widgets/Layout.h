@@ -28,8 +28,8 @@ class LineLayout final : public Layout {
 public:
     explicit LineLayout(Direction direction, LineOptions options = {});
 
+    bool IsRow() const { return _isRow; }
     const LineOptions& options() const { return _options; }
-    void SetOptions(const LineOptions& options);
 
 private:
     float PreferredWidth() override;

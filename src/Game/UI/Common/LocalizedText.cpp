@@ -1,0 +1,79 @@
+#include "Game/UI/Common/LocalizedText.h"
+
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Table/Tables.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+UserSettingData& Settings()
+{
+    return UserData::Instance().userSettingData;
+}
+
+bool IsLanguageKnown()
+{
+    return Tables::IsCreate() && Settings().UserLanguage() != Language::None;
+}
+
+} // namespace
+
+void LocalizedText::SetText()
+{
+    if (index != 0) {
+        Show(GameUtil::GetDes(index));
+    }
+}
+
+void LocalizedText::SetText(int textId, Language language)
+{
+    if (textId != 0) {
+        Show(GameUtil::GetDes(textId, language));
+    }
+}
+
+// The text is there from the moment the label is built, so that a screen can be measured before it is shown.
+void LocalizedText::OnAttached()
+{
+    _label = node().Get<Label>();
+    _shown = _label ? _label->text() : "";
+    if (Tables::IsCreate()) {
+        Refresh();
+    }
+}
+
+// Not at the start alone: hiding the node ends the wait.
+void LocalizedText::OnEnable()
+{
+    if (!_isSet) {
+        StartRoutine(FollowLanguage());
+    }
+}
+
+Routine LocalizedText::FollowLanguage()
+{
+    if (!IsLanguageKnown()) {
+        co_await WaitUntil(IsLanguageKnown);
+    }
+    _isSet = true;
+    Settings().AddChangeLanguageEvent(this, &LocalizedText::Refresh, true);
+}
+
+void LocalizedText::Refresh()
+{
+    if (_label && _label->text() == _shown) {
+        SetText();
+    }
+}
+
+void LocalizedText::Show(std::string text)
+{
+    _shown = std::move(text);
+    if (_label) {
+        _label->SetText(_shown);
+    }
+}
+
+} // namespace fizz
