@@ -12,6 +12,7 @@ namespace {
 
 struct LanguageFacts {
     Language language;
+    std::string_view tag;
     SystemLanguage systemLanguage;
     std::string_view displayName;
     std::string_view country = "None";
@@ -19,19 +20,19 @@ struct LanguageFacts {
 
 // The first is the one for any other device language.
 constexpr LanguageFacts Languages[] = {
-    {Language::_String_En, SystemLanguage::English, "English"},
-    {Language::_String_Ko, SystemLanguage::Korean, "한국어", "KR"},
-    {Language::_String_Ja, SystemLanguage::Japanese, "日本語", "JP"},
-    {Language::_String_DE, SystemLanguage::German, "Deutsch", "DE"},
-    {Language::_String_ES, SystemLanguage::Spanish, "Español"},
-    {Language::_String_Fr, SystemLanguage::French, "Français", "FR"},
-    {Language::_String_ID, SystemLanguage::Indonesian, "Bahasa Indonesia"},
-    {Language::_String_pt_PT, SystemLanguage::Portuguese, "Português(BR)"},
-    {Language::_String_th, SystemLanguage::Thai, "ไทย", "TH"},
-    {Language::_String_vi, SystemLanguage::Vietnamese, "Tiếng Việt", "VN"},
-    {Language::_String_zh_CN, SystemLanguage::ChineseSimplified, "中文 (简体)"},
-    {Language::_String_zh_TW, SystemLanguage::ChineseTraditional, "中文 (繁體)"},
-    {Language::_String_ru, SystemLanguage::Russian, "Русский"},
+    {Language::_String_En, "en", SystemLanguage::English, "English"},
+    {Language::_String_Ko, "ko", SystemLanguage::Korean, "한국어", "KR"},
+    {Language::_String_Ja, "ja", SystemLanguage::Japanese, "日本語", "JP"},
+    {Language::_String_DE, "de", SystemLanguage::German, "Deutsch", "DE"},
+    {Language::_String_ES, "es", SystemLanguage::Spanish, "Español"},
+    {Language::_String_Fr, "fr", SystemLanguage::French, "Français", "FR"},
+    {Language::_String_ID, "id", SystemLanguage::Indonesian, "Bahasa Indonesia"},
+    {Language::_String_pt_PT, "pt", SystemLanguage::Portuguese, "Português(BR)"},
+    {Language::_String_th, "th", SystemLanguage::Thai, "ไทย", "TH"},
+    {Language::_String_vi, "vi", SystemLanguage::Vietnamese, "Tiếng Việt", "VN"},
+    {Language::_String_zh_CN, "zh-CN", SystemLanguage::ChineseSimplified, "中文 (简体)"},
+    {Language::_String_zh_TW, "zh-TW", SystemLanguage::ChineseTraditional, "中文 (繁體)"},
+    {Language::_String_ru, "ru", SystemLanguage::Russian, "Русский"},
 };
 
 const LanguageFacts& FactsOf(SystemLanguage systemLanguage)
@@ -92,6 +93,12 @@ Language GetSystemLanguage(SystemLanguage systemLanguage)
 std::string GetLanguageCode(SystemLanguage systemLanguage)
 {
     return std::string(FactsOf(systemLanguage).country);
+}
+
+std::string GetLanguageTag(Language language)
+{
+    const auto found = std::ranges::find(Languages, language, &LanguageFacts::language);
+    return std::string((found != std::end(Languages) ? *found : Languages[0]).tag);
 }
 
 std::string GetLanguageDisplayName(Language language)

@@ -89,6 +89,9 @@ Language GetSystemLanguage(SystemLanguage systemLanguage = DeviceLanguage());
 // The country that six of the device languages stand for; "None" for the others.
 std::string GetLanguageCode(SystemLanguage systemLanguage);
 
+// What the typesetter knows a language by: "ja", "zh-TW".
+std::string GetLanguageTag(Language language);
+
 // A language's name for itself.
 std::string GetLanguageDisplayName(Language language);
 

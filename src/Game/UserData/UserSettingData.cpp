@@ -1,5 +1,6 @@
 #include "Game/UserData/UserSettingData.h"
 
+#include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/UserData/GameManager.h"
@@ -45,15 +46,20 @@ void UserSettingData::InitSettings()
     _isBGMOn = true;
     _isHaptic = true;
     _isAlarm = true;
-    _language = GameConfig::GetSystemLanguage();
+    UseLanguage(GameConfig::GetSystemLanguage());
     SaveSettingData();
 }
 
 void UserSettingData::MendLanguage()
 {
-    if (_language == Language::None || !IsDefined(_language)) {
-        _language = GameConfig::GetSystemLanguage();
-    }
+    UseLanguage(_language != Language::None && IsDefined(_language) ? _language : GameConfig::GetSystemLanguage());
+}
+
+// Japanese and the two kinds of Chinese draw the same characters differently.
+void UserSettingData::UseLanguage(Language language)
+{
+    _language = language;
+    Typesetter::Get().SetLanguage(GameConfig::GetLanguageTag(language));
 }
 
 void UserSettingData::ApplySwitches() const
@@ -86,7 +92,7 @@ void UserSettingData::SetAlarm(bool isAlarm)
 
 void UserSettingData::SetLanguage(Language language)
 {
-    _language = language;
+    UseLanguage(language);
     _onChangeLanguage();
     SaveSettingData();
 }

@@ -47,6 +47,7 @@ private:
 
     SavedFields Fields();
     void MendLanguage();
+    void UseLanguage(Language language);
 
     bool _isSFXOn = false;
     bool _isBGMOn = false;

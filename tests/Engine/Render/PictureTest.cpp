@@ -152,6 +152,25 @@ TEST_F(PictureTest, ShowsSpritesAPanelAScrolledListAndEveryLanguageInOneBatch)
     }
 }
 
+TEST_F(PictureTest, AnImageShowsItsFilledPartAndFadesWithItsGroup)
+{
+    const Box box{{100, 100}, {300, 300}};
+    auto& image = AddRectAt(box).node().Add<Image>(Sprite::Named("White_Square"));
+    image.fillAmount = 0.25f;
+    const std::pair<Image::Fill, Box> cases[] = {{Image::Fill::Horizontal, {{100, 100}, {150, 300}}},
+                                                 {Image::Fill::Vertical, {{100, 250}, {300, 300}}},
+                                                 {Image::Fill::Radial, {{200, 100}, {300, 200}}}};
+    for (const auto& [fill, filled] : cases) {
+        image.fill = fill;
+        const Bitmap picture = Capture();
+        EXPECT_GT(Count(picture, filled, White), 8000);
+        EXPECT_EQ(Count(picture, box, White), Count(picture, filled, White));
+    }
+
+    screen.Add<CanvasGroup>().alpha = 0.5f;
+    EXPECT_NEAR(Capture().RgbAt(250, 150) >> 16, (0xff + (Sky >> 16)) / 2.0, 2);
+}
+
 TEST_F(PictureTest, WhiteOnWhiteLeavesNoDarkFringe)
 {
     camera.background = Color::White();

@@ -1,5 +1,6 @@
 #include "Game/UI/Kit/Kit.h"
 
+#include "Engine/Text/Typesetter.h"
 #include "Game/Core/ColorManager.h"
 #include "Game/Table/AllTables.h"
 #include "Game/UI/Common/SafeArea.h"
@@ -96,6 +97,7 @@ TEST_F(KitTest, TextsFollowTheLanguageUnlessTheScreenWroteItsOwn)
     settings.SetLanguage(Language::_String_DE);
     EXPECT_EQ(early.text(), "Laden");
     EXPECT_EQ(overwritten.text(), "12");
+    EXPECT_EQ(Typesetter::Get().Language(), "de");
 }
 
 TEST_F(KitTest, ASwitchFlipsAndASliderFollowsTheFinger)

@@ -1,6 +1,7 @@
 #include "Game/UI/Common/CommonButton.h"
 
 #include "Game/Core/ColorManager.h"
+#include "Game/Core/SoundManager.h"
 
 namespace fizz {
 
@@ -45,7 +46,9 @@ void CommonButton::SetAlertText()
 
 void CommonButton::RunButtonClickEffect()
 {
-    // TODO(boot): when the SoundManager exists, PlaySFX(SFXType::SFX_UI_Button_Click)
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        sound->PlaySFX(SFXType::SFX_UI_Button_Click);
+    }
 }
 
 } // namespace fizz

@@ -2,6 +2,7 @@
 
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/Core/ResourcesLoader.h"
 #include "Game/Table/AllTables.h"
 
 namespace fizz {
@@ -29,10 +30,9 @@ void ItemSlot::SetItemData(Sprite itemSprite, int itemValue)
     Show(itemSprite, QuantityText(itemValue));
 }
 
-void ItemSlot::SetItemData([[maybe_unused]] int itemIndex, std::string_view itemValue)
+void ItemSlot::SetItemData(int itemIndex, std::string_view itemValue)
 {
-    // TODO(boot): itemIcon->sprite = ResourcesLoader::LoadItemSprite(itemIndex)
-    itemQuantityText->SetText(itemValue);
+    Show(ResourcesLoader::LoadItemSprite(itemIndex), itemValue);
 }
 
 void ItemSlot::SetBuffData(int buffIndex, int buffTime)
