@@ -1,17 +1,14 @@
 #include "Game/Core/GameUtil.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Render/Camera.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Table/ConfigTables.h"
+#include "Game/Text/Common.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz::GameUtil {
 namespace {
-
-namespace Text {
-constexpr int UnitDays = 1050, UnitHours = 1051, UnitMinutes = 1052, UnitSeconds = 1053;
-constexpr int GradeCommon = 5013, GradeRare = 5014, GradeEpic = 5015;
-} // namespace Text
 
 constexpr int Minute = 60;
 constexpr int Hour = 60 * Minute;
@@ -173,6 +170,12 @@ Vec2 CalculatePosition(Vec2 coordinatePosition)
 Vec2 CalculatePosition(int x, int y)
 {
     return CalculatePosition(Vec2(x, y));
+}
+
+Vec2 WorldToCanvasPosition(const Camera& camera, Vec2 worldPos, Vec2 canvasSize)
+{
+    const View view = camera.GetView();
+    return (worldPos - view.centre) / view.Bounds().Size() * canvasSize;
 }
 
 } // namespace fizz::GameUtil

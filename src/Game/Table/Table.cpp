@@ -41,6 +41,11 @@ void MapEach(std::map<Key, size_t, std::less<>>& positions, size_t keyCount, siz
 
 } // namespace
 
+std::string TableBase::DescribeKey(size_t position) const
+{
+    return _firstKey.at(position) + (position < _secondKey.size() ? "/" + _secondKey[position] : "");
+}
+
 void TableBase::SetKeys(KeyTexts firstKey, KeyTexts secondKey)
 {
     if (!firstKey.empty()) {

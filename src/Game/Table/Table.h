@@ -36,6 +36,9 @@ public:
     const KeyTexts& FirstKey() const { return _firstKey; }
     const KeyTexts& SecondKey() const { return _secondKey; }
 
+    // A row's key for messages: "7", or "101/3" for a pair.
+    std::string DescribeKey(size_t position) const;
+
     // An empty list leaves the stored one as it is.
     void SetKeys(KeyTexts firstKey, KeyTexts secondKey);
 

@@ -16,15 +16,6 @@ KeyTexts ReadKeys(const Json& keys)
     return texts;
 }
 
-Json JoinAsset(const TableBase& table, Json::Array rows)
-{
-    Json asset;
-    asset.Set(FirstKeyName, Json::Array(table.FirstKey().begin(), table.FirstKey().end()));
-    asset.Set(SecondKeyName, Json::Array(table.SecondKey().begin(), table.SecondKey().end()));
-    asset.Set(DataListName, std::move(rows));
-    return asset;
-}
-
 template <class T>
 class KindOf final : public TableKind {
 public:
@@ -37,6 +28,7 @@ public:
     }
 
     const std::type_info& Type() const override { return typeid(T); }
+    const std::type_info& RowType() const override { return typeid(Row); }
     std::unique_ptr<TableBase> MakeEmpty() const override { return std::make_unique<T>(); }
 
     void ReadAsset(TableBase& table, const Json& asset) const override
@@ -50,13 +42,13 @@ public:
         static_cast<T&>(table).SetRows(ReadRows(rows));
     }
 
-    Json WriteAsset(const TableBase& table) const override
+    Json::Array WriteRows(const TableBase& table) const override
     {
         Json::Array rows;
         for (const Row& row : static_cast<const T&>(table).DataList()) {
             rows.push_back(WriteRow(&row));
         }
-        return JoinAsset(table, std::move(rows));
+        return rows;
     }
 
 private:
@@ -114,6 +106,15 @@ const TableKind& TableKind::Of(const std::type_info& type)
 std::string TableKind::Address() const
 {
     return fmt::format("Table/{}.json", _name);
+}
+
+Json TableKind::WriteAsset(const TableBase& table) const
+{
+    Json asset;
+    asset.Set(FirstKeyName, Json::Array(table.FirstKey().begin(), table.FirstKey().end()));
+    asset.Set(SecondKeyName, Json::Array(table.SecondKey().begin(), table.SecondKey().end()));
+    asset.Set(DataListName, WriteRows(table));
+    return asset;
 }
 
 Json TableKind::WriteRow(const void* row) const

@@ -25,6 +25,7 @@ public:
     std::span<const Column> Columns() const { return _columns; }
 
     virtual const std::type_info& Type() const = 0;
+    virtual const std::type_info& RowType() const = 0;
     virtual std::unique_ptr<TableBase> MakeEmpty() const = 0;
 
     // Fills and loads a table of this kind from its asset, or from stored rows alone. A column that a row lacks is
@@ -32,9 +33,9 @@ public:
     virtual void ReadAsset(TableBase& table, const Json& asset) const = 0;
     virtual void SetRows(TableBase& table, std::span<const Json> rows) const = 0;
 
-    virtual Json WriteAsset(const TableBase& table) const = 0;
-
-    // The stored form of a row of this kind of table.
+    // The stored forms of a table of this kind, of its rows, and of one row.
+    Json WriteAsset(const TableBase& table) const;
+    virtual Json::Array WriteRows(const TableBase& table) const = 0;
     Json WriteRow(const void* row) const;
 
 protected:

@@ -1,0 +1,233 @@
+#include "Content/Tables/Compiler.h"
+
+#include "Content/Tables/Curve.h"
+#include "Content/Tables/Rules/Rules.h"
+#include "Content/Tables/Texts.h"
+#include "Engine/Assets/Assets.h"
+#include "Support/TestMain.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace fizz::content {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Curve, CarriesFractionsAndKnowsNoLimit)
+{
+    EXPECT_THAT(Curve::Parse("10 *1.04")->Values(4), ElementsAre(10, 10, 11, 11));
+    EXPECT_THAT(Curve::Parse("-1 *2 - 1")->Values(3), ElementsAre(-1, -3, -7));
+    EXPECT_EQ(Curve::Parse("1*10")->Values(31).back(), BigInt::Pow(10, 30));
+    for (const char* text : {"", "5 +", "*2", "1 +2 *3", "x"}) {
+        EXPECT_FALSE(Curve::Parse(text)) << text;
+    }
+}
+
+// The shipped sources, which keep every rule, with a file or two more.
+class Compiler : public testing::Test {
+protected:
+    Compiler() { fs::copy(FIZZ_CONTENT_SOURCES, folders.sources, fs::copy_options::recursive); }
+
+    void Write(const fs::path& file, std::string_view text)
+    {
+        fs::create_directories((folders.sources / file).parent_path());
+        std::ofstream(folders.sources / file) << text;
+    }
+
+    const Folders folders{test::Folder() / "sources", test::Folder() / "assets", test::Folder() / "headers"};
+};
+
+TEST_F(Compiler, TurnsSourcesIntoTablesThatTheGameLoads)
+{
+    Write("text/en/Probe.toml", "ProbeHello = \"Hello {0}\"\nProbeBye = { id = 199999, text = \"Bye\" }");
+    Write("text/de/Probe.toml", "ProbeHello = \"Hallo {0}\"");
+    Write("tables/SampleTable/A.csv", "# Names\n_name, _idx\n\n\"a, \"\"b\"\"\", 901\nText::ProbeBye, 902");
+    Write("tables/UpgradeStageHireTable/B.csv",
+          "_Stage, _Level, _BuyType, _BuyPrice\n999, 1..3, GoodsType::Dia, 100000000000000000000 *1.5");
+    ASSERT_THAT(CompileTables(folders), IsEmpty());
+
+    const Tables tables = Tables::Read(Assets(folders.assets));
+    const StringTableData& hello = tables.GetTable<StringTable>()->GetData(IdOfTextName("ProbeHello"));
+    EXPECT_EQ(hello.String_DE, "Hallo {0}");
+    EXPECT_EQ(hello.String_Ko, "Hello {0}");
+    EXPECT_EQ(tables.GetTable<SampleTable>()->GetData({901, 0}).name, "a, \"b\"");
+    EXPECT_EQ(tables.GetTable<SampleTable>()->GetData({902, 0}).name, "199999");
+
+    const UpgradeStageHireTableData& third = tables.GetTable<UpgradeStageHireTable>()->GetData(999, 0, 3);
+    EXPECT_EQ(third.BuyType, 41001);
+    EXPECT_EQ(third.BuyPrice.ToString(), "225000000000000000000");
+    EXPECT_THAT(ReadFile(folders.headers / "Probe.h"), HasSubstr("int ProbeBye = 199999;"));
+}
+
+TEST_F(Compiler, ANewTextTouchesNoOtherFeaturesHeader)
+{
+    Write("text/en/Probe.toml", "ProbeHello = \"Hello\"");
+    ASSERT_THAT(CompileTables(folders), IsEmpty());
+    const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(folders.headers / "Probe.h", longAgo);
+
+    Write("text/en/Aardvark.toml", "Aardvark = \"First of all\"");
+    ASSERT_THAT(CompileTables(folders), IsEmpty());
+    EXPECT_EQ(fs::last_write_time(folders.headers / "Probe.h"), longAgo);
+}
+
+TEST_F(Compiler, NamesFileLineAndCauseOfABrokenSourceAndWritesNothing)
+{
+    const std::array<const char*, 3> cases[] = {
+        {"tables/ItemTable/Zz.csv", "\n_Index, _Colour", "no column \"_Colour\""},
+        {"tables/ItemTable/Zz.csv", "_Index\n4x", "\"4x\" is no whole number"},
+        {"tables/ItemTable/Zz.csv", "_Index\n1.5", "\"1.5\" is no whole number"},
+        {"tables/ItemTable/Zz.csv", "_Index\n2147483648", "does not fit"},
+        {"tables/ItemTable/Zz.csv", "_Index\n1, 2", "2 cells"},
+        {"tables/ItemTable/Zz.csv", "_Index\nText::Nowhere", "there is no Text::Nowhere"},
+        {"tables/ItemTable/Zz.csv", "_Index\n41001", "the key 41001 is already at"},
+        {"tables/ItemTable/Zz.csv", "_Index\n49999", "ItemTable 49999: the text 49999 must exist"},
+        {"tables/ItemTable/Zz.csv", "_Index, _Icon\n49999, Nothing", "the sprite \"Nothing\""},
+        {"tables/SampleTable/Zz.csv", "_idx, _name\n1..2, a\n2, b\n2, c", "is already at"},
+        {"tables/NPCTable/Zz.csv", "_Type\ncashier", "\"cashier\" is no StaffType"},
+        {"tables/ProductPriceTable/Zz.csv", "_Index, _Level, _Profit\n9999, 1..2, 5", "9999/2: _Profit must rise"},
+        {"text/en/Zz.toml", "\nGradeRare = \"Rare\"", "GradeRare is already at"},
+        {"text/en/Zz.toml", "\n5013 = \"Common\"", "the key 5013 is already at"},
+        {"text/en/Zz.toml", "\nBroken = \"", "string"},
+        {"text/fr/Zz.toml", "\nGradeRare = \"Rare {0}\"", "placeholders"},
+    };
+    for (const auto& [file, text, cause] : cases) {
+        Write(file, text);
+        EXPECT_THAT(CompileTables(folders), Contains(AllOf(HasSubstr(fmt::format("{}:2", file)), HasSubstr(cause))));
+        fs::remove(folders.sources / file);
+    }
+    EXPECT_FALSE(fs::exists(folders.assets));
+}
+
+// A small stage that keeps the rules, to break one at a time.
+struct Stage {
+    static constexpr int Fish = 10111;
+
+    std::vector<StageTableData> steps{
+        {.Stage = 101, .Level = 1, .ValueId1 = 11102},
+        {.Stage = 101, .Level = 2, .ValueId1 = 11101, .UnlockCost = 40},
+        {.Stage = 101,
+         .Level = 3,
+         .ContentType = StepContent::Product,
+         .ValueId1 = Fish,
+         .UnlockLevel = 2,
+         .UnlockCost = 30},
+        {.Stage = 101,
+         .Level = 4,
+         .ContentType = StepContent::Product,
+         .ValueId1 = Fish,
+         .UnlockLevel = 3,
+         .UnlockCost = 30},
+        {.Stage = 101,
+         .Level = 5,
+         .ContentType = StepContent::Staff,
+         .ValueId1 = 32001,
+         .UnlockLevel = 4,
+         .UnlockCost = 90},
+    };
+    NPCTableData cashier{.Index = 32001, .Type = StaffType::Cashier, .Group = 1};
+    ProductTableData fish{.Index = Fish,
+                          .Stage = 101,
+                          .Name = Fish,
+                          .Icon = Fish,
+                          .MakeTime = 2,
+                          .DisplayNpc = 31001,
+                          .PriceIndex = 1,
+                          .MaxLevel = 1,
+                          .HireDisplayNpc = 1};
+    std::vector<MissionTableData> missions;
+
+    Stage()
+    {
+        for (int index = 1; index <= 10; ++index) {
+            missions.push_back({.Index = index,
+                                .MissionCategory = index <= 5 ? 1001 : 1002,
+                                .ConditionType = MissionConditionType::FACILITIES_OPEN_LIMIT,
+                                .ConditionValue = index,
+                                .ConditionCount = 1,
+                                .RewardType = 49001,
+                                .RewardValue = 1});
+        }
+    }
+
+    void AddRows(Draft& draft) const
+    {
+        const auto add = [&]<class T>(T, const std::vector<typename T::Row>& rows) {
+            for (int line = 1; const auto& row : rows) {
+                draft.Add<T>(row, {"stage", line++});
+            }
+        };
+        draft.AddSprite("Products", "10111");
+        add(StringTable(), {{.Index = 1}, {.Index = Fish}, {.Index = 31001}, {.Index = 32001}});
+        add(MapThemaTable(), {{.ThemaIndex = 1, .ThemaTitle = 1, .MaxStageCount = 1, .ProductUpgradeCost = 1}});
+        add(StageTypeTable(), {{.Index = 101}});
+        add(StageTable(), steps);
+        add(NPCTable(), {cashier, {.Index = 31001, .Type = StaffType::Stocker}});
+        add(ProductTable(), {fish});
+        add(CustomerTable(), {{1, 3}});
+        add(ProductJumpTable(), {{1, 20, 1, 6037, 2}});
+        add(ProductHireTable(), {{.Index = 1, .GroupIndex = 1, .BuyType = 41001}});
+        add(StageMissionTable(), missions);
+        for (int level = 1; level <= 21; ++level) {
+            add(ProductPriceTable(), {{1, level, level, level}});
+        }
+        const auto bar = [](int index, int count) {
+            return MissionTableData{.Index = index,
+                                    .MissionCategory = 101,
+                                    .ConditionType = MissionConditionType::STAGE_TOP_MISSION_ACC,
+                                    .GuideType = MissionGuideType::Ing,
+                                    .ConditionCount = count,
+                                    .RewardPosition = 100};
+        };
+        add(StageTopMissionTable(), {bar(1001, 5), bar(1002, 10)});
+        add(StageProgressTable(), {bar(1, 2), bar(2, 4), bar(3, 6), bar(4, 8), bar(5, 10)});
+    }
+
+    std::vector<std::string> Problems() const
+    {
+        Draft draft("content");
+        AddRows(draft);
+        const Tables tables = BuildTables(draft);
+        Checker check(draft, tables);
+        CheckStages(check);
+        CheckProducts(check);
+        CheckMissions(check);
+        return draft.Problems();
+    }
+};
+
+TEST(Rules, CatchAStageThatCannotBeFinished)
+{
+    EXPECT_THAT(Stage().Problems(), IsEmpty());
+
+    const std::pair<void (*)(Stage&), const char*> cases[] = {
+        {[](Stage& s) { s.steps[3].UnlockCost = 31; },
+         "stage:4: error: StageTable 101/4: the starting money must last"},
+        {[](Stage& s) { s.steps[4].UnlockLevel = 2; }, "only one step may be on offer"},
+        {[](Stage& s) { s.steps[2].UnlockLevel = 4; }, "an earlier step"},
+        {[](Stage& s) { s.steps[1].ValueId1 = 0; }, "a counter must be bought"},
+        {[](Stage& s) { s.steps[0].ValueId1 = 0; }, "a trash can must be bought"},
+        {[](Stage& s) { s.cashier.Group = 2; }, "counter 2 must be bought before its cashier"},
+        {[](Stage& s) { s.fish.MakeTime = 0; }, "a _MakeTime"},
+        {[](Stage& s) { s.fish.MaterialId1 = 10112; }, "the ingredient 10112"},
+        {[](Stage& s) { s.missions.pop_back(); }, "exactly 5 missions"},
+        {[](Stage& s) { s.missions[7].ConditionValue = 1; }, "stage:8: error: StageMissionTable 8: a Limit key"},
+        {[](Stage& s) { s.missions[0].ConditionType = MissionConditionType::WATCH_ADS_ACC; }, "nothing ever reports"},
+        {[](Stage& s) { s.missions[0].RewardValue = 2; }, "all 11 stars"},
+    };
+    for (const auto& [spoil, problem] : cases) {
+        Stage stage;
+        spoil(stage);
+        EXPECT_THAT(stage.Problems(), Contains(HasSubstr(problem)));
+    }
+}
+
+} // namespace
+} // namespace fizz::content
