@@ -1,0 +1,97 @@
+#include "Game/Core/GameConfig.h"
+#include "Support/RecordTest.h"
+
+namespace fizz {
+namespace {
+
+class CalendarRulesTest : public test::RecordTest {
+protected:
+    UserTimeData& time = user.userTimeData;
+    UserOtherData& other = user.userOtherData;
+};
+
+TEST_F(CalendarRulesTest, AGameDayBeginsAtSixAndIsReportedOnce)
+{
+    SetNow({2024, 5, 16, 5, 59, 59});
+    EXPECT_FALSE(time.IsDayChanged());
+    SetNow({2024, 5, 16, 6});
+    EXPECT_TRUE(time.IsDayChanged());
+
+    SetNow({2024, 6, 1, 9});
+    EXPECT_TRUE(time.IsDayChanged());
+    Reload();
+    EXPECT_FALSE(time.IsDayChanged());
+    EXPECT_EQ(time.DayReferenceDateTime(), DateTime(2024, 6, 2, 6));
+}
+
+TEST_F(CalendarRulesTest, AGameWeekBeginsOnMondayAtSix)
+{
+    SetNow({2024, 5, 20, 3});
+    EXPECT_FALSE(time.IsWeeklyChanged());
+    SetNow({2024, 5, 20, 7});
+    EXPECT_TRUE(time.IsWeeklyChanged());
+    EXPECT_EQ(time.WeeklyReferenceDateTime(), DateTime(2024, 5, 27, 6));
+
+    SetNow({2024, 6, 2, 23});
+    EXPECT_TRUE(time.IsWeeklyChanged());
+    EXPECT_EQ(time.WeeklyReferenceDateTime(), DateTime(2024, 6, 3, 6));
+}
+
+TEST_F(CalendarRulesTest, TheRouletteTheStoreAndTheMembershipRenewAtMidnight)
+{
+    SetNow({2024, 12, 31, 23, 59});
+    EXPECT_FALSE(other.IsDailyMembershipAvaliable());
+    other.OnPurchaseMembership();
+    other.OnDailyMembershipReceived();
+    for (int spin = 0; spin < 3; ++spin) {
+        other.OnUseDailyRoulette();
+    }
+    EXPECT_EQ(other.RefreshDailyStoreStack(), 58);
+    other.SaveBuyDailyItem({{1, true}});
+
+    const auto state = [&] {
+        Reload();
+        other.RefreshDailyRouletteStatus();
+        other.RefreshDailyStoreStack();
+        return std::tuple(other.usedFreeRouletteCount, other.usedADRouletteCount, int(other.dailyStoreItem.size()),
+                          other.IsDailyMembershipAvaliable());
+    };
+    EXPECT_EQ(state(), std::tuple(2, 1, 1, false));
+    SetNow({2025, 1, 1});
+    EXPECT_EQ(state(), std::tuple(0, 0, 0, true));
+}
+
+TEST_F(CalendarRulesTest, TheCostumeBankOffersItsNextCostumeEachMonday)
+{
+    test::SetSettings({{"Const_ADBank_RewardCount", 5}});
+    other.AddADCostumeCount(9);
+    EXPECT_EQ(other.ADCostumeBankCount(), 5);
+
+    for (const auto& [monday, costume] : {std::pair{DateTime(2024, 5, 20), 1}, {{2024, 5, 27}, 2}, {{2024, 6, 3}, 0}}) {
+        other.OnGetADCostumeReward();
+        SetNow(monday.AddSeconds(-1));
+        other.TryRefreshADCostumeBank();
+        EXPECT_TRUE(other.isADCostumeBankReceived);
+        SetNow(monday);
+        other.TryRefreshADCostumeBank();
+        EXPECT_EQ(other.adCostumeBankClothIndex, costume);
+    }
+    EXPECT_EQ(other.ADCostumeBankCount(), 0);
+    user.AddItems(GameConfig::RemoveRewardADIndex, 1);
+    EXPECT_EQ(other.ADCostumeBankCount(), 5);
+}
+
+TEST_F(CalendarRulesTest, ThePiggyBankAndItsStepHaveCeilings)
+{
+    test::SetSettings({{"Const_Cat_Bank_Step3_Max", 2}});
+    for (int round = 0; round < 3; ++round) {
+        other.PiggyBankStepUp();
+    }
+    for (int coin = 0; coin < 3; ++coin) {
+        other.AddPiggyBackCount();
+    }
+    EXPECT_EQ(std::pair(other.piggyBankStep, other.piggyBankCount), std::pair(2, 2));
+}
+
+} // namespace
+} // namespace fizz

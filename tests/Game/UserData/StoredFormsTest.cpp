@@ -1,0 +1,249 @@
+#include "Game/Core/GameConfig.h"
+#include "Support/RecordTest.h"
+
+namespace fizz {
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+// A player some way into the game, key by key. No two fields of one record share a value where they can help it.
+const Texts Player = {
+    {"UserGoods", R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":10}"})"},
+    {"UserItem", R"({"item":"{\"44003\":1,\"31011\":0}"})"},
+    {"UserCouponeData",
+     R"([{"id":"WELCOME","title":"0000","description":"선물 \"A\"","rewards":[{"type":"goods","id":"dia","count":50}],)"
+     R"("isConsumed":true,"isDeleted":false,"expiredAt":"2024-06-01T00:00:00Z","canSearch":true,)"
+     R"("consumedAt":"2024-05-14T09:30:00.1234567+09:00"}])"},
+    {"UserMartStageUpgrade", R"({"6001":2})"},
+    {"UserProductMakeTimeUpgrade", R"({"11":3})"},
+    {"UserHireNpcUpgrade", R"({"31001":4})"},
+    {"UserStageManagementUpgrade", R"({"9":true,"2":false})"},
+    {"UserStageManagementIndividualUpgrade", R"({"5":true})"},
+    {"UserButtonShow", R"({"103":1,"101":0})"},
+    {"UserManagerUpgrade", R"({"6000":7})"},
+    {"UserProductJumpUpgrade", R"({"11":12})"},
+    {"UserADSHireTime", R"({"496017":90})"},
+    {"UserMartStageHireUpgrade", R"({"31001":5})"},
+    {"InhouseRewardData", R"({"1":true})"},
+    {"UserCount", R"({"interaction":"{\"5003\":6}"})"},
+    {"SimpleLog", R"({"log":"[\"m_tutorial_Guard\"]"})"},
+    {"SimpleLogCount", R"({"count":"{\"Roulette\":2,\"RewardAD\":8}"})"},
+    {"UserMissionGroupData",
+     R"({"DailyMission":{"PRODUCT_SELL-0":{"count":3,"completeList":[true,false],"isLoaded":false,)"
+     R"("missionDataIndex":0,"holdIndex":-1}}})"},
+    {"UserStage",
+     R"({"stage":"203","thema":"2","isGetReward":"true","stageReward":"[1,0]",)"
+     R"("facilityRemainCost":"{\"3\":0,\"1\":15}","productData":"{\"11\":{\"Item1\":1,\"Item2\":7}}",)"
+     R"("vipCustomerData":"{\"11\":{\"Item1\":4,\"Item2\":3}}","vipDuration":"60","visitcustomer":"21",)"
+     R"("visitvipcustomer":"22","visitincomecustomer":"23","visitvipincomecustomer":"24",)"
+     R"("customerbuyproduct":"{\"11\":25}"})"},
+    {"UserStage_ProductCount", R"({"11":26})"},
+    {"UserCostume", R"({"idNumber":"9","costumeInventoryData":"{\"8\":{\"idNumber\":8,\"costumeIndex\":50001,)"
+                    R"(\"costumeLevel\":2,\"costumeExp\":3}}",)"
+                    R"("equipedCostumeData":"{\"Head\":8,\"Body\":0,\"Accessory\":0,\"Vehicle\":0}",)"
+                    R"("costumeHistoryLevelData":"{\"50001\":4}"})"},
+    {"UserTutorial", R"({"clearedTutorials":"[4,1]","clearedInGameTutorials":"[3]"})"},
+    {"UserSetting", R"({"isSFXOn":"false","isBGMOn":"true","isHaptic":"true","isAlarm":"false","language":"9"})"},
+    {"UserShop",
+     R"({"purchaseHistory":"{\"10003\":{\"Item1\":1,\"Item2\":638513712000000001}}",)"
+     R"("dailyPurchaseHistory":"{\"11001\":2}","currentStageTimingPackage":"[3]","disposableTimingPackage":"[4]",)"
+     R"("timingPackageRemainTime":"{\"5\":3000000000000000001}","lookBookBuffHistory":"{\"6\":true}",)"
+     R"("themaOnlyPackage":"[{\"Item1\":2,\"Item2\":7}]"})"},
+    {"UserOtherData",
+     R"({"lastDailyRouletteTime":"31","usedFreeRouletteCount":"32","usedADRouletteCount":"33","piggyBankCount":"34",)"
+     R"("piggyBankStep":"2","isMembershipPurchased":"true","dailyMembershipReceivedTime":"35",)"
+     R"("adCostumeBankCount":"36","isAdCostumeBankReceived":"false","adCostumeBankGetTime":"37",)"
+     R"("adCostumeBankClothIndex":"1","dailystoreitem":"{\"38\":false}","dailystoretime":"39",)"
+     R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42"})"},
+    {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":51}",)"
+                 R"("weeklyReferenceTime":"52","dayReferenceTime":"53"})"},
+};
+
+// The same player as one text.
+const std::string WholePlayer =
+    R"({"_userGoodsData":{"41002":18446744073709551616123,"41001":10},"_userItemInventoryData":{"44003":1,"31011":0},)"
+    R"("_userMartStageUpgradeData":{"6001":2},"_userProductMakeTimeUpgradeData":{"11":3},)"
+    R"("_userHireNpcUpgradeData":{"31001":4},"_userCouponeData":)" +
+    Player.at("UserCouponeData") +
+    R"(,"_userStageManagementUpgradeData":{"9":true,"2":false},"_userStageManagementIndividualUpgradeData":{"5":true},)"
+    R"("_userButtonShowData":{"103":1,"101":0},"_userManagerUpgradeData":{"6000":7},"_userADSHireTimeData":{"496017":90},)"
+    R"("_userProductJumpUpgradeData":{"11":12},"_userMartStageHireUpgradeData":{"31001":5},)"
+    R"("userStageData":{"themeIndex":2,"stageIndex":203,"isGetReward":true,"stageRewards":[1,0],)"
+    R"("_facilityRemainCostData":{"3":0,"1":15},"_currentProductData":{"11":{"Item1":1,"Item2":7}},)"
+    R"("_currentProductCount":{"11":26},"visitCustomer":21,"visitVipCustomer":22,"vipCustomerIncome":24,)"
+    R"("customerIncome":23,"_buyProductList":{"11":25},"_vipCustomerProductData":{"11":{"Item1":4,"Item2":3}},)"
+    R"("vipDuration":60},"userCostumeData":{"_currentIDNumber":9,"costumeHistoryLevelData":{"50001":4},)"
+    R"("costumeInventoryData":{"8":{"idNumber":8,"costumeIndex":50001,"costumeLevel":2,"costumeExp":3}},)"
+    R"("equipedCostumeData":{"Head":8,"Body":0,"Accessory":0,"Vehicle":0}},)"
+    R"("userTimeData":{"recentAccessTime":638513712000000003,"_adHistoryData":{"1":51},"dayReferenceTime":53,)"
+    R"("weeklyReferenceTime":52},"userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
+    R"("userSettingData":{"isSFXOn":false,"isBGMOn":true,"isHaptic":true,"isAlarm":false,"userlanguage":9,)"
+    R"("IsSFXOn":false,"IsBGMOn":true,"IsHaptic":true,"IsAlarm":false,"UserLanguage":9},)"
+    R"("userShopData":{"userPurchaseHistory":{"10003":{"Item1":1,"Item2":638513712000000001}},)"
+    R"("userDailyPurchaseHistory":{"11001":2},"lookBookBuffHistory":{"6":true},)"
+    R"("themaOnlyPurchaseHistory":[{"Item1":2,"Item2":7}],"userCurrentStageGroupData":[3],)"
+    R"("userTimingPackageRemainTimeData":{"5":3000000000000000001},"userDisposableTimingData":[4]},)"
+    R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":31,"_usedFreeRouletteCount":32,)"
+    R"("_usedADRouletteCount":33,"_lastDailyStoreTime":39,"_dailyStoreItem":{"38":false},)"
+    R"("_lookBookRewardList":{"40":true},"_piggyBankCount":34,"_piggyBankStep":2,"_adCostumeBankCount":36,)"
+    R"("_isAdCostumeBankReceived":false,"_adCostumeBankGetTime":37,"_adCostumeBankClothIndex":1,"_adGuardFree":42,)"
+    R"("_isMembershipPurchased":true,"_dailyMembershipReceivedTime":35,"LastDailyRouletteTime":31,)"
+    R"("UsedFreeRouletteCount":32,"UsedADRouletteCount":33,"LoginCount":41},"_userInteractionCountData":{"5003":6},)"
+    R"("_userInhouseRewardData":{"1":true},"_userSimpleLogData":["m_tutorial_Guard"],)"
+    R"("_userLogCount":{"Roulette":2,"RewardAD":8},"_userMissionGroupData":)" +
+    Player.at("UserMissionGroupData") + "}";
+
+const std::string BackupKey = "UserDataBackup";
+
+Texts StoredTexts(const Store& store)
+{
+    Texts texts;
+    for (const auto& [key, text] : Player) {
+        texts[key] = store.GetString(key);
+    }
+    return texts;
+}
+
+// Starts a game on a new store with these texts, and gives what the load has written back.
+Texts StartWith(const Texts& texts, const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    Engine engine({.dataFolder = folder});
+    engine.clock().SetCalendar(std::chrono::local_days(std::chrono::year(2024) / 5 / 15));
+    test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
+    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
+    for (const auto& [key, text] : texts) {
+        engine.store().SetString(key, text);
+    }
+    UserData::Instance().LoadAllUserData();
+
+    Texts written = StoredTexts(engine.store());
+    written[BackupKey] = engine.store().GetString(BackupKey);
+    return written;
+}
+
+TEST(StoredForms, AreWrittenBackByteForByte)
+{
+    Texts written = StartWith(Player, test::Folder());
+    EXPECT_EQ(written.extract(BackupKey).mapped(), WholePlayer);
+    EXPECT_EQ(written, Player);
+}
+
+TEST(StoredForms, AFirstRunWritesEveryKeyAndNeverReadsTheBackup)
+{
+    const Texts written = StartWith({{BackupKey, WholePlayer}}, test::Folder());
+    EXPECT_EQ(written.at("UserGoods"), R"({"goods":"{}"})");
+    EXPECT_THAT(written.at("UserSetting"), testing::Not(testing::HasSubstr("false")));
+    EXPECT_THAT(written, testing::Each(testing::Pair(testing::_, testing::Not(testing::IsEmpty()))));
+}
+
+TEST(StoredForms, OneBadTextCostsOnlyItsOwnRecordAndSurvivesInACopy)
+{
+    const std::filesystem::path folder = test::Folder() / "game";
+    const Texts firstRun = StartWith({}, folder);
+    Texts sound = Player;
+    sound[BackupKey] = WholePlayer;
+
+    for (const auto& [key, text] : sound) {
+        const std::string cutShort = text.substr(0, text.size() - 2);
+        const std::string wrongType = text.starts_with('[') ? R"({"a":1})" : "[1]";
+        for (const std::string& bad : {std::string(), std::string("null"), cutShort, wrongType}) {
+            SCOPED_TRACE(key + " = " + bad);
+            Texts damaged = sound;
+            damaged[key] = bad;
+            Texts written = StartWith(damaged, folder);
+
+            Texts expected = sound;
+            expected[key] = firstRun.at(key);
+            if (key == "UserStage") {
+                expected["UserStage_ProductCount"] = "{}";
+            }
+            expected.erase(BackupKey);
+            written.erase(BackupKey);
+            ASSERT_EQ(written, expected);
+
+            const bool wasUnreadable = key != BackupKey && (bad == cutShort || bad == wrongType);
+            ASSERT_EQ(exists(folder / "save.damaged-1.db"), wasUnreadable);
+            if (wasUnreadable) {
+                const std::filesystem::path rescue = folder / "rescue";
+                create_directory(rescue);
+                rename(folder / "save.damaged-1.db", rescue / "save.db");
+                ASSERT_EQ(Store(rescue).GetString(key), bad);
+            }
+        }
+    }
+}
+
+TEST(StoredForms, AFaultLateInAWrapperLeavesNothingOfItsEarlierMembers)
+{
+    const Texts written = StartWith({{"UserTutorial", R"({"clearedTutorials":"[4]","clearedInGameTutorials":"[1,"})"},
+                                     {"UserGoods", R"({"goods":"{\"41001\":1.5}"})"}},
+                                    test::Folder());
+    EXPECT_EQ(written.at("UserTutorial"), R"({"clearedTutorials":"[]","clearedInGameTutorials":"[]"})");
+    EXPECT_FALSE(exists(test::Folder() / "save.damaged-2.db"));
+}
+
+class LoadTest : public test::RecordTest, public Object {};
+
+TEST_F(LoadTest, MembersThatAreEmptyOrMissingReadAsFresh)
+{
+    store.SetString("UserCostume", R"({"idNumber":"","equipedCostumeData":"null","costumeInventoryData":)"
+                                   R"("{\"4\":{\"idNumber\":4,\"costumeIndex\":50001,\"costumeLevel\":3}}"})");
+    store.SetString("UserMissionGroupData", R"({"A":null,"B":{"K-0":null,"L-0":{"count":2,"completeList":null}}})");
+    store.SetString("UserSetting", R"({"isSFXOn":"true","language":"77"})");
+    Reload();
+
+    EXPECT_EQ(user.userCostumeData.equipedCostumeData.size(), 4u);
+    EXPECT_EQ(user.userCostumeData.GetCostumeHistoryLevel(50001), 3);
+    user.userCostumeData.AddCostume(50002);
+    EXPECT_EQ(user.userCostumeData.FindCostume(50002), 5);
+
+    EXPECT_TRUE(user.LoadMissionGroupData("A")->empty());
+    EXPECT_TRUE(user.LoadMissionGroupData("B")->at("K-0")->isLoaded);
+    EXPECT_FALSE(user.LoadMissionGroupData("B")->at("L-0")->IsHold());
+
+    EXPECT_TRUE(user.userSettingData.IsSFXOn());
+    EXPECT_EQ(user.userSettingData.UserLanguage(), GameConfig::GetSystemLanguage());
+    EXPECT_FALSE(exists(test::Folder() / "save.damaged-1.db"));
+}
+
+TEST_F(LoadTest, ACloudCopyReplacesTheContentsAndKeepsListenersAndBoosts)
+{
+    BigInt shownGems;
+    int languageChanges = 0;
+    user.AddGoodsChangeCallback(GoodsType::Dia, this, [&](const BigInt& gems) { shownGems = gems; });
+    user.userSettingData.AddChangeLanguageEvent(this, [&] { ++languageChanges; });
+    user.AddBoostBuff(BuffType::PlayerSpeed, 50);
+    user.AddCurrentCostumeBuff(BuffType::PlayerSpeed, 5);
+    user.userTimeData.HireStaff(1);
+    user.AddItems(45001, 3);
+    const auto heldMissions = user.LoadMissionGroupData("DailyMission");
+    (*heldMissions)["OLD-0"] = std::make_shared<MissionSaveData>();
+    user.SaveMissionGroupData("DailyMission", heldMissions);
+
+    ASSERT_TRUE(user.SetAllUserData(WholePlayer));
+    user.SaveAllUserData();
+
+    EXPECT_EQ(StoredTexts(store), Player);
+    EXPECT_FALSE(store.HasUnflushedChanges());
+    EXPECT_EQ(shownGems, 10);
+    EXPECT_EQ(user.GetBuff(BuffType::PlayerSpeed), 50);
+    EXPECT_TRUE(user.EquipCostumeBuffs().empty());
+    EXPECT_FALSE(user.userTimeData.IsHired(1));
+    EXPECT_TRUE(heldMissions->contains("OLD-0"));
+    user.userSettingData.SetLanguage(Language::_String_Ko);
+    EXPECT_EQ(languageChanges, 1);
+}
+
+TEST_F(LoadTest, ACloudCopyThatIsNoRecordChangesNothing)
+{
+    user.AddGoods(GoodsType::Dia, 5);
+    const std::string before = user.GetAllUserData();
+    for (const char* copy : {"", "null", "{}", "[", R"({"_userGoodsData":{},"userStageData":{},"userShopData":3})"}) {
+        EXPECT_FALSE(user.SetAllUserData(copy)) << copy;
+        EXPECT_EQ(user.GetAllUserData(), before);
+    }
+}
+
+} // namespace
+} // namespace fizz
