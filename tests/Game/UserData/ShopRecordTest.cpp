@@ -130,7 +130,7 @@ TEST_F(ShopRecordTest, AThemesPurchaseGivesItsBuffOnEachStageAndEndsWithTheTheme
 
 TEST_F(ShopRecordTest, TheCeoPackageCoversThemesAddedSince)
 {
-    test::SetRows<MapThemaTable>({{.Index = 1}, {.Index = 2}});
+    test::SetRows<MapThemaTable>(std::vector<MapThemaTableData>(2));
     test::SetRows<ShopTable>({{.Index = 10006}, {.Index = 10007}, {.Index = 10008}});
     Buy(10001);
     Buy(10006);
