@@ -29,7 +29,8 @@ TEST_F(ShopRecordTest, ANewDayLiftsDailyLimitsForGood)
     EXPECT_FALSE(shop.CheckShopLimit(daily));
 
     int refreshes = 0;
-    shop.AddPurchaseCallBack(7, this, [&] { shop.AddPurchaseCallBack(100 + ++refreshes, this, [] { ADD_FAILURE(); }); });
+    shop.AddPurchaseCallBack(7, this,
+                             [&] { shop.AddPurchaseCallBack(100 + ++refreshes, this, [] { ADD_FAILURE(); }); });
     SetNow({2024, 5, 16, 6});
     EXPECT_TRUE(user.userTimeData.IsDayChanged());
     EXPECT_EQ(refreshes, 1);
@@ -60,7 +61,8 @@ TEST_F(ShopRecordTest, TheHudGetsTheFirstTwoPromotedPackagesOnceTheGuardIsKnown)
     std::vector<ShopTableData> rows;
     std::vector<StartPopupTableData> popups;
     for (int index = 1; index <= 5; ++index) {
-        rows.push_back({.Index = index, .ShopCategory = ShopCategoryType::Package, .Icon = "Icon", .IsEnabled = index != 4});
+        rows.push_back(
+            {.Index = index, .ShopCategory = ShopCategoryType::Package, .Icon = "Icon", .IsEnabled = index != 4});
         popups.insert(popups.begin(), {.Index = index, .Target = DefaultCountryGroup, .PackageIndex = index});
     }
     popups[3].ConType = ShopConditionType::Close;

@@ -11,7 +11,8 @@ protected:
     {
         test::SetRows<ProductTable>({{.Index = 5, .Stage = 101, .Icon = 55, .PriceIndex = 1, .MaxLevel = 1},
                                      {.Index = 7, .Stage = 101, .Icon = 77, .PriceIndex = 1, .MaxLevel = 1}});
-        test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}, {.Index = 1, .Level = 2, .Profit = 9}});
+        test::SetRows<ProductPriceTable>(
+            {{.Index = 1, .Level = 1, .Profit = 7}, {.Index = 1, .Level = 2, .Profit = 9}});
         test::SetRows<ProductJumpTable>({{.Index = 1, .Lv = 2}});
     }
 
@@ -42,8 +43,8 @@ TEST_F(StageRecordTest, OnlyUnlockedProductsHavePricesAndALoadTakesThemFromTheTa
     EXPECT_EQ(stage.GetPriceUpgradeProgress(), 0);
     stage.ChangeStageIndex(101);
     std::vector<BigInt> heard;
-    stage.AddProductPriceChangeCallback(5, this, [&](int product) { heard.push_back(stage.GetProductPrice(product)); },
-                                        true);
+    stage.AddProductPriceChangeCallback(
+        5, this, [&](int product) { heard.push_back(stage.GetProductPrice(product)); }, true);
     EXPECT_EQ(stage.SetProductPrice(5, 2), -1);
     stage.AddCurrentProduct(5);
     stage.SetProductPrice(5, 2);

@@ -31,12 +31,11 @@ const Texts Player = {
     {"UserMissionGroupData",
      R"({"DailyMission":{"PRODUCT_SELL-0":{"count":3,"completeList":[true,false],"isLoaded":false,)"
      R"("missionDataIndex":0,"holdIndex":-1}}})"},
-    {"UserStage",
-     R"({"stage":"203","thema":"2","isGetReward":"true","stageReward":"[1,0]",)"
-     R"("facilityRemainCost":"{\"3\":0,\"1\":15}","productData":"{\"11\":{\"Item1\":1,\"Item2\":7}}",)"
-     R"("vipCustomerData":"{\"11\":{\"Item1\":4,\"Item2\":3}}","vipDuration":"60","visitcustomer":"21",)"
-     R"("visitvipcustomer":"22","visitincomecustomer":"23","visitvipincomecustomer":"24",)"
-     R"("customerbuyproduct":"{\"11\":25}"})"},
+    {"UserStage", R"({"stage":"203","thema":"2","isGetReward":"true","stageReward":"[1,0]",)"
+                  R"("facilityRemainCost":"{\"3\":0,\"1\":15}","productData":"{\"11\":{\"Item1\":1,\"Item2\":7}}",)"
+                  R"("vipCustomerData":"{\"11\":{\"Item1\":4,\"Item2\":3}}","vipDuration":"60","visitcustomer":"21",)"
+                  R"("visitvipcustomer":"22","visitincomecustomer":"23","visitvipincomecustomer":"24",)"
+                  R"("customerbuyproduct":"{\"11\":25}"})"},
     {"UserStage_ProductCount", R"({"11":26})"},
     {"UserCostume", R"({"idNumber":"9","costumeInventoryData":"{\"8\":{\"idNumber\":8,\"costumeIndex\":50001,)"
                     R"(\"costumeLevel\":2,\"costumeExp\":3}}",)"
