@@ -1,6 +1,7 @@
 #include "Game/UserData/UserStageData.h"
 
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/ResourcesLoader.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/StageTables.h"
@@ -231,17 +232,17 @@ BigInt UserStageData::GetSmallProductPrice() const
     return lowest;
 }
 
-std::vector<int> UserStageData::GetProductIcons() const
+std::vector<Sprite> UserStageData::GetProductIcons() const
 {
-    std::vector<int> icons;
+    std::vector<Sprite> icons;
     for (const auto& [productIndex, product] : _currentProductData) {
-        icons.push_back(GetTable<ProductTable>().GetProductIcon(productIndex));
+        icons.push_back(ResourcesLoader::LoadProductSprite(productIndex));
     }
     return icons;
 }
 
 // Before the first sale, the fullest shelf stands in for the best seller.
-int UserStageData::GetFavorateProductIcons() const
+int UserStageData::GetFavorateProduct() const
 {
     int favourite = 0;
     int highest = 0;
@@ -251,7 +252,13 @@ int UserStageData::GetFavorateProductIcons() const
             highest = count;
         }
     }
-    return GetTable<ProductTable>().GetProductIcon(favourite);
+    return favourite;
+}
+
+Sprite UserStageData::GetFavorateProductIcons() const
+{
+    const int favourite = GetFavorateProduct();
+    return favourite != 0 ? ResourcesLoader::LoadProductSprite(favourite) : Sprite();
 }
 
 void UserStageData::SetMaxUpgradeLevel()

@@ -5,6 +5,8 @@
 
 namespace fizz {
 
+class Sprite;
+
 struct ProductLevel {
     int level = 0;
     BigInt price;
@@ -61,9 +63,10 @@ public:
     BigInt GetBigProductPrice() const;
     BigInt GetSmallProductPrice() const;
 
-    // The icons, in the product atlas, of the unlocked products and of the one that customers like best.
-    std::vector<int> GetProductIcons() const;
-    int GetFavorateProductIcons() const;
+    // The icons of the unlocked products, and the product that customers like best (0 for none) with its icon.
+    std::vector<Sprite> GetProductIcons() const;
+    int GetFavorateProduct() const;
+    Sprite GetFavorateProductIcons() const;
 
     // Both kinds of listener are given the index of the product that was unlocked or repriced.
     Callback<int> currentProductChangeCallback;

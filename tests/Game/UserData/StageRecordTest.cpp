@@ -9,8 +9,8 @@ class StageRecordTest : public test::RecordTest, public Object {
 protected:
     StageRecordTest()
     {
-        test::SetRows<ProductTable>({{.Index = 5, .Stage = 101, .Icon = 55, .PriceIndex = 1, .MaxLevel = 1},
-                                     {.Index = 7, .Stage = 101, .Icon = 77, .PriceIndex = 1, .MaxLevel = 1}});
+        test::SetRows<ProductTable>({{.Index = 5, .Stage = 101, .PriceIndex = 1, .MaxLevel = 1},
+                                     {.Index = 7, .Stage = 101, .PriceIndex = 1, .MaxLevel = 1}});
         test::SetRows<ProductPriceTable>(
             {{.Index = 1, .Level = 1, .Profit = 7}, {.Index = 1, .Level = 2, .Profit = 9}});
         test::SetRows<ProductJumpTable>({{.Index = 1, .Lv = 2}});
@@ -90,10 +90,10 @@ TEST_F(StageRecordTest, TheFavouriteIsTheFirstBestSellerOrElseTheFullestShelf)
 {
     stage.SetProductCount(5, 1);
     stage.SetProductCount(7, 4);
-    EXPECT_EQ(stage.GetFavorateProductIcons(), 77);
+    EXPECT_EQ(stage.GetFavorateProduct(), 7);
     stage.SaveBuyProduct(5, 2);
     stage.SaveBuyProduct(7, 2);
-    EXPECT_EQ(stage.GetFavorateProductIcons(), 55);
+    EXPECT_EQ(stage.GetFavorateProduct(), 5);
 }
 
 TEST_F(StageRecordTest, CachedCostsLeaveOutZero)
