@@ -1,6 +1,7 @@
 #include "App/Application.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Loop/MainLoop.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Storage/Store.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         }
         Application application(options);
         Window window("Fizz");
+        window.SetIcon(Sprite::Named("App_Icon"));
         application.engine().audio().OpenDevice();
         RunMainLoop(application.engine(), window);
         return 0;

@@ -38,7 +38,7 @@ TEST(ProgramTest, AFailureIsOneClearLine)
     const Store taken(test::Folder() / "taken");
     const std::pair<const char*, const char*> cases[] = {
         {"fizz --fly", "--fly"},
-        {"SDL_VIDEODRIVER=x11 fizz", "no display"},
+        {"fizz", "no display"},
         {"fizz --settings absent.toml", "absent.toml"},
         {"fizz --data-dir taken", "taken"},
         {"cp \"$(command -v fizz)\" alone && ./alone", "content is missing"},

@@ -8,6 +8,8 @@
 
 namespace fizz {
 
+struct Bitmap;
+
 // Every sprite is baked at these multiples of its reference size.
 inline constexpr std::array<float, 3> ArtScales{0.5f, 1, 2};
 
@@ -66,6 +68,9 @@ public:
     bool IsSliced() const { return Border() != Slice{}; }
 
     const SpriteInfo& Info() const { return *_info; }
+
+    // Its pixels at ArtScales[level], read from the content; an empty bitmap when it has none.
+    Bitmap ReadImage(size_t level) const;
 
 private:
     static const SpriteInfo Nothing;

@@ -1,20 +1,17 @@
 #include "Engine/Render/TextureCache.h"
 
-#include "Engine/Assets/Assets.h"
-#include "Engine/Base/Log.h"
-#include "Engine/Engine.h"
 #include "Engine/Render/Batch.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Text/Typesetter.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #define STBRP_STATIC
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace fizz {
 namespace {
@@ -37,22 +34,6 @@ size_t LevelFor(float scale)
         ++level;
     }
     return level;
-}
-
-// An empty bitmap when the sprite has no image.
-Bitmap ReadImage(const SpriteInfo& info, size_t level)
-{
-    if (info.file.empty()) {
-        return {};
-    }
-    std::string bytes(info.images[level].length, 0);
-    std::ifstream file(Engine::Get().assets().PathOf(info.file), std::ios::binary);
-    file.seekg(std::streamoff(info.images[level].offset)).read(bytes.data(), std::ssize(bytes));
-    std::optional<Bitmap> bitmap = file ? Bitmap::FromPng(bytes) : std::nullopt;
-    if (!bitmap) {
-        log::Error("Cannot read the sprite \"{}\" from {}", info.name, info.file);
-    }
-    return std::move(bitmap).value_or(Bitmap());
 }
 
 // Filtering reads one pixel beyond an image's edge. There it must find the edge again, or a tile's opposite edge.
@@ -128,7 +109,7 @@ ImageRegion TextureCache::SpriteImage(Sprite sprite, float scale)
         return {found->second.texture.get(), WholeTexture};
     }
 
-    const Bitmap bitmap = ReadImage(sprite.Info(), key.second);
+    const Bitmap bitmap = sprite.ReadImage(key.second);
     const bool isPicture =
         sprite.Atlas() == SpriteLibrary::PictureAtlas || std::max(bitmap.width, bitmap.height) > _pageSide / 2;
     if (isPicture && !bitmap.pixels.empty()) {

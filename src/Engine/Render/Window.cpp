@@ -1,6 +1,9 @@
 #include "Engine/Render/Window.h"
 
+#include "Engine/Base/Owned.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Sprite.h"
 
 #include <SDL.h>
 
@@ -25,13 +28,6 @@ Vec2 FirstSize()
     return glm::round(ReferenceSize * std::clamp(height, SmallestSize.y, ReferenceSize.y) / ReferenceSize.y);
 }
 
-// Without a display SDL falls back to drivers that show nothing, where a player would wait for ever.
-bool IsUnwantedFallback()
-{
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
-}
-
 } // namespace
 
 Window::Video::Video(bool isOffscreen)
@@ -39,6 +35,10 @@ Window::Video::Video(bool isOffscreen)
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL ends up with a driver that shows nothing, where a player would wait for ever.
+        // SDL_VIDEODRIVER still has the last word.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -65,9 +65,6 @@ void Window::Destroy::operator()(SDL_Renderer* device) const
 
 Window::Window(const std::string& title) : _video(false)
 {
-    if (IsUnwantedFallback()) {
-        throw std::runtime_error("There is no display to open a window on");
-    }
     Open(title, FirstSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(_window.get(), int(SmallestSize.x), int(SmallestSize.y));
 }
@@ -89,6 +86,16 @@ void Window::Open(const std::string& title, Vec2 size, uint32_t windowFlags, uin
     _device.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | deviceFlags));
     if (!_device) {
         Fail("Cannot draw with OpenGL");
+    }
+}
+
+void Window::SetIcon(Sprite icon)
+{
+    Bitmap bitmap = icon.ReadImage(0);
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!bitmap.pixels.empty()) {
+        SDL_SetWindowIcon(_window.get(), surface.get());
     }
 }
 

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace fizz {
 
+class Sprite;
+
 // A window with a graphics device, on the desktop or off screen. Making one throws, with a line fit for the player,
 // when there is no display or no OpenGL.
 class Window {
@@ -22,6 +24,8 @@ public:
     explicit Window(Vec2 size);
 
     ~Window();
+
+    void SetIcon(Sprite icon);
 
     Vec2 PixelSize() const;
 
