@@ -1,16 +1,12 @@
 #include "App/Application.h"
 
+#include "App/MainScene.h"
+#include "App/Registries.h"
 #include "Engine/Assets/Assets.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Scene/Scene.h"
 
 namespace fizz {
-namespace {
-
-constexpr Color Backdrop = Color::Hex(0xfff3d9);
-
-} // namespace
 
 Application::Application(const ApplicationOptions& options)
     : _engine({.seed = options.seed, .isLockstep = options.isDriven, .dataFolder = options.dataFolder})
@@ -26,8 +22,8 @@ Application::Application(const ApplicationOptions& options)
     }
 
     // TODO(services): read the settings, with options.settingsFile, and start the local services.
-    // TODO(boot): register the templates and build the game's scene in place of this bare camera.
-    _engine.scene().root().AddChild("Main Camera").Add<Camera>().background = Backdrop;
+    RegisterAssets();
+    Instantiate(BuildMainScene, _engine.scene().root());
 }
 
 } // namespace fizz

@@ -14,6 +14,7 @@ namespace fizz {
 
 void GameScene::Start()
 {
+    UserData::Instance().userTutorialData.isSkipTutorial = true;
     // TODO(services): keep the screen awake; InitFacebook().
     _savedLanguage = GameConfig::GetCurrentLanguage();
     // TODO(popups): ShowFullLoading(0.2f, false).

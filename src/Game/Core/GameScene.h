@@ -33,9 +33,6 @@ public:
     std::vector<Ref<Staff>> currentStaffs;
     Ref<Staff_Guard> currentStaffGuard;
 
-    // While this is set every tutorial step counts as cleared.
-    bool isSkipTutorial = true;
-
     // After every rebuild of the navigation mesh.
     Signal<> navUpdateCallBack;
 
