@@ -1,28 +1,28 @@
 #include "Game/Table/Columns.h"
 
+#include <charconv>
+
 namespace fizz {
 
 Json StoreAmount(const BigInt& amount)
 {
-    const std::vector<uint8_t> bytes = amount.ToBytes();
-    return Json::Array(bytes.begin(), bytes.end());
+    return fmt::format("{:02x}", fmt::join(amount.ToBytes(), ""));
 }
 
-BigInt ReadAmount(const Json& bytes)
+BigInt ReadAmount(const Json& stored)
 {
-    if (bytes.IsNull()) {
+    if (stored.IsNull()) {
         return 0;
     }
-    std::vector<uint8_t> read;
-    read.reserve(bytes.AsArray().size());
-    for (const Json& item : bytes.AsArray()) {
-        const int byte = item.AsInt();
-        if (!std::in_range<uint8_t>(byte)) {
-            throw JsonError(fmt::format("{} is no byte", byte));
+    const std::string& digits = stored.AsString();
+    std::vector<uint8_t> bytes((digits.size() + 1) / 2);
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const char* pair = digits.c_str() + 2 * at;
+        if (std::from_chars(pair, pair + 2, bytes[at], 16).ptr != pair + 2) {
+            throw JsonError(fmt::format("\"{}\" is no list of bytes", digits));
         }
-        read.push_back(uint8_t(byte));
     }
-    return BigInt::FromBytes(read);
+    return BigInt::FromBytes(bytes);
 }
 
 int detail::ReadEnumName(const EnumMembers& members, const Json& name)

@@ -31,8 +31,10 @@ struct Column {
     void (*set)(void* row, const Json& value) = nullptr;
 };
 
+// An amount's bytes, lowest first, are one text of two hexadecimal digits each: 128 is "8000". As a list of numbers
+// they would take the larger part of the time that all tables load in.
 Json StoreAmount(const BigInt& amount);
-BigInt ReadAmount(const Json& bytes);
+BigInt ReadAmount(const Json& stored);
 
 namespace detail {
 

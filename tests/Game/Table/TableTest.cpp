@@ -31,7 +31,7 @@ TEST(Table, StoresColumnsUnderTheirNames)
 {
     const auto stored = []<class T>(T, const T::Row& row) { return TableKind::Of(typeid(T)).WriteRow(&row); };
     EXPECT_EQ(stored(ProductPriceTable(), {1, 2, 128, -1}).ToString(),
-              R"({"_Index":1,"_Level":2,"_Profit":[128,0],"_Price":[255]})");
+              R"({"_Index":1,"_Level":2,"_Profit":"8000","_Price":"ff"})");
 
     const Json thema =
         stored(MapThemaTable(), {.MaxStageCount = 5, .ThemaBannerImg = "Beach", .ProductUpgradeCost = 1.5f});
@@ -61,7 +61,7 @@ protected:
 TEST_F(Registry, LoadsItsTablesAndDoublesNothingOnASecondLoad)
 {
     WriteStages(R"("101","101")", R"("1","2")",
-                R"({"_Stage":101,"_UnlockCost":null},{"_Stage":101,"_UnlockCost":[0,1]})");
+                R"({"_Stage":101,"_UnlockCost":null},{"_Stage":101,"_UnlockCost":"0001"})");
     Spawn().StartRoutine(Tables::Create());
     ASSERT_TRUE(StepUntil(Tables::IsCreate));
     Tables::Instance().Load();
@@ -80,6 +80,7 @@ TEST_F(Registry, NamesTableRowAndCauseOfABrokenAssetAndStops)
         {R"("1","2")", R"("1")", "{},{}", "row 2: the second part"},
         {R"("1","2")", R"("1","2")", "{}", "row 2: there is a key but no row"},
         {R"("1")", R"("1")", R"({"_Level":"one"})", "row 1: _Level"},
+        {R"("1")", R"("1")", R"({"_UnlockCost":"801"})", "row 1: _UnlockCost"},
     };
     for (const auto& [first, second, rows, cause] : cases) {
         WriteStages(first, second, rows);
