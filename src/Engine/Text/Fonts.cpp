@@ -247,11 +247,3 @@ GlyphBitmap Fonts::Rasterize(const GlyphShape& shape) const
 }
 
 } // namespace fizz
-
-#if __has_feature(address_sanitizer)
-// Fontconfig links its configuration by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-#endif
