@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Game/Character/BoostAura.h"
+#include "Game/Character/Chaser.h"
+
+namespace fizz {
+
+class BirdBodyManager;
+class FacilityCounter;
+class FacilityDisplay;
+class ProductsBubble;
+
+// A shopper: flies in, takes what it wants from shelf after shelf, queues, pays and flies off. Pooled under
+// KEY_Customer.
+class Customer : public Chaser {
+public:
+    // Set by the template.
+    Ref<BirdBodyManager> birdBodyManager;
+    Ref<Node> paperBag;
+
+    // Runs once, when the customer has left.
+    Callback<> customerOutCallback;
+
+    // Its waiting place at the shelf, which the shelf gives it.
+    int currentContainerOrder = 0;
+
+    bool isUseTipBox = false;
+
+    // Starts a visit from where the bird is, with the flight to the door's landing point.
+    void Init(Ref<Node> martDoorTransform) override;
+    void Kill(bool killByScene) override;
+
+    // Has the customer drop something once it has walked towards shelves for that many seconds.
+    void SetThrowTrash(int point);
+    void SetThrowEventObject(int point);
+
+    void OnCustomerTouch();
+
+private:
+    enum class Litter { Trash, EventObject };
+
+    struct Drop {
+        Litter litter;
+        bool isPending = false;
+        int point = 0;
+        RoutineHandle routine;
+    };
+
+    void ReachProcess() override;
+    void OnStep(Vec2 direction) override;
+    void OnSpeedBuff(int value);
+    void OnSpeedBoost(bool isOn);
+
+    // The visit.
+    Routine RunLifeProcess();
+    Routine WalkTo(Ref<Node> place);
+    Routine LeaveProcess();
+
+    // Shopping.
+    Routine ShoppingProcess();
+    FacilityDisplay* GetNextDisplay();
+    void Wish(int productIndex, int count);
+    Routine TakeFromDisplay();
+    bool IsCrossHoldTime() const;
+    bool IsCrossHoldMessageTime() const;
+
+    // Paying.
+    Routine CalculateProcess();
+    bool IsBeingServed(FacilityCounter& counter) const;
+
+    void Throw(Drop& drop);
+    Routine ThrowProcess(Drop* drop);
+
+    void MoveBubble();
+    void KillBubble();
+
+    Ref<ProductsBubble> _customerBubble;
+    Ref<FacilityDisplay> _currentDisplay;
+    std::vector<int> _currentShoppingList; // The products of the shelves chosen so far; the last is the one wanted.
+    int _currentRemainCount = 0;
+
+    Drop _trash{Litter::Trash};
+    Drop _eventObject{Litter::EventObject};
+    BoostAura _speedAura;
+
+    float _holdTime = 0; // At a shelf, since the last product.
+    float _moveTime = 0;
+    int _movePoint = 0;
+    bool _isFly = false;
+    bool _isKilling = false;
+};
+
+} // namespace fizz
