@@ -62,4 +62,19 @@ std::optional<double> ParseDouble(std::string_view text)
     return ParseNumber<double>(text);
 }
 
+std::string ToUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return upper;
+}
+
+std::optional<bool> ParseBool(std::string_view text)
+{
+    const std::string word = ToUpper(Trim(text));
+    return word == "TRUE" || word == "FALSE" ? std::optional(word == "TRUE") : std::nullopt;
+}
+
 } // namespace fizz

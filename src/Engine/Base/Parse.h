@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace fizz {
 
 // Without the white space at both ends.
 std::string_view Trim(std::string_view text);
+
+// With the letters a to z as capitals.
+std::string ToUpper(std::string_view text);
 
 // The pieces between the separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
@@ -21,5 +25,8 @@ std::optional<int64_t> ParseLong(std::string_view text);
 // The same with a decimal point and an exponent. Only finite numbers are numbers.
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
+
+// "true" or "false" in any letter case, with white space around it.
+std::optional<bool> ParseBool(std::string_view text);
 
 } // namespace fizz
