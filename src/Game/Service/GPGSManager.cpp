@@ -92,8 +92,9 @@ void GPGSManager::LinkGuestToGoogleAccount(Callback<> callback)
         }
         callback();
     };
-    RequestIdToken([=, this](const std::string& token) { Accounts::Instance()->LinkCurrent(token).Then(this, onLinked); },
-                   callback);
+    RequestIdToken(
+        [=, this](const std::string& token) { Accounts::Instance()->LinkCurrent(token).Then(this, onLinked); },
+        callback);
 }
 
 void GPGSManager::TryGoogleLogin(Callback<> callback)

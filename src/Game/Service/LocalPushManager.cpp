@@ -43,7 +43,8 @@ void Init()
 
 void RequestNotificationPermission()
 {
-    if (const auto notifications = Notifications::Instance(); notifications && !notifications->HasPermission(Permission)) {
+    if (const auto notifications = Notifications::Instance();
+        notifications && !notifications->HasPermission(Permission)) {
         notifications->RequestPermission(Permission);
     }
 }

@@ -53,8 +53,8 @@ void KenroAdjust::Initialize()
 void KenroAdjust::StartAdjustWithConfig()
 {
     const KenroSdkConfigs& configs = KenroSdk::SdkConfigs();
-    Attribution::Instance()->Start(
-        {.appToken = configs.appToken, .isProduction = configs.adjustEnvironment == AttributionEnvironment::production});
+    Attribution::Instance()->Start({.appToken = configs.appToken,
+                                    .isProduction = configs.adjustEnvironment == AttributionEnvironment::production});
     KenroSdk::AddSdkLog("Attribution started");
 }
 
