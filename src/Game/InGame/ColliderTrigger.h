@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Physics/Collider.h"
+
+namespace fizz {
+
+// The tag of the player's body.
+inline constexpr std::string_view PlayerTag = "Player";
+
+// A zone in which the player's bird does something.
+class ColliderTrigger : public Zone {
+public:
+    using Zone::Zone;
+
+    Signal<> onPlayerEnter;
+    Signal<> onPlayerUpdate; // In every step while the player is inside.
+    Signal<> onPlayerExit;
+
+    // Optional: a mark on the floor that swells while the player is inside.
+    Ref<Node> mark;
+
+    // The seconds of this visit that Dwell has counted.
+    float timer = 0;
+
+    bool HasPlayer() const { return _hasPlayer; }
+
+    // Counts this step, and tells whether the timer has reached that many seconds.
+    bool Dwell(float seconds);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void SetHasPlayer(bool hasPlayer);
+
+    bool _hasPlayer = false;
+};
+
+} // namespace fizz

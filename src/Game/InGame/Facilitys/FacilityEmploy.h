@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Base/Callback.h"
+#include "Game/InGame/Facilitys/FacilityBase.h"
+
+namespace fizz {
+
+// A facility whose product has a staff role: a shelf or a machine.
+class FacilityEmploy : public FacilityBase {
+public:
+    Ref<Node> staffRallyPoint; // Where its hires appear and wait.
+    int npcCount = 0;          // The staff now hired through it.
+
+    // Told the new count of a machine's output.
+    Callback<int> changeStackCB;
+
+    int NpcIndex() const { return _npcIndex; }
+
+    virtual int OutputStackerMaxCount() const { return 0; }
+    virtual int OutputStackerCurrentCount() const { return 0; }
+
+    // TODO(staff): all employing: EmployNPC, EmploySuperNPC, ShowHireEffect, and cancelling a placement in KillCB.
+
+protected:
+    void InitProcess() override;
+    void PurchasedCB(bool isLoad) override;
+
+private:
+    void LookUpNpc();
+
+    int _npcIndex = 0;
+};
+
+} // namespace fizz
