@@ -5,6 +5,11 @@
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameScene.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UI/Templates/GenericPopups.h"
+#include "Game/UI/Templates/LoadingScreens.h"
+#include "Game/UI/Templates/ScreenLayers.h"
 #include "Game/UserData/GameManager.h"
 
 namespace fizz {
@@ -18,6 +23,15 @@ CameraManager& BuildCamera(Node& root)
     node.Add<Camera>().background = Backdrop;
     node.Add<MainCameraScaler>();
     return node.Add<CameraManager>();
+}
+
+void BuildScreens(Node& root, GameScene& game)
+{
+    UIManager& ui = BuildScreenLayers(root);
+    BuildLoadingScreens(ui, game);
+
+    PopupManager& popups = *ui.node().GetInChildren<PopupManager>();
+    BuildGenericPopups(popups);
 }
 
 } // namespace
@@ -35,7 +49,7 @@ Node& BuildMainScene(Node& root)
     game.staffParent = node.AddChild("Staff");
     // TODO(characters): build the player's bird; it is game.player, and its node the camera's player.
 
-    // TODO(popups): build the HUD.
+    BuildScreens(root, game);
     return node;
 }
 

@@ -3,15 +3,19 @@
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/Templates/EffectTemplates.h"
+#include "Game/UI/Templates/GenericPopups.h"
+#include "Game/UI/Templates/LoadingScreens.h"
 
 namespace fizz {
 
 void RegisterAssets()
 {
     SoundManager::Register();
+    RegisterClearPictures();
 
     PrefabManager& prefabs = PrefabManager::Register();
     RegisterEffectTemplates(prefabs);
+    RegisterGenericTemplates(prefabs);
 }
 
 } // namespace fizz

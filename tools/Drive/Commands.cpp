@@ -8,6 +8,9 @@ Commands Commands::All()
     AddRunCommands(commands);
     AddViewCommands(commands);
     AddInputCommands(commands);
+    AddScreenCommands(commands);
+
+    AddGenericPopups(commands);
     return commands;
 }
 

@@ -8,7 +8,8 @@
 
 namespace fizz {
 class Json;
-}
+class PopupManager;
+} // namespace fizz
 
 namespace fizz::drive {
 
@@ -22,11 +23,17 @@ struct Commands {
     // Each sets its fields of the `state` report.
     std::vector<std::function<void(Driver&, Json& state)>> stateFields;
 
+    // For `open`: every popup class, with a way to show one. Each feature adds its own in a file under Popups/.
+    std::map<std::string, std::function<void(PopupManager&)>> popups;
+
     static Commands All();
 };
 
 void AddRunCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
+void AddScreenCommands(Commands& commands);
+
+void AddGenericPopups(Commands& commands);
 
 } // namespace fizz::drive

@@ -28,6 +28,8 @@ public:
 
     Engine& engine() { return _application.engine(); }
 
+    const Commands& commands() const { return _commands; }
+
     // Runs one line of a script, and returns what it reported. Throws CommandError when it fails.
     std::vector<Json> Run(std::string_view line);
 

@@ -3,6 +3,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/UI/Popup/PopupManager.h"
 
 namespace fizz {
 
@@ -15,8 +16,8 @@ void CameraManager::InitCamera()
 void CameraManager::AddCameraEvent(Ref<Node> target, Callback<> moveCallback, float addWaitTime)
 {
     _cameraEvents.push_back({std::move(target), std::move(moveCallback), addWaitTime});
-    // TODO(popups): only while !PopupManager::Instance()->IsPopup().
-    if (_followingPlayer) {
+    const Ref<PopupManager> popups = PopupManager::Instance();
+    if (_followingPlayer && !(popups && popups->IsPopup())) {
         RunCameraEvent();
     }
 }

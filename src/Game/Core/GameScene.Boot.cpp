@@ -7,6 +7,8 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Table/Tables.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Game/UserData/UserDataManager.h"
 
@@ -17,7 +19,7 @@ void GameScene::Start()
     UserData::Instance().userTutorialData.isSkipTutorial = true;
     // TODO(services): keep the screen awake; InitFacebook().
     _savedLanguage = GameConfig::GetCurrentLanguage();
-    // TODO(popups): ShowFullLoading(0.2f, false).
+    ShowFullLoading(0.2f, false);
     // TODO(services): FirebaseManager::Init, LocalPushManager::Init, LocalPushManager::RemoveAllNotification.
     // TODO(missions): MissionManager::InitManager.
     // TODO(staff): HireManager::InitManager.
@@ -27,14 +29,14 @@ void GameScene::Start()
 Routine GameScene::BootProcess()
 {
     // TODO(services): co_await FirebaseProcess().
-    // TODO(popups): ShowFullLoading(0.4f, false).
+    ShowFullLoading(0.4f, false);
     co_await ResourcesProcess();
 }
 
 Routine GameScene::ResourcesProcess()
 {
     co_await Tables::Create();
-    // TODO(popups): SetTipText(_savedLanguage).
+    SetTipText(_savedLanguage);
     // TODO(stage): GameEventManager::Init.
 
     co_await PrefabManager::Init();
@@ -49,7 +51,7 @@ Routine GameScene::ResourcesProcess()
     }
     // TODO(characters): the sound's listener is the player's body; co_await CharacterManager::PreloadAllBirdBody.
 
-    // TODO(popups): ColorManager::InitLocal(); ShowFullLoading(0.6f, false).
+    ShowFullLoading(0.6f, false);
     GameInitProcess();
 }
 
@@ -58,9 +60,9 @@ void GameScene::GameInitProcess()
     TimeHelper::Init();
     // TODO(services): the maintenance gate and the version gate, each of which ends the boot here.
 
-    // TODO(popups): ShowFullLoading(0.8f, false).
+    ShowFullLoading(0.8f, false);
     UserData::Instance().LoadAllUserData();
-    // TODO(popups): SetTipText with the language of the settings record.
+    SetTipText(UserData::Instance().userSettingData.UserLanguage());
     if (testModeType == TestModeType::Collision || testModeType == TestModeType::Move) {
         StartTestMode();
     } else {
@@ -74,7 +76,8 @@ void GameScene::GameInitProcess()
 void GameScene::StartTestMode()
 {
     ClearScene();
-    // TODO(popups): UIManager::HideHUD; KillFullLoading().
+    UIManager::Instance()->HideHUD();
+    KillFullLoading();
     CameraManager::Instance()->InitCamera();
     // TODO(characters): player->Init(); player->canMove = true.
     UpdateNavMesh();
@@ -83,7 +86,7 @@ void GameScene::StartTestMode()
 void GameScene::StopWithError(std::string_view address)
 {
     log::Error("The game cannot go on without {}", address);
-    // TODO(popups): show the error, with a button that calls KillApplication.
+    PopupManager::Instance()->ShowErrorPopup(GameConfig::GetCurrentLanguage(), {this, &GameScene::KillApplication});
 }
 
 } // namespace fizz

@@ -4,6 +4,8 @@
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Table/StageTables.h"
+#include "Game/Text/Loading.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -42,7 +44,7 @@ void GameScene::InitStage(bool isNext)
 
 void GameScene::ClearScene()
 {
-    // TODO(popups): UIManager::Init.
+    UIManager::Instance()->Init();
     CameraManager::Instance()->KillCameraEvent();
     // TODO(characters): Kill(true) every customer.
     // TODO(staff): Kill(true) every staff member and the guard.
@@ -73,8 +75,11 @@ void GameScene::OnStageBuilt()
 
 void GameScene::NextStage(bool isNextThema)
 {
+    if (_isSwitchingStage) {
+        return;
+    }
     if (isNextThema ? IsLastTheme() : IsLastStage()) {
-        // TODO(popups): toast text 2027, unless a switch is running.
+        UIManager::Instance()->ShowToastMessage(Text::NoFurtherStage);
     } else if (BeginSwitch()) {
         StartRoutine(NextStageProcess(isNextThema, false));
     }
@@ -100,8 +105,7 @@ bool GameScene::BeginSwitch()
 
 Routine GameScene::NextStageProcess(bool isNextThema, bool isFastMove)
 {
-    // TODO(popups): co_await ShowFullLoadingProcess(0.5f, isNextThema), in place of the next line.
-    co_await NextFrame();
+    co_await ShowFullLoadingProcess(0.5f, isNextThema);
 
     const int theme = Record().themeIndex;
     const int stage = Record().stageIndex;

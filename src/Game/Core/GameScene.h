@@ -11,6 +11,9 @@ namespace fizz {
 class Customer;
 class NavSurface;
 class Player;
+class PopupBase;
+class PopupLoading;
+class PopupSmallLoading;
 class Staff;
 class Staff_Guard;
 class StageObject;
@@ -23,6 +26,9 @@ public:
     Ref<NavSurface> navMeshSurface;
     Ref<Node> customerParent;
     Ref<Node> staffParent;
+    Ref<PopupLoading> fullLoadingObject;
+    Ref<PopupSmallLoading> popupSmallLoading;
+    Ref<PopupBase> popupAdLoading;
     TestModeType testModeType = TestModeType::None;
 
     // Empty while a stage is being loaded.
@@ -61,7 +67,20 @@ public:
     void UpdateNavMesh();
     bool IsUpdatingNavMesh() const { return _updateNavMeshProcess.IsRunning(); }
 
-    // TODO(popups): the loading screens and the tip, in GameScene.Loading.cpp.
+    // The full loading screen: with the title, or between stages, where `isInit` asks for the picture of the theme
+    // that has been cleared. Each empties the tip. KillFullLoading fills the bar, ends the screen and calls back.
+    void ShowFullLoading(float endValue, bool isInit);
+    Routine ShowFullLoadingProcess(float endValue, bool isInit);
+    void KillFullLoading(Callback<> callBack = {});
+    bool IsActiveFullLoading() const;
+    void SetTipText(Language language);
+
+    // The popups that hold the player up while a request runs or an advertisement loads.
+    void ShowSmallLoadingPopup();
+    void KillSmallLoadingPopup();
+    void ShowAdLoadingPopup();
+    void KillAdLoadingPopup();
+    bool IsSmallLoading() const;
 
     // TODO(services): the service chain, the two gates and the notifications, in GameScene.Services.cpp.
 

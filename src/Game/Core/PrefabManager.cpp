@@ -1,6 +1,7 @@
 #include "Game/Core/PrefabManager.h"
 
 #include "Engine/Base/Log.h"
+#include "Game/UI/Popup/PopupBase.h"
 
 namespace fizz {
 
@@ -79,6 +80,20 @@ const Template* PrefabManager::GetParticleObject(VFX_Type key) const
 {
     const auto found = _effects.find(key);
     return found == _effects.end() ? nullptr : &found->second;
+}
+
+PopupBase* PrefabManager::AddPopup(std::string_view key, Node& parent, bool isDestroy)
+{
+    const auto found = _popups.find(key);
+    if (found == _popups.end()) {
+        log::Error("No popup under the key \"{}\"", key);
+        return nullptr;
+    }
+    Node& copy = Instantiate(found->second, parent);
+    copy.SetActive(false);
+    PopupBase& popup = *Ref<PopupBase>(copy.Get<PopupBase>());
+    popup.destroysOnClose = isDestroy;
+    return &popup;
 }
 
 PrefabManager::Pool* PrefabManager::FindPool(std::string_view key)

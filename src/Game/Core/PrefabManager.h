@@ -8,6 +8,8 @@
 
 namespace fizz {
 
+class PopupBase;
+
 // The templates of everything that the game makes copies of while it runs, and a pool of idle copies for each object
 // that comes and goes. Whoever takes a copy places it, sets it up, and gives it back under the same key.
 class PrefabManager : public ScriptableBase<PrefabManager> {
@@ -40,7 +42,9 @@ public:
     const Template* GetPrefabObject(std::string_view key) const;
     const Template* GetParticleObject(VFX_Type key) const;
 
-    // TODO(popups): AddPopup(key, parent, isDestroy), from _popups.
+    // A new, hidden copy of a popup, which with `isDestroy` goes when it closes. An unknown key is an error, and gives
+    // null.
+    PopupBase* AddPopup(std::string_view key, Node& parent, bool isDestroy);
 
 private:
     struct Pool {

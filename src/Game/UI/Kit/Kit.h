@@ -27,3 +27,4 @@
 #include "Game/UI/Kit/Controls.h"
 #include "Game/UI/Kit/Displays.h"
 #include "Game/UI/Kit/Frames.h"
+#include "Game/UI/Kit/Popups.h"

@@ -1,0 +1,69 @@
+#include "Game/UI/Popup/PopupManager.h"
+
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/PrefabKeys.h"
+#include "Game/Text/Popups.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupClose.h"
+#include "Game/UI/Popup/PopupNormal.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+// The game goes no further than this popup.
+void MakeFinal(PopupNormal& popup)
+{
+    popup.blockClose = true;
+    popup.HideCloseButton();
+    popup.SetLayer(*UIManager::Instance()->systemPopupTransform);
+}
+
+} // namespace
+
+void PopupManager::ShowClosePopup()
+{
+    AddPopup(*popupClose, [this] { popupClose->ShowPopup(); }, false);
+}
+
+void PopupManager::ShowNormalPopup(int titleIndex, Sprite image, int mainIndex, int subIndex, int leftIndex,
+                                   Callback<> onClickLeft, int rightIndex, Callback<> onClickRight, bool isFront)
+{
+    const auto show = [=](PopupNormal& popup) {
+        popup.ShowNormalPopup(UserData::Instance().userSettingData.UserLanguage(), titleIndex, image, mainIndex,
+                              subIndex, leftIndex, onClickLeft, rightIndex, onClickRight);
+    };
+    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, isFront);
+}
+
+void PopupManager::ShowUpdatePopup(int titleIndex, int mainIndex, int subIndex, int leftIndex, Callback<> onClickLeft,
+                                   Language language)
+{
+    const auto show = [=](PopupNormal& popup) {
+        MakeFinal(popup);
+        popup.ShowNormalPopup(language, titleIndex, {}, mainIndex, subIndex, leftIndex, onClickLeft, 0, {});
+    };
+    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
+}
+
+void PopupManager::ShowMaintenancePopup(std::string title, Language language, int leftIndex, Callback<> onClickLeft)
+{
+    const auto show = [=](PopupNormal& popup) {
+        MakeFinal(popup);
+        popup.ShowNormalPopup(language, title, leftIndex, onClickLeft);
+    };
+    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
+}
+
+// The scene holds this one, since the registry of templates may be what has failed to load.
+void PopupManager::ShowErrorPopup(Language language, Callback<> onClickQuit)
+{
+    const auto show = [=, this] {
+        MakeFinal(*popupError);
+        popupError->ShowNormalPopup(language, Text::LoadErrorTitle, Sprite::Named("Popup_Oops"), Text::LoadError,
+                                    Text::LoadErrorAdvice, Text::QuitButton, onClickQuit, 0, {});
+    };
+    AddPopup(*popupError, show, true);
+}
+
+} // namespace fizz

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "Engine/Base/Signal.h"
+#include "Game/Core/SceneSingleton.h"
+#include "Game/UI/Popup/PopupBase.h"
+
+#include <deque>
+
+namespace fizz {
+
+class BigInt;
+class Sprite;
+
+// Decides when a popup opens: one at a time on the normal layer, where later ones wait their turn, and at once on the
+// front layer. It answers the back key, and has an opener for every popup.
+//
+// Adding a popup, with PopupClose (held by the scene) and PopupNormal (made for each use) as the examples:
+//
+// 1. Its class derives from PopupBase. Its builder, in the feature's Templates/, starts with kit::Popup<T>,
+//    kit::PagePopup<T> or kit::OverlayPopup<T> (see UI/Templates/GenericPopups.cpp).
+// 2. Held by the scene: a Ref in the feature's group below, set by the feature's Build...Popups(PopupManager&), which
+//    App/MainScene.cpp calls. That is before the tables and the record load, so its rows are made when it is shown.
+//    Made for each use: PrefabManager::RegisterPopup in the feature's Register...Templates, called by
+//    App/Registries.cpp.
+// 3. Its opener is declared in the feature's group below, and written in Popup/PopupManager.<Feature>.cpp:
+//
+//        AddPopup(*popupClose, [this] { popupClose->ShowPopup(); }, false);
+//        AddPopup<PopupNormal>(KEY_UI_Popup_Normal, [=](PopupNormal& popup) { popup.ShowNormalPopup(...); }, isFront);
+//
+//    The show step may run much later, so it captures its arguments by value.
+// 4. One line in tools/Drive/Popups/<Feature>.cpp gives it to the driver's `popups` and `open`.
+class PopupManager : public SceneSingleton<PopupManager> {
+public:
+    // The one way to open a popup. `popupCB` is the show step; a popup that it leaves inactive is not listed.
+    void AddPopup(PopupBase& popup, Callback<> popupCB, bool isFront);
+
+    // The same for a new copy of a registered template. False when there is none, or it is not a T.
+    template <class T, std::invocable<T&> Show>
+    bool AddPopup(std::string_view key, Show show, bool isFront, bool isDestroy = true)
+    {
+        PopupBase* made = MakePopup(key, isDestroy);
+        T* popup = dynamic_cast<T*>(made);
+        if (popup) {
+            AddPopup(*popup, {popup, [popup, show = std::move(show)] { show(*popup); }}, isFront);
+        } else if (made) {
+            made->node().Destroy();
+        }
+        return popup != nullptr;
+    }
+
+    // For a popup that has closed, listed or not. When none is left open, the next in the queue has its turn.
+    void ClosePopup(PopupBase& popup);
+
+    // Drops the waiting openers, and asks every open popup to close.
+    void CloseAllPopup();
+
+    bool IsPopup() const { return !_currentPopups.empty(); }
+
+    // In order of opening.
+    const std::vector<Ref<PopupBase>>& CurrentPopups() const { return _currentPopups; }
+
+    // The developer switch. A listener is held once, however often it is added.
+    template <class Owner, class F>
+    void AddActivateCheatEvent(Owner* owner, F listener)
+    {
+        _activateCheat.ConnectOnce(owner, std::move(listener));
+    }
+    void ActivateCheat(bool isCheat) { _activateCheat(isCheat); }
+
+    // Runs the callback once a check of the network has been asked for, which nothing does at present.
+    Routine CheckNetwork(Callback<> checkcallback);
+
+    // Clears the screen for the review request, which is switched off.
+    void ShowSpecialPackageReview();
+
+    // Messages: PopupManager.Generic.cpp. The last three lie above the loading screen and cannot be closed.
+    Ref<class PopupClose> popupClose;
+    Ref<class PopupNormal> popupError;
+    void ShowClosePopup();
+    void ShowNormalPopup(int titleIndex, Sprite image, int mainIndex, int subIndex, int leftIndex,
+                         Callback<> onClickLeft, int rightIndex, Callback<> onClickRight, bool isFront);
+    void ShowUpdatePopup(int titleIndex, int mainIndex, int subIndex, int leftIndex, Callback<> onClickLeft,
+                         Language language);
+    void ShowMaintenancePopup(std::string title, Language language, int leftIndex, Callback<> onClickLeft);
+    void ShowErrorPopup(Language language, Callback<> onClickQuit);
+
+    // The menu, the account and the mail: PopupManager.Menu.cpp.
+
+    // Missions: PopupManager.Mission.cpp.
+    // TODO(missions): InitStagePopups (the two upgrade popups, then the two mission lists) and ResetStagePopups.
+
+    // The tutorial: PopupManager.Tutorial.cpp.
+
+    // Upgrades, the stage lists and the offline earnings: PopupManager.Upgrade.cpp.
+    // TODO(upgrades): InitPopup and ResetThemaPopup.
+
+    // The VIP: PopupManager.Vip.cpp.
+
+    // Costumes: PopupManager.Costume.cpp.
+    // TODO(costumes): InitUserPopups.
+
+    // The shop, offers and rewards: PopupManager.Shop.cpp.
+    // TODO(shop): ShowStartPopups and ConvertStartPopupData.
+
+    // Features that are switched off: these open nothing.
+    void ShowDailyShopPopup() {}
+    void ShowCostumeTablePopup() {}
+    void ShowWifiCheckPopup(const Callback<bool>&) {}
+    void ShowUpgradePopup() {}
+    void ShowStageUpgradePopup() {}
+    void ShowEmploymentPopup() {}
+    void ShowStageSituationPopup() {}
+    void ClearTutorialSituationPopup() {}
+    void CloseStageSituationPopup() {}
+    void ShowMeowBankPopup() {}
+    void ShowADCostumePopup() {}
+    void ShowStageStatePopup() {}
+    bool IsPopupShowingFromReddot(ReddotType) const { return false; }
+
+private:
+    struct Opener {
+        Ref<PopupBase> popup;
+        Callback<> show;
+    };
+
+    void Update() override;
+
+    PopupBase* MakePopup(std::string_view key, bool isDestroy);
+    void Open(const Opener& opener);
+    void OpenNext();
+    bool TakesBackKey() const;
+
+    std::deque<Opener> _popupQueue;
+    std::vector<Ref<PopupBase>> _currentPopups;
+    Signal<bool> _activateCheat;
+    bool _networkcheck = true;
+};
+
+} // namespace fizz

@@ -1,0 +1,20 @@
+#include "Drive/Commands.h"
+#include "Drive/Popups/Unopened.h"
+#include "Engine/Render/Sprite.h"
+#include "Game/Text/Popups.h"
+#include "Game/UI/Popup/PopupReview.h"
+#include "Game/UI/Templates/GenericPopups.h"
+
+namespace fizz::drive {
+
+void AddGenericPopups(Commands& commands)
+{
+    commands.popups["PopupClose"] = &PopupManager::ShowClosePopup;
+    commands.popups["PopupNormal"] = [](PopupManager& popups) {
+        popups.ShowNormalPopup(Text::NoticeTitle, Sprite::Named("Popup_Notice"), Text::QuitQuestion, Text::QuitNote,
+                               Text::ReviewButton, {}, Text::QuitButton, {}, true);
+    };
+    commands.popups["PopupReview"] = [](PopupManager& popups) { OpenUnopened<PopupReview>(popups, BuildReviewPopup); };
+}
+
+} // namespace fizz::drive
