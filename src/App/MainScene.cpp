@@ -8,6 +8,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GenericPopups.h"
+#include "Game/UI/Templates/GoodsBar.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/ScreenLayers.h"
 #include "Game/UserData/GameManager.h"
@@ -29,6 +30,7 @@ void BuildScreens(Node& root, GameScene& game)
 {
     UIManager& ui = BuildScreenLayers(root);
     BuildLoadingScreens(ui, game);
+    BuildFlyingIcons(ui, root.AddChild("EffectManager").Add<EffectManager>());
 
     PopupManager& popups = *ui.node().GetInChildren<PopupManager>();
     BuildGenericPopups(popups);
@@ -40,7 +42,6 @@ Node& BuildMainScene(Node& root)
 {
     BuildCamera(root);
     root.AddChild("GameManager").Add<GameManager>();
-    root.AddChild("EffectManager").Add<EffectManager>();
 
     Node& node = root.AddChild("GameScene");
     auto& game = node.Add<GameScene>();

@@ -3,6 +3,7 @@
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/Templates/EffectTemplates.h"
+#include "Game/Core/Templates/IntroCutscene.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 
@@ -12,6 +13,7 @@ void RegisterAssets()
 {
     SoundManager::Register();
     RegisterClearPictures();
+    RegisterIntroCutscene();
 
     PrefabManager& prefabs = PrefabManager::Register();
     RegisterEffectTemplates(prefabs);

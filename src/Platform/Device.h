@@ -10,6 +10,7 @@ struct DeviceInfo {
     std::string model;
     std::string operatingSystem;
     std::string region; // Two capital letters; "IV" when the device names none.
+    bool isOnline = true;
     int systemMemoryMb = 0;
     int graphicsMemoryMb = 0;
 };

@@ -8,6 +8,9 @@
 
 namespace fizz {
 
+class BigInt;
+class EarnGoods;
+
 // Shows the pooled effects of the world, and sends reward icons flying to the HUD.
 class EffectManager : public SceneSingleton<EffectManager> {
 public:
@@ -21,10 +24,20 @@ public:
     // For an item whose play has ended.
     void PushParticleItem(VFX_Type key, EffectItem& item);
 
-    // TODO(popups): earnGoodsEffects, EarnGoodsEffect and EarnCostumeEffect.
+    // Sends one icon for each unit of the amount, ten at most, from `origin` to where its goods belong on the HUD.
+    // It pays nothing. `reachCB` runs as each icon lands; when every icon is busy it runs once, at once.
+    std::vector<Ref<EarnGoods>> earnGoodsEffects;
+    void EarnGoodsEffect(int goodsIndex, const BigInt& value, const Node& origin, Callback<> reachCB = {},
+                         Ref<Node> customDestination = {});
+    void EarnGoodsEffect(GoodsType goodsType, const BigInt& value, const Node& origin, Callback<> reachCB = {},
+                         Ref<Node> customDestination = {});
+    void EarnCostumeEffect(int goodsIndex, const Node& origin, Callback<> reachCB = {},
+                           Ref<Node> customDestination = {});
 
 private:
     EffectItem* GetParticleItem(VFX_Type key);
+    void FlyIcons(GoodsType goodsType, int count, int costumeIndex, const Node& origin, const Callback<>& reachCB,
+                  const Ref<Node>& customDestination);
 
     std::map<VFX_Type, std::deque<Ref<EffectItem>>> _particleEffectPool;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Game/Text/Popups.h"
 #include "Game/UI/Popup/PopupReview.h"
+#include "Game/UI/Popup/PopupWifiCheck.h"
 #include "Game/UI/Templates/GenericPopups.h"
 
 namespace fizz::drive {
@@ -15,6 +16,9 @@ void AddGenericPopups(Commands& commands)
                                Text::ReviewButton, {}, Text::QuitButton, {}, true);
     };
     commands.popups["PopupReview"] = [](PopupManager& popups) { OpenUnopened<PopupReview>(popups, BuildReviewPopup); };
+    commands.popups["PopupWifiCheck"] = [](PopupManager& popups) {
+        OpenUnopened<PopupWifiCheck>(popups, BuildWifiCheckPopup);
+    };
 }
 
 } // namespace fizz::drive

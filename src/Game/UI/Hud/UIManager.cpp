@@ -1,6 +1,7 @@
 #include "Game/UI/Hud/UIManager.h"
 
 #include "Engine/Widgets/Rect.h"
+#include "Game/UI/Hud/Joystick.h"
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ bool UIManager::IsCovered() const
 
 void UIManager::Init()
 {
+    InitGoods();
+    joystick->Init();
     // TODO(hud): the first-time wiring, and the rest of what every stage resets.
 }
 

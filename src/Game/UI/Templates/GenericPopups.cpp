@@ -7,6 +7,7 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Popup/PopupNormal.h"
 #include "Game/UI/Popup/PopupReview.h"
+#include "Game/UI/Popup/PopupWifiCheck.h"
 
 namespace fizz {
 namespace {
@@ -57,6 +58,17 @@ Node& BuildReviewPopup(Node& parent)
     Illustration(body, "Popup_Review");
     MainText(body, Text::ReviewRequest);
     popup.button = kit::Button(body, Text::ReviewButton, {.name = "Confirm"});
+    return popup.node();
+}
+
+Node& BuildWifiCheckPopup(Node& parent)
+{
+    auto [popup, body] = kit::Popup<PopupWifiCheck>(parent, "WifiCheck", Text::NoNetworkTitle, Message);
+    Illustration(body, "Popup_Offline");
+    MainText(body, Text::NoNetworkAdvice);
+    Node& buttons = kit::Row(body, {.name = "Buttons", .gap = 16});
+    popup.retryButton = kit::Button(buttons, Text::NoNetworkRetry, {.name = "Retry"});
+    popup.noadsButton = kit::Button(buttons, Text::NoNetworkNoAds, {.name = "NoAds", .scheme = kit::Scheme::ORANGE});
     return popup.node();
 }
 

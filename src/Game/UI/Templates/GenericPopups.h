@@ -12,5 +12,6 @@ void RegisterGenericTemplates(PrefabManager& prefabs);
 
 // Nothing in the game opens these.
 Node& BuildReviewPopup(Node& parent);
+Node& BuildWifiCheckPopup(Node& parent);
 
 } // namespace fizz

@@ -2,10 +2,12 @@
 
 #include "Engine/Widgets/Canvas.h"
 #include "Game/UI/Common/SafeArea.h"
+#include "Game/UI/Hud/Joystick.h"
 #include "Game/UI/Hud/ToastMessage.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Kit/Kit.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/UI/Templates/GoodsBar.h"
 
 namespace fizz {
 namespace {
@@ -18,6 +20,16 @@ Node& AddCanvas(Node& parent, std::string name, Canvas::Mode mode, int depth)
     Node& node = parent.AddChild(std::move(name));
     node.Add<Canvas>(mode).layer = layer::Screen - depth;
     return node;
+}
+
+Joystick& BuildJoystick(Node& canvas)
+{
+    auto& joystick = kit::Layer(canvas, "Joystick").Add<Joystick>();
+    joystick.rect().isHitTarget = true;
+    joystick.joystickBack = kit::Picture(joystick, "Joystick_Base");
+    joystick.joystickHead = kit::Picture(*joystick.joystickBack, "Joystick_Knob");
+    joystick.HideJoystick();
+    return joystick;
 }
 
 void BuildToasts(UIManager& ui)
@@ -40,6 +52,7 @@ UIManager& BuildScreenLayers(Node& parent)
     Node& root = parent.AddChild("UI");
     Node& canvas = AddCanvas(root, "Canvas", Canvas::Mode::Screen, 0);
     auto& ui = canvas.Add<UIManager>();
+    ui.joystick = BuildJoystick(AddCanvas(root, "Floor", Canvas::Mode::Screen, 3));
     ui.inGameUITransform = AddCanvas(root, "InGameUI", Canvas::Mode::World, 2);
     ui.interactiveTransform = AddCanvas(root, "Interactive", Canvas::Mode::World, 1);
 
@@ -60,7 +73,7 @@ UIManager& BuildScreenLayers(Node& parent)
     safeArea.rectTransformTop = ui.hudTop->Get<Rect>();
     safeArea.rectTransformBottom = ui.hudBottom->Get<Rect>();
 
-    ui.goodsObject = kit::Layer(*ui.hudTop, "Goods");
+    BuildGoodsBar(ui);
     BuildToasts(ui);
     return ui;
 }

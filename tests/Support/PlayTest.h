@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Drive/Driver.h"
+#include "Game/Core/GameScene.h"
+#include "Game/UserData/UserData.h"
+#include "Support/TestMain.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fizz::test {
+
+// A test of the whole game, on a save of its own. The calendar starts on Monday, 3 March 2025, at noon.
+//
+//     TEST_F(PlayTest, ...)
+//     {
+//         Start();
+//         Run("tap Menu");
+//         EXPECT_THAT(OpenPopups(), ElementsAre("PopupMenu"));
+//     }
+class PlayTest : public testing::Test {
+protected:
+    enum class Tutorial { Skipped, Shown };
+
+    // Makes a run that has not stepped yet. After an earlier one it is a restart: that one quits first.
+    void Launch()
+    {
+        if (_driver) {
+            options.calendarStart = _driver->engine().clock().LocalNow();
+            _driver->Quit();
+        }
+        _driver.reset();
+        _driver.emplace(options);
+    }
+
+    // Launches, and plays up to the start of the stage.
+    void Start(Tutorial tutorial = Tutorial::Skipped)
+    {
+        Launch();
+        driver().Step();
+        user().userTutorialData.isSkipTutorial = tutorial == Tutorial::Skipped;
+        Run("start");
+    }
+
+    std::vector<Json> Run(std::string_view line) { return driver().Run(line); }
+
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 20)
+    {
+        return driver().StepUntil(condition, seconds);
+    }
+
+    // Their classes, in order of opening.
+    std::vector<std::string> OpenPopups()
+    {
+        const Json state = driver().State();
+        std::vector<std::string> names;
+        for (const Json& name : state["popups"].AsArray()) {
+            names.push_back(name.AsString());
+        }
+        return names;
+    }
+
+    // Whether a visible text holds these words, covered or not.
+    bool Shows(std::string_view words)
+    {
+        return std::ranges::any_of(
+            Run("ui"), [&](const Json& widget) { return widget["text"].AsString().find(words) != std::string::npos; });
+    }
+
+    drive::Driver& driver() { return _driver.value(); }
+    static GameScene& game() { return *GameScene::Instance(); }
+    static UserData& user() { return UserData::Instance(); }
+
+    ApplicationOptions options{.dataFolder = Folder(),
+                               .seed = 1,
+                               .calendarStart =
+                                   std::chrono::local_days(std::chrono::year(2025) / 3 / 3) + std::chrono::hours(12)};
+
+private:
+    std::optional<drive::Driver> _driver;
+};
+
+} // namespace fizz::test
