@@ -1,6 +1,7 @@
 #include "Engine/Render/Sprite.h"
 
 #include "Engine/Assets/Assets.h"
+#include "Engine/Base/Hash.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Engine.h"
 #include "Engine/Render/Bitmap.h"
@@ -19,6 +20,11 @@ Sprite Sprite::Named(std::string_view name)
         log::Error("There is no sprite named \"{}\"", name);
     }
     return sprite;
+}
+
+int Sprite::NumberOf(std::string_view name)
+{
+    return int(StableHash(name) % INT32_MAX);
 }
 
 bool Sprite::Has(std::string_view name)

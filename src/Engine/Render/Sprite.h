@@ -53,6 +53,9 @@ public:
     static Sprite Named(std::string_view name);
     static bool Has(std::string_view name);
 
+    // For a table that names its pictures by number: every sprite also answers to this one, written in decimal.
+    static int NumberOf(std::string_view name);
+
     explicit operator bool() const { return _info != &Nothing; }
     bool operator==(const Sprite&) const = default;
 

@@ -52,8 +52,11 @@ SpriteLibrary& SpriteLibrary::Get()
 
 Sprite SpriteLibrary::Find(std::string_view name) const
 {
-    const auto found = _sprites.find(name);
-    return found == _sprites.end() ? Sprite() : Sprite(found->second);
+    if (const auto found = _sprites.find(name); found != _sprites.end()) {
+        return Sprite(found->second);
+    }
+    const auto numbered = _byNumber.find(name);
+    return numbered != _byNumber.end() ? numbered->second : Sprite();
 }
 
 Sprite SpriteLibrary::Find(std::string_view atlas, std::string_view name) const
@@ -77,7 +80,7 @@ Sprite SpriteLibrary::Add(SpriteInfo info)
 {
     SpriteInfo& stored = _sprites[info.name];
     stored = std::move(info);
-    return Sprite(stored);
+    return _byNumber[std::to_string(Sprite::NumberOf(stored.name))] = Sprite(stored);
 }
 
 } // namespace fizz

@@ -30,6 +30,7 @@ public:
 
 private:
     std::map<std::string, SpriteInfo, std::less<>> _sprites;
+    std::map<std::string, Sprite, std::less<>> _byNumber;
 };
 
 } // namespace fizz

@@ -108,6 +108,8 @@ public:
     // records the level as bought.
     void SetPurchasableObject(int level);
     void SetPurchasedObject(int level, bool isUnlock, bool isLoad, bool isSkip);
+    // Has the camera visit the cheapest level on offer, or else the gate.
+    void ShowNextPurchaseArea() const;
 
     // A customer drops its litter after walking less than this.
     int MaxThrowTrashPoint() const { return _maxThrowTrashPoint; }
@@ -117,6 +119,7 @@ public:
     const tsl::ordered_map<int, StageIssue>& IssueList() const { return _issueList; }
     void AddIssue(int issueIndex, Ref<Node> place, Sprite icon, Callback<> fix);
     void RemoveIssue(int issueIndex);
+    void CleanTrash();
 
     // Litter, on the floor or being carried. Nothing is dropped beyond the limits, but for the tutorial's trash.
     const std::vector<Ref<Trash>>& TrashList() const { return _trashList; }
@@ -142,7 +145,7 @@ private:
     void AssignStaffRoles();
     StageStaffData& StaffRole(int npcIndex);
     void LoadUserData();
-    void OpenScreens(int stageIndex, bool isNext);
+    void OpenScreens(int stageIndex);
     void PlayIntro();
     void StartStage();
 

@@ -40,6 +40,13 @@ struct FacilityPlan {
     std::vector<Vec2> queue; // Front first.
 };
 
+// A facility of a stage's template.
+struct FacilityPlacement {
+    FacilityKind kind{};
+    Vec2 position{0};     // Of its foot point.
+    int productIndex = 0; // Of a farm, a machine or a shelf.
+};
+
 FacilityPlan PlanOf(FacilityKind kind);
 
 // The tag of a farm; None for any other kind.

@@ -2,7 +2,9 @@
 
 #include "Content/Tables/Rules/Rules.h"
 #include "Content/Tables/Sheets.h"
+#include "Content/Tables/Stages/Stages.h"
 #include "Content/Tables/Texts.h"
+#include "Engine/Render/Sprite.h"
 #include "Game/Table/Enums.h"
 
 #include <pugixml.hpp>
@@ -31,16 +33,11 @@ void ReadSprites(Draft& draft)
         pugi::xml_document document;
         document.load_file(file.c_str());
         for (const pugi::xpath_node& symbol : document.select_nodes("//symbol")) {
-            draft.AddSprite(file.parent_path().filename(), symbol.node().attribute("id").value());
+            const std::string name = symbol.node().attribute("id").value();
+            draft.AddSprite(file.parent_path().filename(), name);
+            draft.AddSprite(file.parent_path().filename(), std::to_string(Sprite::NumberOf(name)));
         }
     }
-}
-
-// Every source of rows. One that generates them calls Draft::Add with the place that they were made from; a table's
-// rows stand in the order in which they were added.
-void ReadRows(Draft& draft)
-{
-    ReadSheets(draft);
 }
 
 // A file that would stay the same keeps its time, so that nothing is compiled again for it.
@@ -86,7 +83,8 @@ std::vector<std::string> CompileTables(const Folders& folders)
     DefineMembers<BuffType, ButtonType, CostumeCategoryType, GoodsType, LocalPushType, TagStringType>(draft);
     ReadSprites(draft);
     const TextHeaders headers = ReadTexts(draft);
-    ReadRows(draft);
+    ReadSheets(draft);
+    const StageAssets stages = ReadStages(draft);
     const Tables tables = BuildTables(draft);
 
     // A row that could not be read would break rules all around it, and bury the cause.
@@ -96,6 +94,9 @@ std::vector<std::string> CompileTables(const Folders& folders)
     }
     if (draft.Problems().empty()) {
         WriteAssets(tables, folders.assets);
+        for (const auto& [address, asset] : stages) {
+            WriteIfChanged(folders.assets / address, asset.ToString());
+        }
         WriteHeaders(headers, folders.headers);
     }
     return draft.Problems();

@@ -50,6 +50,13 @@ void Draft::Add(const TableKind& kind, Json row, Location location)
     rows.locations.push_back(std::move(location));
 }
 
+const Json* Draft::FindRow(const TableKind& kind, int key)
+{
+    const std::vector<Json>& rows = RowsOf(kind).stored;
+    const auto found = std::ranges::find_if(rows, [&](const Json& row) { return row[kind.Columns()[0].name] == key; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
 std::optional<int> Draft::Resolve(std::string_view name) const
 {
     const auto found = _names.find(name);

@@ -43,6 +43,13 @@ public:
     }
     void Add(const TableKind& kind, Json row, Location location);
     const Rows& RowsOf(const TableKind& kind) { return _rows[&kind]; }
+    // The stored row whose first column holds that key, until the table's next row is added; null when there is none.
+    template <class T>
+    const Json* FindRow(int key)
+    {
+        return FindRow(TableKind::Of(typeid(T)), key);
+    }
+    const Json* FindRow(const TableKind& kind, int key);
 
     // The names that a source may write for a number: "Text::NeedMoney", "GoodsType::Dia".
     void Define(std::string name, int value) { _names.emplace(std::move(name), value); }

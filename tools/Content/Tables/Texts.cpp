@@ -1,5 +1,6 @@
 #include "Content/Tables/Texts.h"
 
+#include "Engine/Base/Hash.h"
 #include "Engine/Base/Parse.h"
 #include "Game/Table/ConfigTables.h"
 
@@ -170,12 +171,8 @@ TextHeaders ReadTexts(Draft& draft)
 
 int IdOfTextName(std::string_view name)
 {
-    // FNV-1a. Should two names ever meet, the rule that keys are unique says so.
-    uint32_t hash = 2'166'136'261;
-    for (const unsigned char letter : name) {
-        hash = (hash ^ letter) * 16'777'619;
-    }
-    return FirstNamedId + int(hash % uint32_t(INT32_MAX - FirstNamedId));
+    // Should two names ever meet, the rule that keys are unique says so.
+    return FirstNamedId + int(StableHash(name) % uint32_t(INT32_MAX - FirstNamedId));
 }
 
 } // namespace fizz::content

@@ -8,13 +8,6 @@ class FacilityBase;
 class Node;
 class PrefabManager;
 
-// A facility of a stage's template.
-struct FacilityPlacement {
-    FacilityKind kind{};
-    Vec2 position{0};     // Of its foot point.
-    int productIndex = 0; // Of a farm, a machine or a shelf.
-};
-
 // Builds it hidden, as the parent's last child. The parent stands at the world's origin. Each kind has a builder in a
 // file of its own, made from the pieces in FacilityParts.h.
 FacilityBase& BuildFacility(Node& parent, const FacilityPlacement& placement);

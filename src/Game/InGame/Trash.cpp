@@ -1,0 +1,76 @@
+#include "Game/InGame/Trash.h"
+
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Character/Player.h"
+#include "Game/Core/EffectManager.h"
+#include "Game/Core/GameScene.h"
+#include "Game/Core/PrefabManager.h"
+#include "Game/InGame/ColliderTrigger.h"
+#include "Game/InGame/GameEventManager.h"
+#include "Game/InGame/ProductStacker.h"
+#include "Game/InGame/StageObject.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+
+namespace {
+
+constexpr int TutorialPrice = 50;
+
+} // namespace
+
+void Litter::Arm()
+{
+    _productIndex = TrashIndex;
+    node().SetZ(node().Position().y);
+    node().SetLocalScale(1);
+    node().SetLocalRotation(0);
+    productTrigger->node().SetActive(true);
+    productTrigger->onPlayerEnter.ConnectOnce(this, &Litter::PickUp);
+}
+
+void Litter::PickUp()
+{
+    if (GameScene::Instance()->player->productStacker->TryPop(this)) {
+        productTrigger->node().SetActive(false);
+    }
+}
+
+void Litter::PayAndReturn(GoodsType goods, const BigInt& reward, std::string_view poolKey)
+{
+    UserData& user = UserData::Instance();
+    user.AddGoods(goods, reward);
+    user.userStageData.SaveInCome(reward);
+    // TODO(popups): EffectManager::EarnGoodsEffect(goods, 1, node().Position()).
+    tween::Kill(node());
+    PrefabManager::Instance()->KillPrefab(poolKey, node());
+}
+
+void Trash::InitTrigger(bool isTutorial)
+{
+    _isTutorial = isTutorial;
+    graphic->sprite = Engine::Get().cosmeticRandom().Pick(looks);
+    Arm();
+}
+
+void Trash::Kill()
+{
+    if (const Ref<StageObject> stage = StageObject::Current()) {
+        stage->MinTrash(*this);
+    }
+    UserData& user = UserData::Instance();
+    const BigInt price = _isTutorial ? TutorialPrice : user.userStageData.GetBigProductPrice();
+    PayAndReturn(GoodsType::Money, price * (100 + user.GetBuff(BuffType::CleanSpeed)) / 100, KEY_Trash);
+}
+
+void EventObject::Kill()
+{
+    if (const Ref<StageObject> stage = StageObject::Current()) {
+        stage->MinEventObject(*this);
+    }
+    const int reward = GameEventManager::Instance().SettingInfo().EventObjectRewardCount;
+    PayAndReturn(GoodsType::EventCount, reward, KEY_EventObject);
+}
+
+} // namespace fizz
