@@ -6,8 +6,9 @@
 namespace fizz {
 
 class BirdBodyManager;
-class FacilityCounter;
+class ClickableObject;
 class FacilityDisplay;
+class MartDoor;
 class ProductsBubble;
 
 // A shopper: flies in, takes what it wants from shelf after shelf, queues, pays and flies off. Pooled under
@@ -17,6 +18,7 @@ public:
     // Set by the template.
     Ref<BirdBodyManager> birdBodyManager;
     Ref<Node> paperBag;
+    Ref<ClickableObject> clickableObject;
 
     // Runs once, when the customer has left.
     Callback<> customerOutCallback;
@@ -30,17 +32,14 @@ public:
     void Init(Ref<Node> martDoorTransform) override;
     void Kill(bool killByScene) override;
 
-    // Has the customer drop something once it has walked towards shelves for that many seconds.
+    // Has the customer drop something once it has walked towards shelves for about that many seconds.
     void SetThrowTrash(int point);
     void SetThrowEventObject(int point);
 
     void OnCustomerTouch();
 
 private:
-    enum class Litter { Trash, EventObject };
-
     struct Drop {
-        Litter litter;
         bool isPending = false;
         int point = 0;
         RoutineHandle routine;
@@ -53,41 +52,36 @@ private:
 
     // The visit.
     Routine RunLifeProcess();
-    Routine WalkTo(Ref<Node> place);
-    Routine LeaveProcess();
+    void GoTo(const Node& place, Callback<> onArrival);
+    void Leave(Ref<MartDoor> door);
 
     // Shopping.
     Routine ShoppingProcess();
-    FacilityDisplay* GetNextDisplay();
-    void Wish(int productIndex, int count);
-    Routine TakeFromDisplay();
+    FacilityDisplay* GetNextDisplay() const;
+    Routine TakeFromDisplay(int productIndex, int remainCount);
     bool IsCrossHoldTime() const;
     bool IsCrossHoldMessageTime() const;
 
     // Paying.
     Routine CalculateProcess();
-    bool IsBeingServed(FacilityCounter& counter) const;
 
     void Throw(Drop& drop);
     Routine ThrowProcess(Drop* drop);
 
-    void MoveBubble();
+    void ShowWish(int productIndex, int count);
     void KillBubble();
 
     Ref<ProductsBubble> _customerBubble;
     Ref<FacilityDisplay> _currentDisplay;
-    std::vector<int> _currentShoppingList; // The products of the shelves chosen so far; the last is the one wanted.
-    int _currentRemainCount = 0;
+    std::vector<int> _currentShoppingList; // The products of the shelves chosen so far.
 
-    Drop _trash{Litter::Trash};
-    Drop _eventObject{Litter::EventObject};
+    Drop _trash;
+    Drop _eventObject;
     BoostAura _speedAura;
 
     float _holdTime = 0; // At a shelf, since the last product.
     float _moveTime = 0;
     int _movePoint = 0;
-    bool _isFly = false;
-    bool _isKilling = false;
 };
 
 } // namespace fizz

@@ -2,6 +2,7 @@
 
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
+#include "Game/Core/Cutscene.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Core/SoundManager.h"
@@ -13,6 +14,7 @@
 #include "Game/InGame/Trash.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Table/ProductTables.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -211,9 +213,17 @@ void StageObject::OpenScreens(int /*stageIndex*/)
 
 void StageObject::PlayIntro()
 {
-    // TODO(popups): the intro cutscene, and at its end these two.
-    KenroSdk::Event::LogTutorialEnd(0, "init_tutorial");
-    StartStage();
+    const auto end = [this] {
+        StartStage();
+        KenroSdk::Event::LogTutorialEnd(0, "init_tutorial");
+    };
+    const auto play = [this, end](const Template* build) {
+        if (!build) {
+            return StartStage();
+        }
+        Instantiate(*build, *UIManager::Instance()->cutsceneTransform).Get<Cutscene>()->StartCutscene({this, end});
+    };
+    ResourcesLoader::LoadResource<Template>(Cutscene::IntroAddress, {this, play});
 }
 
 void StageObject::StartStage()

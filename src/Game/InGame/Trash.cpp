@@ -42,7 +42,7 @@ void Litter::PayAndReturn(GoodsType goods, const BigInt& reward, std::string_vie
     UserData& user = UserData::Instance();
     user.AddGoods(goods, reward);
     user.userStageData.SaveInCome(reward);
-    // TODO(popups): EffectManager::EarnGoodsEffect(goods, 1, node().Position()).
+    EffectManager::Instance()->EarnGoodsEffect(goods, 1, node());
     tween::Kill(node());
     PrefabManager::Instance()->KillPrefab(poolKey, node());
 }

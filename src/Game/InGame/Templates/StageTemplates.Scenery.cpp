@@ -39,7 +39,8 @@ AnimatorGraph ToyGraph()
                       {0.7f, 0, Ease::InQuad}}};
     const Track squash{"", Channel::ScaleY, {{0, 0.75f}, {0.15f, 1.15f}, {0.38f, 1}, {0.46f, 0.8f}, {0.6f, 1}}};
     const Clip action{.seconds = 0.7f, .tracks = {hops, squash, Swing("", Channel::Turn, 0, 14, 0.7f, 2)}};
-    return {.states = {{.name = "Idle", .clip = idle}, {.name = "Action", .clip = action, .trigger = "Action", .next = "Idle"}}};
+    return {.states = {{.name = "Idle", .clip = idle},
+                       {.name = "Action", .clip = action, .trigger = "Action", .next = "Idle"}}};
 }
 
 // No two move in step.
