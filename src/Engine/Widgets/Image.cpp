@@ -61,4 +61,9 @@ void Image::PaintSector(Painter& painter, const Box& box) const
     painter.DrawTriangles(sprite, vertices);
 }
 
+Tween tween::Fill(Image& image, float amount, float seconds)
+{
+    return To(image, [&] { return image.fillAmount; }, [&](float value) { image.fillAmount = value; }, amount, seconds);
+}
+
 } // namespace fizz

@@ -29,4 +29,8 @@ private:
     void PaintSector(Painter& painter, const Box& box) const;
 };
 
+namespace tween {
+Tween Fill(Image& image, float amount, float seconds);
+} // namespace tween
+
 } // namespace fizz

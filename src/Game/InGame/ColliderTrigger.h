@@ -4,9 +4,6 @@
 
 namespace fizz {
 
-// The tag of the player's body.
-inline constexpr std::string_view PlayerTag = "Player";
-
 // A zone in which the player's bird does something.
 class ColliderTrigger : public Zone {
 public:

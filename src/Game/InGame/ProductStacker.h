@@ -83,7 +83,7 @@ public:
     bool TryPop(Product* product);
 
     // The places, from 0 at the bottom.
-    void SortStacks();
+    void SortStacks() { LayOutFrom(0); }
     Node& GetStackParentTransform(int order) const;
     Vec2 GetStackLocalPosition(int order) const;
 
@@ -94,6 +94,7 @@ public:
 
 private:
     void Land(Product& product);
+    void LayOutFrom(int firstOrder);
     void SetCurrentProductCount(int count);
     int RowOf(int order) const;
     bool HasCooledDown(float cooltime) const;

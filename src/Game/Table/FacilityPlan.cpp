@@ -30,7 +30,7 @@ FacilityPlan CounterPlan()
 FacilityPlan ShelfPlan()
 {
     FacilityPlan plan = Freestanding(FacilityType::Display, {1.9f, 0.7f});
-    plan.standingPlaces = {{-0.85f, -0.75f}, {0.85f, -0.75f}, {0, -0.95f}};
+    plan.standingPlaces = {{-0.9f, -0.62f}, {0.9f, -0.62f}, plan.workZones[0].spot};
     return plan;
 }
 
@@ -54,7 +54,7 @@ FacilityPlan MachinePlan(bool hasSecondInput)
 FacilityPlan BoatPlan()
 {
     return {.type = FacilityType::Farm,
-            .deck = Box{{-0.55f, -0.6f}, {0.55f, 1.45f}},
+            .deck = Box{{-0.65f, -0.6f}, {0.65f, 1.45f}},
             .purchaseZone = PurchaseZoneAt({0, -0.75f}),
             .workZones = {{{{-1.1f, -0.9f}, {1.1f, 1.8f}}, {0, 0.7f}}}};
 }

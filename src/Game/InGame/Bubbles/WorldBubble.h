@@ -27,7 +27,7 @@ public:
     virtual void Kill(std::string_view poolKey);
 
 protected:
-    // Shows it there. An anchor that is a canvas takes the bubble in, so that birds can stand in front of it.
+    // Shows it there. An anchor with a canvas takes the bubble in, so that birds can stand in front of it.
     void ShowAt(Node& anchor);
     void ShowAt(Vec2 position);
 

@@ -45,7 +45,7 @@ public:
     void SetPurchaseBubble(const BigInt& remainCost);
     void SetWalkable(bool isWalkable);
 
-    // Sets the body's depth from the facility's place.
+    // Sets the body's depth from where it stands.
     void opendPositionEvent();
 
     // Points the facility out for a moment.
@@ -80,13 +80,15 @@ protected:
     void SetPurchaseAreaColor(std::string_view colorKey);
     void SetAnimatorTrigger(std::string_view trigger);
 
+    // Sends what is on its way to that holder back to its pool, without the arrival.
+    static void KillProductsAt(const Ref<Node>& holder);
+
     Ref<Player> _player;
 
 private:
     void PaymentStep();
     void LeavePurchaseZone();
-    void MoneyPush(Node& endTarget, Node& startTarget);
-    void KillPurchaseBubble();
+    void MoneyPush(const Node& endTarget, const Node& startTarget);
     void PopIn();
     Routine FindLocationArrowProcess();
 

@@ -11,7 +11,6 @@ class CounterBubble;
 class Customer;
 class Product;
 class ProductStacker;
-class SpriteRenderer;
 class TipBoxBubble;
 
 // The checkout. While a cashier or the player stands at it, the first customer's products are packed one by one. Each
@@ -19,7 +18,6 @@ class TipBoxBubble;
 class FacilityCounter : public FacilityBase {
 public:
     // Set by the template.
-    Ref<SpriteRenderer> tableRenderer;
     Ref<ProductStacker> productStacker; // Holds nothing; its staff rally point is the cashier's place.
     Ref<ColliderTrigger> productTrigger;
     Ref<Node> paperBag; // The customer who is being served shows and hides it.

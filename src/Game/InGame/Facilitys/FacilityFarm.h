@@ -21,6 +21,8 @@ public:
     // Optional. It shows in place of a grown product, and nothing more grows until that is taken.
     Ref<SpriteRenderer> fakeProduct;
 
+    void KillCB() override;
+
 private:
     void InitFacility() override;
     void InitStacker() override;

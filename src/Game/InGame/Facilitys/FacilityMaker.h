@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Game/Character/BoostAura.h"
 #include "Game/InGame/Facilitys/FacilityEmploy.h"
 #include "Game/Table/ProductTables.h"
 
 namespace fizz {
 
-class EffectItem;
 class MakerAnimator;
 class ProductStacker;
 class ProductsBubble;
 class SpriteRenderer;
+class Tween;
 
 // A machine: it turns one of each ingredient into one product, for as long as it is fed and its output has room.
 class FacilityMaker : public FacilityEmploy {
@@ -25,7 +26,6 @@ public:
     Ref<ColliderTrigger> outputTrigger;
     float outputTimeThreshold = 0;
     Ref<Node> outputSpawnPos;
-    Ref<Node> upgradeEffect;
     Ref<Node> repairPoint;
     Ref<ColliderTrigger> repairTrigger;
     Ref<Animator> repairAnimator;
@@ -60,8 +60,9 @@ private:
 
     Routine MakerProcess();
     Routine MakeProcess();
-    void EatIngredients();
+    Tween EatIngredients();
     void ShowGauge(float seconds);
+    void Animate(std::string_view trigger, bool isWork);
 
     void AddBuffCallbacks();
     void RemoveBuffCallbacks();
@@ -77,7 +78,7 @@ private:
     MachineTableData _machineData;
     std::vector<Ref<ProductsBubble>> _productBubbles;
     Ref<MakerAnimator> _makerAnimator;
-    Ref<EffectItem> _boostEffect;
+    BoostAura _speedAura;
     float _maxProcessTime = 0;
     int _maxFailureCount = 0;
     int _currentFailureCount = 0;

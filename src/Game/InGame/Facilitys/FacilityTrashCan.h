@@ -22,6 +22,8 @@ public:
 
     void OnCleanMissionGetReward();
 
+    void KillCB() override;
+
 private:
     void InitFacility() override;
     void InitTrigger() override;

@@ -1,0 +1,91 @@
+#include "Game/InGame/Bubbles/PurchaseBubble.h"
+
+#include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/ResourcesLoader.h"
+#include "Game/InGame/Facilitys/FacilityBase.h"
+#include "Game/Table/CharacterTables.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+constexpr float GaugeSeconds = 0.21f;
+
+// A product's picture is the smallest, so it is enlarged.
+constexpr float ProductIconScale = 1.4f;
+
+Sprite IconOf(const StageTableData& step)
+{
+    using namespace ResourcesLoader;
+    switch (step.ContentType) {
+    case StepContent::Product:
+        return LoadProductSprite(step.ValueId1);
+    case StepContent::ObjectUpgrade:
+        return LoadAtlasSprite(Atlas_UI_InGame, "UI_Icon_Ingame_ObjectUpgrade");
+    case StepContent::Staff:
+        return LoadAtlasSprite(Atlas_UI_Icon, GetTable<NPCTable>().GetData(step.ValueId1).NoticeIcon);
+    case StepContent::NextStage:
+        return LoadAtlasSprite(Atlas_UI_InGame, "UI_Icon_Ingame_GotoNext");
+    default:
+        return LoadGoodsSprite(GoodsType::Money);
+    }
+}
+
+} // namespace
+
+void PurchaseBubble::Init(FacilityBase& facility)
+{
+    facility.purchaseBubble = this;
+    SetPurchaseIcon(facility.stageData);
+    EmptyGauge();
+
+    const BigInt remaining = UserData::Instance().userStageData.GetFacilityRemainCost(facility.StageLevel());
+    SetGuageMaxCost(facility.stageData.UnlockCost);
+    SetGuageRemainCost(remaining > 0 ? remaining : _maxCost);
+    ShowAt(facility.PurchaseTransform());
+}
+
+void PurchaseBubble::InitForNextStage(Vec2 position)
+{
+    EmptyGauge();
+    SetPurchaseIcon({.ContentType = StepContent::NextStage});
+    ShowAt(position);
+}
+
+void PurchaseBubble::SetPurchaseIcon(const StageTableData& step)
+{
+    const int content = step.ContentType;
+    const bool isProduct = content == StepContent::Product;
+    bubbleIcon->sprite = IconOf(step);
+    bubbleIcon->SetNativeSize();
+    bubbleIcon->node().SetLocalScale(isProduct ? ProductIconScale : 1);
+    costIcon->node().SetActive(isProduct || content == StepContent::ObjectUpgrade || content == StepContent::Staff);
+    costText->node().SetActive(content != StepContent::NextStage);
+}
+
+// The gauge moves in whole percent.
+void PurchaseBubble::SetGuageRemainCost(const BigInt& remainCost)
+{
+    costText->SetText(GameUtil::ConvertNumberToShort(remainCost));
+    if (_maxCost > 0) {
+        tween::Complete(*guageFill);
+        const float paid = float(((_maxCost - remainCost) * 100 / _maxCost).ToInt()) / 100;
+        tween::Fill(*guageFill, paid, GaugeSeconds);
+    }
+}
+
+void PurchaseBubble::EmptyGauge()
+{
+    tween::Kill(*guageFill);
+    guageFill->fillAmount = 0;
+}
+
+void PurchaseBubble::Kill(std::string_view poolKey)
+{
+    EmptyGauge();
+    WorldBubble::Kill(poolKey);
+}
+
+} // namespace fizz

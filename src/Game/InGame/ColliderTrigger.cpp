@@ -1,0 +1,43 @@
+#include "Game/InGame/ColliderTrigger.h"
+
+#include "Engine/Engine.h"
+#include "Engine/Scene/Node.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Character/Player.h"
+
+namespace fizz {
+
+void ColliderTrigger::Awake()
+{
+    Zone::Awake();
+    onEnter.Connect(this, [this](Body& body) { SetHasPlayer(_hasPlayer || body.tag == Player::Tag); });
+    onExit.Connect(this, [this](Body& body) { SetHasPlayer(_hasPlayer && body.tag != Player::Tag); });
+}
+
+void ColliderTrigger::Update()
+{
+    if (_hasPlayer) {
+        onPlayerUpdate();
+    }
+}
+
+bool ColliderTrigger::Dwell(float seconds)
+{
+    timer += Engine::Get().clock().Delta();
+    return timer >= seconds;
+}
+
+void ColliderTrigger::SetHasPlayer(bool hasPlayer)
+{
+    if (std::exchange(_hasPlayer, hasPlayer) == hasPlayer) {
+        return;
+    }
+    timer = 0;
+    if (mark) {
+        tween::Kill(*mark);
+        tween::Scale(*mark, hasPlayer ? 1.12f : 1, 0.2f).SetEase(Ease::OutBack);
+    }
+    (hasPlayer ? onPlayerEnter : onPlayerExit)();
+}
+
+} // namespace fizz

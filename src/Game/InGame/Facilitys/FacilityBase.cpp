@@ -1,0 +1,227 @@
+#include "Game/InGame/Facilitys/FacilityBase.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Navigation/NavSurface.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Character/Player.h"
+#include "Game/Core/ColorManager.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/GameScene.h"
+#include "Game/InGame/Bubbles/PurchaseBubble.h"
+#include "Game/InGame/ColliderTrigger.h"
+#include "Game/InGame/Product.h"
+#include "Game/InGame/PurchaseArea.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Service/LogManager.h"
+
+namespace fizz {
+namespace {
+
+// The first staff room opens under an id of its own in the missions.
+constexpr int FirstStaffRoom = 32001;
+constexpr int FirstStaffRoomMission = 11103;
+
+constexpr int TestProduct = 10112;
+
+constexpr float CoinFlightSeconds = 0.5f;
+constexpr float CoinEndScale = 1.2f;
+constexpr float ArrowSeconds = 1.5f;
+constexpr Vec2 ArrowOverPurchaseZone{0, 2};
+
+} // namespace
+
+Node& FacilityBase::PurchaseTransform() const
+{
+    return purchaseTrigger ? purchaseTrigger->node() : node();
+}
+
+void FacilityBase::SetPurchaseCondition(bool isPurchasable, bool isPurchased, bool isLoad)
+{
+    _isPurchased = isPurchased;
+    node().SetActive(isPurchasable);
+    if (purchaseTrigger) {
+        purchaseTrigger->node().SetActive(!isPurchased);
+    }
+    bodyObject->SetActive(isPurchased);
+    if (isPurchasable) {
+        InitFacility();
+    }
+    SetWalkable(!isPurchasable || !isPurchased || defaultWalkable);
+    if (!isPurchased) {
+        return;
+    }
+
+    WorldBubble::Release(purchaseBubble, KEY_PurchaseBubble);
+    // TODO(tutorial): ClearTutorial_InGame_Purchase(*this); a Farm: ShowTutorial_InGame(Stack, PurchaseTransform(),
+    // Bottom).
+    PurchasedCB(isLoad);
+    if (!isLoad) {
+        PopIn();
+        LogManager::Log("m_open_machine", {{"layer", std::to_string(StageLevel())}});
+        // TODO(shop): at GameConfig::ReviewPopupStage and ReviewPopupIndex, PopupManager's ShowSpecialPackageReview().
+    }
+}
+
+void FacilityBase::InitFacility()
+{
+    if (_isInit) {
+        return;
+    }
+    _player = GameScene::Instance()->player;
+    if (!_player) {
+        return;
+    }
+    InitStacker();
+    InitTrigger();
+    InitProcess();
+    if (purchaseTrigger) {
+        purchaseTrigger->onPlayerUpdate.Connect(this, &FacilityBase::PaymentStep);
+        purchaseTrigger->onPlayerExit.Connect(this, &FacilityBase::LeavePurchaseZone);
+    }
+    _isInit = true;
+}
+
+void FacilityBase::PurchasedCB(bool isLoad)
+{
+    if (IsPaidNow(isLoad)) {
+        CountMissionAndAny(MissionCategoryType::FACILITIES_OPEN,
+                           stageData.ValueId1 == FirstStaffRoom ? FirstStaffRoomMission : stageData.ValueId1);
+    }
+}
+
+void FacilityBase::KillCB()
+{
+    WorldBubble::Release(purchaseBubble, KEY_PurchaseBubble);
+}
+
+void FacilityBase::TestStart(int id)
+{
+    stageData.ValueId1 = id > 0 ? id : TestProduct;
+    SetPurchaseCondition(true, true, true);
+    SetWalkable(true);
+}
+
+void FacilityBase::PopIn()
+{
+    if (position) {
+        position->SetLocalScale({0.6f, 0.1f});
+        tween::Scale(*position, 1, 0.7f).SetEase(Ease::OutElastic);
+    }
+}
+
+// Only standing still counts, so that nobody pays by walking across.
+void FacilityBase::PaymentStep()
+{
+    if (_player->IsMoving()) {
+        return;
+    }
+    const float pretime = GameConfig::Time_Facility_Purchase_Pretime();
+    const bool isDue = purchaseTrigger->Dwell(pretime);
+    if (purchaseArea) {
+        purchaseArea->SetProgress(isDue ? 1 : purchaseTrigger->timer / pretime);
+    }
+    if (isDue) {
+        _player->TryPurchase(*this, {this, [this](bool hasPaid) {
+                                         if (hasPaid) {
+                                             MoneyPush(PurchaseTransform(), _player->node());
+                                         }
+                                     }});
+    }
+}
+
+void FacilityBase::LeavePurchaseZone()
+{
+    if (_player) {
+        _player->PurchaseExit();
+    }
+    if (purchaseArea) {
+        purchaseArea->SetProgress(0);
+    }
+}
+
+// The bird may stand right on the target, so the coin is tossed up and comes down a little to one side.
+void FacilityBase::MoneyPush(const Node& endTarget, const Node& startTarget)
+{
+    constexpr Vec2 Beak{0, 0.6f};
+    constexpr float Scatter = 0.5f;
+    constexpr float TossHeight = 1;
+
+    Product& coin = Product::MakeCoin(node());
+    coin.node().SetPosition(startTarget.Position() + Beak);
+    coin.node().SetZ(startTarget.Position().y - 1);
+    const Vec2 end = endTarget.Position() + Vec2{Engine::Get().random().Range(-Scatter, Scatter), 0};
+    tween::Scale(coin.node(), CoinEndScale, CoinFlightSeconds);
+    tween::Jump(coin.node(), end, TossHeight, CoinFlightSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete({&coin, &Product::Kill});
+}
+
+void FacilityBase::SetPurchaseBubble(const BigInt& remainCost)
+{
+    if (purchaseBubble) {
+        purchaseBubble->SetGuageRemainCost(remainCost);
+    }
+}
+
+void FacilityBase::SetWalkable(bool isWalkable)
+{
+    if (navMeshModifier) {
+        navMeshModifier->SetEnabled(!isWalkable);
+    }
+}
+
+void FacilityBase::opendPositionEvent()
+{
+    if (position) {
+        position->SetZ(position->Position().y);
+    }
+}
+
+void FacilityBase::EnableFindLocationArrow()
+{
+    if (!findLocationArrow || !IsRunning()) {
+        return;
+    }
+    findLocationArrow->SetPosition(_isPurchased ? findLocationArrowTransfrom->Position()
+                                                : PurchaseTransform().Position() + ArrowOverPurchaseZone);
+    _findLocationArrowRoutine.Stop();
+    _findLocationArrowRoutine = StartRoutine(FindLocationArrowProcess());
+}
+
+Routine FacilityBase::FindLocationArrowProcess()
+{
+    findLocationArrow->SetActive(true);
+    co_await WaitSeconds(ArrowSeconds);
+    findLocationArrow->SetActive(false);
+}
+
+void FacilityBase::CountMissionAndAny(MissionCategoryType category, int value)
+{
+    MissionManager::CountMission(category, value, 1);
+    MissionManager::CountMission(category, 0, 1);
+}
+
+void FacilityBase::SetPurchaseAreaColor(std::string_view colorKey)
+{
+    if (purchaseArea) {
+        purchaseArea->SetBirdStepColor(ColorManager::GetColor(colorKey));
+    }
+}
+
+void FacilityBase::SetAnimatorTrigger(std::string_view trigger)
+{
+    if (processAnimator) {
+        processAnimator->SetTrigger(trigger);
+    }
+}
+
+void FacilityBase::KillProductsAt(const Ref<Node>& holder)
+{
+    if (holder) {
+        for (Product* product : holder->GetAllInChildren<Product>()) {
+            product->Kill();
+        }
+    }
+}
+
+} // namespace fizz

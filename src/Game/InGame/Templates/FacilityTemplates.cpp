@@ -1,0 +1,56 @@
+#include "Game/InGame/Templates/FacilityTemplates.h"
+
+#include "Game/Core/PrefabManager.h"
+#include "Game/InGame/Product.h"
+#include "Game/InGame/Templates/BubbleTemplates.h"
+#include "Game/InGame/Templates/FacilityParts.h"
+
+namespace fizz {
+namespace {
+
+constexpr int ProductsInAdvance = 60;
+
+Node& BuildProduct(Node& parent)
+{
+    Node& node = parent.AddChild("Product");
+    node.Add<Product>().graphic = node.Add<SpriteRenderer>();
+    return node;
+}
+
+} // namespace
+
+FacilityBase& BuildFacility(Node& parent, const FacilityPlacement& placement)
+{
+    switch (PlanOf(placement.kind).type) {
+    case FacilityType::Counter:
+        return BuildCounter(parent, placement);
+    case FacilityType::Display:
+        return BuildShelf(parent, placement);
+    case FacilityType::TrashCan:
+        return BuildTrashCan(parent, placement);
+    case FacilityType::Maker:
+        return BuildMachine(parent, placement);
+    case FacilityType::Farm:
+        return BuildFarm(parent, placement);
+    // TODO(staff): case FacilityType::Staff: return BuildStaffRoom(parent, placement).
+    // TODO(boosts): case FacilityType::ATM: return BuildAtm(parent, placement).
+    // TODO(vip): case FacilityType::VIPCustomer: return BuildVipSpot(parent, placement).
+    // TODO(missions): case FacilityType::NextStage: return BuildGate(parent, placement).
+    // TODO(tutorial): case FacilityType::None: return BuildTutorialSpot(parent, placement).
+    default:
+        return BeginFacility<FacilityBase>(parent, placement, {});
+    }
+}
+
+void RegisterFacilityTemplates(PrefabManager& prefabs)
+{
+    prefabs.RegisterPrefab(KEY_Product, BuildProduct, ProductsInAdvance);
+    RegisterBubbleTemplates(prefabs);
+    for (const MachineModel model : EnumValues<MachineModel>()) {
+        Engine::Get().assets().RegisterTemplate(
+            fmt::format("Machines/Common/{}", int(model)),
+            [model](Node& parent) -> Node& { return BuildMachineModel(parent, model); });
+    }
+}
+
+} // namespace fizz
