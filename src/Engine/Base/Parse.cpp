@@ -1,5 +1,7 @@
 #include "Engine/Base/Parse.h"
 
+#include "Engine/Base/Math.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -75,6 +77,16 @@ std::optional<bool> ParseBool(std::string_view text)
 {
     const std::string word = ToUpper(Trim(text));
     return word == "TRUE" || word == "FALSE" ? std::optional(word == "TRUE") : std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::string_view digits)
+{
+    uint32_t value = 0;
+    const char* end = digits.data() + digits.size();
+    if ((digits.size() != 6 && digits.size() != 8) || std::from_chars(digits.data(), end, value, 16).ptr != end) {
+        return std::nullopt;
+    }
+    return digits.size() == 6 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 255) / 255);
 }
 
 } // namespace fizz

@@ -9,6 +9,8 @@
 // Taking texts apart. Numbers read the same in every locale.
 namespace fizz {
 
+struct Color;
+
 // Without the white space at both ends.
 std::string_view Trim(std::string_view text);
 
@@ -28,5 +30,8 @@ std::optional<double> ParseDouble(std::string_view text);
 
 // "true" or "false" in any letter case, with white space around it.
 std::optional<bool> ParseBool(std::string_view text);
+
+// RRGGBB or RRGGBBAA, in hexadecimal.
+std::optional<Color> ParseColor(std::string_view digits);
 
 } // namespace fizz

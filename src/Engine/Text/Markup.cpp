@@ -1,20 +1,12 @@
 #include "Engine/Text/Markup.h"
 
+#include "Engine/Base/Parse.h"
+
 #include <algorithm>
 #include <charconv>
 
 namespace fizz {
 namespace {
-
-std::optional<Color> ParseColor(std::string_view digits)
-{
-    uint32_t value = 0;
-    const char* end = digits.data() + digits.size();
-    if ((digits.size() != 6 && digits.size() != 8) || std::from_chars(digits.data(), end, value, 16).ptr != end) {
-        return std::nullopt;
-    }
-    return digits.size() == 6 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 255) / 255);
-}
 
 std::optional<float> ParseScale(std::string_view text, float fontSize)
 {

@@ -2,7 +2,7 @@
 
 #include "Engine/Base/Callback.h"
 #include "Engine/Base/Math.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/Table/Enums/Costume.h"
 
 #include <map>
@@ -34,8 +34,8 @@ public:
     void InitBirdBody(bool isPlayer);
 
     // A costume's id; 0 or less takes the costume off.
-    void SetHeadCostume(int index);
-    void SetBodyCostume(int index);
+    virtual void SetHeadCostume(int index);
+    virtual void SetBodyCostume(int index);
 
     // Shows that vehicle in place of any other. `setcb` gets each part's animator, or null, as the part arrives.
     void SetVehicle(int index, Callback<Animator*> setcb = {});
@@ -44,8 +44,15 @@ public:
     // Tints the wings for three seconds.
     Routine SetTempArmColor(Color color);
 
+protected:
+    // Returns whether the costume's further rows count.
+    virtual bool DressBodyPart(const CostumePartTableData& row);
+
+    bool _isPlayer = false;
+    bool _mirrorsSleeves = true;
+
 private:
-    void ShowVehiclePart(const CostumePartTableData& row, Callback<Animator*> setcb);
+    Node& ShowVehiclePart(const CostumePartTableData& row, const Template& build);
 
     std::map<PartType, Color> _bareColors;
     std::vector<Color> _bareArmColors;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Callback.h"
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Scene.h"
 #include "Game/Table/Enums.h"
 
 namespace fizz {
@@ -21,6 +21,11 @@ public:
     // newer one, or whose colour has no body, never calls back.
     void SetBirdColor(BirtColorType colorType, Callback<> completeCB = {});
     void SetBirdColor(std::string_view npcSkin, Callback<> completeCB = {});
+
+protected:
+    virtual void LoadBody(BirtColorType colorType, Callback<const Template*> onLoad);
+
+    const char* _bodyName = "Bird";
 
 private:
     BirtColorType _colorType{};

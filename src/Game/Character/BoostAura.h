@@ -11,8 +11,8 @@ class Node;
 // The looping effect that a bird shows while a boost runs.
 class BoostAura : public Object {
 public:
-    // Showing it twice, or hiding it twice, is harmless.
-    void Show(VFX_Type effect, Node& bird);
+    // Switching it on twice, or off twice, is harmless.
+    void Set(bool isOn, VFX_Type effect, Node& bird);
     void Hide();
 
 private:

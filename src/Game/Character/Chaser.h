@@ -50,6 +50,7 @@ protected:
 
     Vec2 _initPosition{0};
     bool _isMoving = false;
+    bool _isFly = false; // It goes straight, over whatever is in the way.
 
 private:
     void SetWayPoints();

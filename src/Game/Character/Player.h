@@ -15,9 +15,6 @@ class ProductsBubble;
 // when it takes and gives products.
 class Player : public Character {
 public:
-    // The tag of its Body, which is on the player's own node.
-    static constexpr const char* Tag = "Player";
-
     // Set by the template.
     Ref<BirdBody> birdBody;
     Ref<Node> maxStackObject;
@@ -68,11 +65,10 @@ private:
     void AddColorCount(int productIndex);
 
     void PayIn(FacilityBase& facility, const BigInt& remaining);
-    Routine BubbleProcess();
+    void StopPayingFeedback();
 
     Ref<Animator> _vehicleAnimator;
     Ref<ProductsBubble> _playerBubble;
-    RoutineHandle _bubbleProcess;
     BoostAura _speedAura;
 
     float _currentPlayerSpeed = 0;
@@ -86,6 +82,7 @@ private:
     bool _isPurchaseStarted = false;
     bool _isInit = false;
     bool _activeBubble = false;
+    bool _isBubbleFading = false;
 };
 
 } // namespace fizz
