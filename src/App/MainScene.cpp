@@ -12,6 +12,9 @@
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/ScreenLayers.h"
 #include "Game/UserData/GameManager.h"
+#include "Game/Character/CharacterManager.h"
+#include "Game/Character/Player.h"
+#include "Game/Character/Templates/CharacterTemplates.h"
 
 namespace fizz {
 namespace {
@@ -40,15 +43,17 @@ void BuildScreens(Node& root, GameScene& game)
 
 Node& BuildMainScene(Node& root)
 {
-    BuildCamera(root);
+    CameraManager& camera = BuildCamera(root);
     root.AddChild("GameManager").Add<GameManager>();
+    root.AddChild("CharacterManager").Add<CharacterManager>();
 
     Node& node = root.AddChild("GameScene");
     auto& game = node.Add<GameScene>();
     game.navMeshSurface = node.Add<NavSurface>();
     game.customerParent = node.AddChild("Customers");
     game.staffParent = node.AddChild("Staff");
-    // TODO(characters): build the player's bird; it is game.player, and its node the camera's player.
+    game.player = BuildPlayer(node);
+    camera.player = game.player->node();
 
     BuildScreens(root, game);
     return node;

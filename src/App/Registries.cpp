@@ -6,6 +6,7 @@
 #include "Game/Core/Templates/IntroCutscene.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
+#include "Game/Character/Templates/CharacterTemplates.h"
 
 namespace fizz {
 
@@ -17,6 +18,7 @@ void RegisterAssets()
 
     PrefabManager& prefabs = PrefabManager::Register();
     RegisterEffectTemplates(prefabs);
+    RegisterCharacterTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
 }
 

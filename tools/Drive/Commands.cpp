@@ -9,6 +9,7 @@ Commands Commands::All()
     AddViewCommands(commands);
     AddInputCommands(commands);
     AddScreenCommands(commands);
+    AddPlayCommands(commands);
 
     AddGenericPopups(commands);
     return commands;

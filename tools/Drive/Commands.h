@@ -33,6 +33,7 @@ void AddRunCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
+void AddPlayCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
 

@@ -3,6 +3,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
+#include "Drive/Bot/Bot.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -136,6 +137,14 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds)
     StepFor(seconds);
     Input::Get().Release(to);
     Step();
+}
+
+Bot& Driver::bot()
+{
+    if (!_bot) {
+        _bot = std::make_unique<Bot>(*this);
+    }
+    return *_bot;
 }
 
 Renderer& Driver::RendererFor(Vec2 size)

@@ -14,6 +14,8 @@ class Window;
 
 namespace fizz::drive {
 
+class Bot;
+
 // Runs the real game without a window, as fast as it can, by commands. A play test makes one, runs commands and looks
 // at the game between them:
 //
@@ -51,6 +53,9 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
 
+    // The one bot of the run, which remembers from one play to the next how long it has been getting nowhere.
+    Bot& bot();
+
     // Draws off screen at that size. It is good until one of another size is asked for.
     Renderer& RendererFor(Vec2 size);
 
@@ -77,6 +82,7 @@ private:
     ScratchFolder _scratch;
     Application _application;
     std::vector<Json> _reports;
+    std::unique_ptr<Bot> _bot;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Renderer> _renderer;
 };

@@ -7,6 +7,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/Label.h"
+#include "Game/UI/Hud/UIManager.h"
 
 #include <fmt/format.h>
 
@@ -92,6 +93,13 @@ Vec2 TapPointOf(std::string_view name)
         }
     }
     throw CommandError(widgets.front()->Path() + " is hidden");
+}
+
+std::optional<Vec2> NextButtonPoint()
+{
+    const Ref<UIManager> ui = UIManager::Instance();
+    Node* button = (ui->IsCovered() ? ui->cutsceneTransform : ui->loadingTransform)->Find("Next");
+    return button ? TapPointOf(*button) : std::nullopt;
 }
 
 } // namespace fizz::drive

@@ -19,4 +19,7 @@ std::optional<Vec2> TapPointOf(Node& widget);
 // CommandError when it is missing, hidden or covered.
 Vec2 TapPointOf(std::string_view name);
 
+// The button that the intro, or the picture of a cleared theme, is waiting for.
+std::optional<Vec2> NextButtonPoint();
+
 } // namespace fizz::drive

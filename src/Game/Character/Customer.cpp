@@ -13,7 +13,6 @@
 #include "Game/InGame/MartDoor.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
-#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -40,7 +39,7 @@ void Customer::Init(Ref<Node> martDoorTransform)
     UserData& user = UserData::Instance();
     user.AddBuffChangeCallback(BuffType::CustomerSpeed, this, &Customer::OnSpeedBuff, true);
     user.AddBoostChangeCallback(BuffType::CustomerSpeed, this, &Customer::OnSpeedBoost);
-    clickableObject->onClick = {this, &Customer::OnCustomerTouch};
+    clickableObject->SetClickAction({this, &Customer::OnCustomerTouch});
 
     paperBag->SetActive(false);
     node().SetActive(true);
@@ -326,8 +325,7 @@ Routine Customer::ThrowProcess(Drop* drop)
 void Customer::ShowWish(int productIndex, int count)
 {
     if (!_customerBubble) {
-        _customerBubble = PrefabManager::Instance()->GetPrefab<ProductsBubble>(
-            KEY_Product_Bubble_Customer, *UIManager::Instance()->inGameUITransform);
+        _customerBubble = WorldBubble::Take<ProductsBubble>(KEY_Product_Bubble_Customer);
     }
     _customerBubble->SetProductList({{productIndex, count}});
     _moveCB = [this] { _customerBubble->node().SetPosition(node().Position()); };
@@ -337,9 +335,7 @@ void Customer::ShowWish(int productIndex, int count)
 void Customer::KillBubble()
 {
     _moveCB = nullptr;
-    if (const Ref<ProductsBubble> bubble = std::exchange(_customerBubble, nullptr)) {
-        bubble->Kill(KEY_Product_Bubble_Customer);
-    }
+    WorldBubble::Release(_customerBubble, KEY_Product_Bubble_Customer);
 }
 
 } // namespace fizz

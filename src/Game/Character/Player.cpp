@@ -8,14 +8,12 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/HapticManager.h"
-#include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/Bubbles/ProductsBubble.h"
 #include "Game/InGame/Facilitys/FacilityBase.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
-#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -299,8 +297,7 @@ void Player::PlayerBubble(bool active)
         return;
     }
     if (!_playerBubble) {
-        _playerBubble = PrefabManager::Instance()->GetPrefab<ProductsBubble>(KEY_Product_Bubble_Customer,
-                                                                             *UIManager::Instance()->inGameUITransform);
+        _playerBubble = WorldBubble::Take<ProductsBubble>(KEY_Product_Bubble_Customer);
     }
     SetBubblePos(node());
     if (!std::exchange(_isBubbleFading, true)) {

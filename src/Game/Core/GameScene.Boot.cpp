@@ -11,6 +11,8 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Game/UserData/UserDataManager.h"
+#include "Game/Character/CharacterManager.h"
+#include "Game/Character/Player.h"
 
 namespace fizz {
 
@@ -49,7 +51,8 @@ Routine GameScene::ResourcesProcess()
     if (!SoundManager::Instance()) {
         co_return StopWithError(SoundManager::Address);
     }
-    // TODO(characters): the sound's listener is the player's body; co_await CharacterManager::PreloadAllBirdBody.
+    SoundManager::Instance()->listener = player->bodyTransform;
+    co_await CharacterManager::Instance()->PreloadAllBirdBody();
 
     ShowFullLoading(0.6f, false);
     GameInitProcess();
@@ -79,7 +82,8 @@ void GameScene::StartTestMode()
     UIManager::Instance()->HideHUD();
     KillFullLoading();
     CameraManager::Instance()->InitCamera();
-    // TODO(characters): player->Init(); player->canMove = true.
+    player->Init();
+    player->canMove = true;
     UpdateNavMesh();
 }
 

@@ -7,6 +7,8 @@
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
+#include "Game/Character/Customer.h"
+#include "Game/Character/Player.h"
 
 namespace fizz {
 namespace {
@@ -39,14 +41,16 @@ void GameScene::InitStage(bool isNext)
     }
 
     // TODO(stage): load "Stages/{Concept}/Stage_{stageIndex}.prefab", then BuildStage or StopWithError(address).
-    // TODO(characters): player->Init().
+    player->Init();
 }
 
 void GameScene::ClearScene()
 {
     UIManager::Instance()->Init();
     CameraManager::Instance()->KillCameraEvent();
-    // TODO(characters): Kill(true) every customer.
+    for (const Ref<Customer>& customer : currentCustomers) {
+        customer->Kill(true);
+    }
     // TODO(staff): Kill(true) every staff member and the guard.
     currentCustomers.clear();
     currentStaffs.clear();

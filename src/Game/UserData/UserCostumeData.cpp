@@ -4,6 +4,9 @@
 #include "Game/Table/CostumeTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
+#include "Game/Character/BirdBody.h"
+#include "Game/Character/Player.h"
+#include "Game/Core/GameScene.h"
 
 namespace fizz {
 namespace {
@@ -16,10 +19,19 @@ const CostumeTableData& RowOf(const CostumeUserData& costume)
 }
 
 // Shows a costume on the player's bird; index 0 takes it off. Accessories do not show.
-void DressBird([[maybe_unused]] CostumeType slot, [[maybe_unused]] int costumeIndex)
+void DressBird(CostumeType slot, int costumeIndex)
 {
-    // TODO(characters): on the current player, if there is one: Vehicle: SetVehicle(costumeIndex, or -1 for 0);
-    // Body: BirdBody::SetBodyCostume(costumeIndex); Head: BirdBody::SetHeadCostume(costumeIndex)
+    const Ref<GameScene> game = GameScene::Instance();
+    if (!game || !game->player) {
+        return;
+    }
+    if (slot == CostumeType::Head) {
+        game->player->birdBody->SetHeadCostume(costumeIndex);
+    } else if (slot == CostumeType::Body) {
+        game->player->birdBody->SetBodyCostume(costumeIndex);
+    } else if (slot == CostumeType::Vehicle) {
+        game->player->SetVehicle(costumeIndex);
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "Engine/Navigation/NavSurface.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
-#include "Game/Core/Joystick.h"
+#include "Game/UI/Hud/Joystick.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/UI/Hud/UIManager.h"
 

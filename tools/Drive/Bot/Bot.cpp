@@ -6,6 +6,7 @@
 #include "Game/InGame/StageObject.h"
 #include "Game/UI/Popup/PopupBase.h"
 #include "Game/UserData/UserData.h"
+#include "Drive/Reach.h"
 
 namespace fizz::drive {
 namespace {
@@ -73,7 +74,9 @@ void Bot::DoNextChore()
             }
         }
     }
-    if (!CloseTopPopup()) {
+    if (const auto next = NextButtonPoint()) {
+        TapAt(*next);
+    } else if (!CloseTopPopup()) {
         Wait(IdleSeconds);
     }
 }

@@ -10,6 +10,8 @@
 namespace fizz::drive {
 namespace {
 
+constexpr double LongestBoot = 60;
+
 const UserStageData& Record()
 {
     return UserData::Instance().userStageData;
@@ -32,7 +34,8 @@ std::function<bool()> ReadEnd(Driver& driver, Arguments& arguments)
         return [] { return Record().isGetReward && GameScene::Instance()->IsCompleteAllStage(); };
     }
     const int stage = arguments.Integer();
-    if (!GetTable<StageTypeTable>().Contains(stage)) {
+    const bool hasTables = driver.StepUntil([] { return GameScene::Instance()->IsLoadComplete(); }, LongestBoot);
+    if (hasTables && !GetTable<StageTypeTable>().Contains(stage)) {
         throw CommandError(fmt::format("there is no stage {}", stage));
     }
     return [stage] { return Record().stageIndex >= stage && Bot::IsStageRunning(); };
@@ -40,7 +43,6 @@ std::function<bool()> ReadEnd(Driver& driver, Arguments& arguments)
 
 void Play(Driver& driver, Arguments& arguments)
 {
-    StartGame(driver);
     const std::function<bool()> isOver = ReadEnd(driver, arguments);
     arguments.End();
     driver.bot().Play(isOver);

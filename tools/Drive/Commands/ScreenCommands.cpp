@@ -20,14 +20,6 @@ bool HasStageStarted()
     return game->IsLoadComplete() && !game->IsActiveFullLoading() && !game->IsSwitchingStage();
 }
 
-// The intro and the picture of a cleared theme each wait for a button of this name.
-std::optional<Vec2> NextButtonPoint()
-{
-    const Ref<UIManager> ui = UIManager::Instance();
-    Node* button = (ui->IsCovered() ? ui->cutsceneTransform : ui->loadingTransform)->Find("Next");
-    return button ? TapPointOf(*button) : std::nullopt;
-}
-
 void Start(Driver& driver, Arguments&)
 {
     while (!HasStageStarted()) {

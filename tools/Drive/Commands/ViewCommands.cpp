@@ -4,6 +4,7 @@
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/Label.h"
+#include "Drive/Bot/Bot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,14 +71,14 @@ void Bench(Driver& driver, Arguments& arguments)
     std::vector<double> stepTimes;
     std::vector<double> drawTimes;
     int drawCalls = 0;
-    for (int i = 0; i < steps; ++i) {
-        // TODO(campaign): let the bot act here, outside the timed step.
+    const auto timedStep = [&] {
         stepTimes.push_back(Milliseconds([&] { driver.Step(); }));
         drawTimes.push_back(Milliseconds([&] {
             drawCalls = std::max(drawCalls, renderer.Draw());
             renderer.Finish();
         }));
-    }
+    };
+    driver.bot().Play([&] { return std::ssize(stepTimes) >= steps; }, timedStep);
     driver.Report(Json::Object{{"step_ms_p50", Percentile(stepTimes, 50)},
                                {"step_ms_p99", Percentile(stepTimes, 99)},
                                {"draw_ms_p50", Percentile(drawTimes, 50)},

@@ -48,6 +48,7 @@ BirdBody& BuildPlayerRig(Node& parent)
 {
     BirdBody& body = BuildBirdRig(parent, BirtColorType::Bird_Base_1);
     body.crestSprite->sprite = Sprite::Named("Bird_Hat_Straw");
+    body.InitBirdBody(true);
     return body;
 }
 
@@ -62,8 +63,8 @@ Node& BuildCustomer(Node& parent)
     customer.paperBag = bag;
 
     Node& touch = customer.node().AddChild("Touch");
-    touch.Add<Collider>(Shape::Circle(BirdHeight / 2, {0, BirdHeight / 2}));
     customer.clickableObject = touch.Add<ClickableObject>();
+    customer.clickableObject->boxCollider = touch.Add<Collider>(Shape::Circle(BirdHeight / 2, {0, BirdHeight / 2}));
     return customer.node();
 }
 
@@ -106,7 +107,6 @@ BirdBody& BuildBirdPreview(Node& parent, Vec2 feet, float height)
     Node& node = parent.AddChild("BirdPreview", feet);
     node.SetLocalScale(height / BirdHeight);
     BirdBody& body = BuildPlayerRig(node);
-    body.InitBirdBody(true);
     node.Add<Animator>(BirdGraph());
     return body;
 }
