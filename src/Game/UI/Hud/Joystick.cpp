@@ -52,7 +52,7 @@ void Joystick::Update()
         Pinch(glm::distance(a.position, b.position) - glm::distance(a.position - a.delta, b.position - b.delta));
     }
     if (_isTouch && Bird()) {
-        // TODO(characters): Bird()->MoveVector(_direction * DeltaTime());
+        Bird()->MoveVector(_direction * DeltaTime());
     }
 }
 
@@ -82,7 +82,7 @@ void Joystick::OnPointerUp(const PointerEvent& event)
     joystickHead->node().SetLocalPosition({});
     HideJoystick();
     if (Bird()) {
-        // TODO(characters): Bird()->StopMove();
+        Bird()->StopMove();
     }
 }
 
