@@ -2,6 +2,9 @@
 
 #include "Engine/Navigation/NavSurface.h"
 #include "Engine/Render/Camera.h"
+#include "Game/Character/CharacterManager.h"
+#include "Game/Character/Player.h"
+#include "Game/Character/Templates/CharacterTemplates.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameScene.h"
@@ -12,9 +15,6 @@
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/ScreenLayers.h"
 #include "Game/UserData/GameManager.h"
-#include "Game/Character/CharacterManager.h"
-#include "Game/Character/Player.h"
-#include "Game/Character/Templates/CharacterTemplates.h"
 
 namespace fizz {
 namespace {

@@ -1,12 +1,12 @@
 #include "App/Registries.h"
 
+#include "Game/Character/Templates/CharacterTemplates.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/Templates/EffectTemplates.h"
 #include "Game/Core/Templates/IntroCutscene.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
-#include "Game/Character/Templates/CharacterTemplates.h"
 
 namespace fizz {
 

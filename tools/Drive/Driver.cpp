@@ -1,9 +1,9 @@
 #include "Drive/Driver.h"
 
+#include "Drive/Bot/Bot.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
-#include "Drive/Bot/Bot.h"
 
 #include <cmath>
 #include <cstdlib>

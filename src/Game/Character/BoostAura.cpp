@@ -4,11 +4,9 @@
 
 namespace fizz {
 
-void BoostAura::Set(bool isOn, VFX_Type effect, Node& bird)
+void BoostAura::Show(VFX_Type effect, Node& bird)
 {
-    if (!isOn) {
-        Hide();
-    } else if (!_effect) {
+    if (!_effect) {
         _effect = EffectManager::Instance()->ShowLoopVFX(effect, bird, {}, {this, [this] { _effect = nullptr; }});
     }
 }

@@ -12,7 +12,8 @@ class Node;
 class BoostAura : public Object {
 public:
     // Switching it on twice, or off twice, is harmless.
-    void Set(bool isOn, VFX_Type effect, Node& bird);
+    void Set(bool isOn, VFX_Type effect, Node& bird) { isOn ? Show(effect, bird) : Hide(); }
+    void Show(VFX_Type effect, Node& bird);
     void Hide();
 
 private:

@@ -18,9 +18,9 @@
 namespace fizz {
 namespace {
 
-constexpr float Tick = 0.1f;         // Of shopping and paying.
-constexpr float RetrySeconds = 2;    // Before it looks for a shelf or a counter again.
-constexpr float ThrowSeconds = 2;    // From deciding to drop something to dropping it.
+constexpr float Tick = 0.1f;      // Of shopping and paying.
+constexpr float RetrySeconds = 2; // Before it looks for a shelf or a counter again.
+constexpr float ThrowSeconds = 2; // From deciding to drop something to dropping it.
 constexpr float LandingSeconds = 0.4f;
 constexpr float PointsPerStep = 0.015f;
 constexpr int MostWaitingAtShelf = 4; // With more it goes elsewhere.

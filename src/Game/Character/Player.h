@@ -15,6 +15,9 @@ class ProductsBubble;
 // when it takes and gives products.
 class Player : public Character {
 public:
+    // The tag of its Body, which is on the player's own node.
+    static constexpr const char* Tag = "Player";
+
     // Set by the template.
     Ref<BirdBody> birdBody;
     Ref<Node> maxStackObject;

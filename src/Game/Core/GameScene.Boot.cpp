@@ -1,6 +1,8 @@
 #include "Game/Core/GameScene.h"
 
 #include "Engine/Base/Log.h"
+#include "Game/Character/CharacterManager.h"
+#include "Game/Character/Player.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/PrefabManager.h"
@@ -11,8 +13,6 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Game/UserData/UserDataManager.h"
-#include "Game/Character/CharacterManager.h"
-#include "Game/Character/Player.h"
 
 namespace fizz {
 

@@ -1,14 +1,14 @@
 #include "Game/Core/GameScene.h"
 
 #include "Engine/Navigation/NavSurface.h"
+#include "Game/Character/Customer.h"
+#include "Game/Character/Player.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
-#include "Game/Character/Customer.h"
-#include "Game/Character/Player.h"
 
 namespace fizz {
 namespace {

@@ -1,12 +1,12 @@
 #include "Game/UserData/UserCostumeData.h"
 
+#include "Game/Character/BirdBody.h"
+#include "Game/Character/Player.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/GameScene.h"
 #include "Game/Table/CostumeTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
-#include "Game/Character/BirdBody.h"
-#include "Game/Character/Player.h"
-#include "Game/Core/GameScene.h"
 
 namespace fizz {
 namespace {

@@ -5,8 +5,8 @@
 #include "Engine/Navigation/NavSurface.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
-#include "Game/UI/Hud/Joystick.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/UI/Hud/Joystick.h"
 #include "Game/UI/Hud/UIManager.h"
 
 namespace fizz::drive {

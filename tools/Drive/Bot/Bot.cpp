@@ -1,12 +1,12 @@
 #include "Drive/Bot/Bot.h"
 
 #include "Drive/Driver.h"
+#include "Drive/Reach.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/UI/Popup/PopupBase.h"
 #include "Game/UserData/UserData.h"
-#include "Drive/Reach.h"
 
 namespace fizz::drive {
 namespace {

@@ -47,7 +47,8 @@ public:
     void Wait(double seconds);
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
-    // On the floor: Bot.Floor.cpp. These also end, and fail, when a popup opens or the stage goes. A walk ends standing.
+    // On the floor: Bot.Floor.cpp. These also end, and fail, when a popup opens or the stage goes. A walk ends
+    // standing.
     bool WalkTo(Vec2 place, const std::function<bool()>& isThere);
     bool WalkInto(Ref<Collider> zone);
     bool StandUntil(const std::function<bool()>& condition, double seconds);

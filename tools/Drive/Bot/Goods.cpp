@@ -105,8 +105,8 @@ std::optional<Station> BestDelivery()
     }
     std::vector<Station> sinks = Sinks();
     std::erase_if(sinks, [](const Station& sink) { return sink.Room() <= 0 || !Carried().CanPop(sink.Product()); });
-    const auto best =
-        std::ranges::max_element(sinks, {}, [](const Station& sink) { return Urgency(sink) / (Overhead + sink.Distance()); });
+    const auto best = std::ranges::max_element(
+        sinks, {}, [](const Station& sink) { return Urgency(sink) / (Overhead + sink.Distance()); });
     return best == sinks.end() ? std::nullopt : std::optional(*best);
 }
 

@@ -1,10 +1,10 @@
+#include "Drive/Bot/Bot.h"
 #include "Drive/Driver.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Text/Markup.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/Label.h"
-#include "Drive/Bot/Bot.h"
 
 #include <algorithm>
 #include <cmath>

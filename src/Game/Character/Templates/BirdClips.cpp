@@ -16,10 +16,10 @@ enum class Mood { Calm, Happy, Asleep };
 // Every clip says which of the faces shows.
 Clip WithFace(Mood mood, Clip clip)
 {
-    clip.tracks.insert(clip.tracks.begin(), {Hold(OpenEyes, Opacity, mood == Mood::Calm),
-                                             Hold(HappyEyes, Opacity, mood == Mood::Happy),
-                                             Hold(OpenBeak, Opacity, mood == Mood::Happy),
-                                             Hold(ClosedEyes, Opacity, mood == Mood::Asleep), Hold(Snore, Opacity, 0)});
+    clip.tracks.insert(clip.tracks.begin(),
+                       {Hold(OpenEyes, Opacity, mood == Mood::Calm), Hold(HappyEyes, Opacity, mood == Mood::Happy),
+                        Hold(OpenBeak, Opacity, mood == Mood::Happy), Hold(ClosedEyes, Opacity, mood == Mood::Asleep),
+                        Hold(Snore, Opacity, 0)});
     return clip;
 }
 
@@ -64,21 +64,18 @@ Clip Run()
                                 {Hop, 0, Ease::InQuad},
                                 {Hop * 1.5f, 0.13f, Ease::OutQuad},
                                 {Seconds, 0, Ease::InQuad}}};
-    return WithFace(Mood::Calm, Lifted(height, {.seconds = Seconds,
-                                                .loops = true,
-                                                .tracks = {Swing(Trunk, Turn, 2, 9, Seconds),
-                                                           Swing(Trunk, ScaleY, 0.92f, 1.05f, Seconds, 2),
-                                                           Swing(Trunk, ScaleX, 1.06f, 0.97f, Seconds, 2),
-                                                           Swing(FarFoot, Turn, -40, 45, Seconds),
-                                                           Swing(FarFoot, X, -0.04f, 0.1f, Seconds),
-                                                           Swing(NearFoot, Turn, 45, -40, Seconds),
-                                                           Swing(NearFoot, X, 0.04f, -0.1f, Seconds),
-                                                           Swing(NearWing, Turn, 10, 60, Seconds, 2),
-                                                           Swing(FarWing, Turn, 0, -45, Seconds, 2),
-                                                           Swing(Tail, Turn, 14, -10, Seconds, 2),
-                                                           Swing(Crown, Turn, 2, -7, Seconds, 2),
-                                                           Swing(Shadow, Scale, 1, 0.85f, Seconds, 2)},
-                                                .events = {{Hop, FootstepEvent}, {Seconds, FootstepEvent}}}));
+    return WithFace(
+        Mood::Calm,
+        Lifted(height,
+               {.seconds = Seconds,
+                .loops = true,
+                .tracks = {Swing(Trunk, Turn, 2, 9, Seconds), Swing(Trunk, ScaleY, 0.92f, 1.05f, Seconds, 2),
+                           Swing(Trunk, ScaleX, 1.06f, 0.97f, Seconds, 2), Swing(FarFoot, Turn, -40, 45, Seconds),
+                           Swing(FarFoot, X, -0.04f, 0.1f, Seconds), Swing(NearFoot, Turn, 45, -40, Seconds),
+                           Swing(NearFoot, X, 0.04f, -0.1f, Seconds), Swing(NearWing, Turn, 10, 60, Seconds, 2),
+                           Swing(FarWing, Turn, 0, -45, Seconds, 2), Swing(Tail, Turn, 14, -10, Seconds, 2),
+                           Swing(Crown, Turn, 2, -7, Seconds, 2), Swing(Shadow, Scale, 1, 0.85f, Seconds, 2)},
+                .events = {{Hop, FootstepEvent}, {Seconds, FootstepEvent}}}));
 }
 
 Clip Fly()
@@ -98,10 +95,10 @@ Clip Fly()
 Clip Catch()
 {
     constexpr float Seconds = 0.16f;
-    return WithFace(Mood::Calm, {.seconds = Seconds,
-                                 .tracks = {Swing(Trunk, ScaleY, 1, 0.9f, Seconds),
-                                            Swing(Trunk, ScaleX, 1, 1.06f, Seconds),
-                                            Swing(Load, Y, 0, -0.05f, Seconds)}});
+    return WithFace(Mood::Calm,
+                    {.seconds = Seconds,
+                     .tracks = {Swing(Trunk, ScaleY, 1, 0.9f, Seconds), Swing(Trunk, ScaleX, 1, 1.06f, Seconds),
+                                Swing(Load, Y, 0, -0.05f, Seconds)}});
 }
 
 Clip Ride()
@@ -123,11 +120,10 @@ Clip CashierIdle()
 Clip CashierWork()
 {
     constexpr float Seconds = 0.36f;
-    return WithFace(Mood::Happy, {.seconds = Seconds,
-                                  .tracks = {Swing(Trunk, Turn, 2, 12, Seconds),
-                                             Swing(NearWing, Turn, -50, -115, Seconds, 2),
-                                             Swing(FarWing, Turn, -95, -40, Seconds, 2),
-                                             Swing(Tail, Turn, 0, 18, Seconds)}});
+    return WithFace(Mood::Happy,
+                    {.seconds = Seconds,
+                     .tracks = {Swing(Trunk, Turn, 2, 12, Seconds), Swing(NearWing, Turn, -50, -115, Seconds, 2),
+                                Swing(FarWing, Turn, -95, -40, Seconds, 2), Swing(Tail, Turn, 0, 18, Seconds)}});
 }
 
 Clip Sleep()
@@ -152,12 +148,13 @@ Clip Wake()
 {
     constexpr float Seconds = 0.5f;
     const Track height{.channel = Y, .keys = {{0, 0}, {0.2f, 0.35f, Ease::OutQuad}, {0.4f, 0, Ease::InQuad}}};
-    return WithFace(Mood::Happy,
-                    Lifted(height, {.seconds = Seconds,
-                                    .tracks = {{Trunk, ScaleY, {{0, 0.85f}, {0.12f, 1.1f}, {0.42f, 0.9f}, {Seconds, 1}}},
-                                               Swing(NearWing, Turn, 40, 120, Seconds, 3),
-                                               Swing(FarWing, Turn, -40, -120, Seconds, 3),
-                                               Swing(Shadow, Scale, 1, 0.75f, 0.4f)}}));
+    return WithFace(
+        Mood::Happy,
+        Lifted(height, {.seconds = Seconds,
+                        .tracks = {{Trunk, ScaleY, {{0, 0.85f}, {0.12f, 1.1f}, {0.42f, 0.9f}, {Seconds, 1}}},
+                                   Swing(NearWing, Turn, 40, 120, Seconds, 3),
+                                   Swing(FarWing, Turn, -40, -120, Seconds, 3),
+                                   Swing(Shadow, Scale, 1, 0.75f, 0.4f)}}));
 }
 
 Clip Carry()

@@ -15,7 +15,6 @@
 #include "Game/Character/Templates/VehicleTemplates.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/InGame/ClickableObject.h"
-#include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/ProductStacker.h"
 
 namespace fizz {
@@ -91,7 +90,7 @@ BirdBodyManager& BuildWalker(Chaser& walker, std::string tag)
 Player& BuildPlayer(Node& parent)
 {
     auto& player = parent.AddChild("Player").Add<Player>();
-    Node& load = BuildCharacter(player, std::string(PlayerTag));
+    Node& load = BuildCharacter(player, Player::Tag);
     player.birdBody = BuildPlayerRig(*player.bodyTransform);
 
     Node& marker = load.AddChild("MaxStack");

@@ -136,8 +136,9 @@ private:
     {
         std::vector<Ref<Trash>> pieces = Bot::stage().TrashList();
         std::erase_if(pieces, IsCarried);
-        const auto nearest = std::ranges::min_element(
-            pieces, {}, [](const Ref<Trash>& piece) { return glm::distance(piece->node().Position(), Bot::Position()); });
+        const auto nearest = std::ranges::min_element(pieces, {}, [](const Ref<Trash>& piece) {
+            return glm::distance(piece->node().Position(), Bot::Position());
+        });
         return nearest == pieces.end() ? nullptr : *nearest;
     }
 
