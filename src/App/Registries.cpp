@@ -7,6 +7,7 @@
 #include "Game/Core/Templates/IntroCutscene.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
+#include "Game/InGame/Templates/StageTemplates.h"
 
 namespace fizz {
 
@@ -17,6 +18,7 @@ void RegisterAssets()
     RegisterIntroCutscene();
 
     PrefabManager& prefabs = PrefabManager::Register();
+    RegisterStageTemplates(prefabs);
     RegisterEffectTemplates(prefabs);
     RegisterCharacterTemplates(prefabs);
     RegisterGenericTemplates(prefabs);

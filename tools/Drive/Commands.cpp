@@ -6,6 +6,7 @@ Commands Commands::All()
 {
     Commands commands;
     AddRunCommands(commands);
+    AddStageCommands(commands);
     AddViewCommands(commands);
     AddInputCommands(commands);
     AddScreenCommands(commands);

@@ -30,6 +30,7 @@ struct Commands {
 };
 
 void AddRunCommands(Commands& commands);
+void AddStageCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);

@@ -4,13 +4,14 @@
 #include "Engine/Tween/Tween.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 
 void CameraManager::InitCamera()
 {
-    SetBounds({Vec2{-1000}, Vec2{1000}});
-    // TODO(stage): with a current stage, SetBounds({stage->CameraMin(), stage->CameraMax()}).
+    const Ref<StageObject> stage = StageObject::Current();
+    SetBounds(stage ? stage->cameraBounds : Box{Vec2{-1000}, Vec2{1000}});
 }
 
 void CameraManager::AddCameraEvent(Ref<Node> target, Callback<> moveCallback, float addWaitTime)

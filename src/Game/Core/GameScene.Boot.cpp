@@ -13,6 +13,7 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Game/UserData/UserDataManager.h"
+#include "Game/InGame/GameEventManager.h"
 
 namespace fizz {
 
@@ -39,7 +40,7 @@ Routine GameScene::ResourcesProcess()
 {
     co_await Tables::Create();
     SetTipText(_savedLanguage);
-    // TODO(stage): GameEventManager::Init.
+    GameEventManager::Instance().Init();
 
     co_await PrefabManager::Init();
     if (!PrefabManager::Instance()) {

@@ -45,8 +45,7 @@ void GameScene::Resume()
         return;
     }
 
-    const Absence absence{time.recentAccessTime,
-                          (now - time.RecentAccessDateTime()).Ticks() / TimeSpan::TicksPerSecond};
+    const Absence absence = CurrentAbsence();
     if (_stageBuild == StageBuild::None) {
         OfferOfflineEarnings(absence);
     } else if (!_absenceDuringBuild || absence.seconds > _absenceDuringBuild->seconds) {
@@ -56,6 +55,13 @@ void GameScene::Resume()
     if (float(absence.seconds) > GameConfig::Time_Offline_Money_Min()) {
         offlineCallBack(absence.seconds);
     }
+}
+
+GameScene::Absence GameScene::CurrentAbsence()
+{
+    const UserTimeData& time = UserData::Instance().userTimeData;
+    const TimeSpan absence = TimeHelper::GetCurrentDateTime() - time.RecentAccessDateTime();
+    return {time.recentAccessTime, absence.Ticks() / TimeSpan::TicksPerSecond};
 }
 
 void GameScene::OfferOfflineEarnings(Absence /*absence*/)

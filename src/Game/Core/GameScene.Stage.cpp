@@ -9,6 +9,8 @@
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
+#include "Game/InGame/StageObject.h"
+#include "Game/Table/StageLayout.h"
 
 namespace fizz {
 namespace {
@@ -29,7 +31,11 @@ void GameScene::InitStage(bool isNext)
 {
     _stageBuild = isNext ? StageBuild::Next : StageBuild::FirstOfRun;
     ClearScene();
-    // TODO(stage): with a current stage, ResetStage(), destroy its node and empty currentStage.
+    if (currentStage) {
+        currentStage->ResetStage();
+        currentStage->node().SetActive(false);
+        std::exchange(currentStage, nullptr)->node().Destroy();
+    }
 
     UserData& user = UserData::Instance();
     user.SetGoods(GoodsType::Money, user.GetGoods(GoodsType::Money));
@@ -40,7 +46,7 @@ void GameScene::InitStage(bool isNext)
         // TODO(services): KenroSdk::Event::LogPlayStart(MapThemaTable::GetStageCount(stageIndex)).
     }
 
-    // TODO(stage): load "Stages/{Concept}/Stage_{stageIndex}.prefab", then BuildStage or StopWithError(address).
+    LoadStage(Record().stageIndex, isNext, isFirst);
     player->Init();
 }
 
@@ -57,21 +63,36 @@ void GameScene::ClearScene()
     currentStaffGuard = nullptr;
 }
 
-void GameScene::BuildStage(const Template& build, int /*stageIndex*/, bool /*isNext*/, bool /*isFirst*/)
+void GameScene::LoadStage(int stageIndex, bool isNext, bool isFirst)
+{
+    const std::string address = StageTemplateAddress(GetTable<StageTypeTable>().GetData(stageIndex).Concept, stageIndex);
+    const auto onLoad = [=, this](const Template* build) {
+        if (build) {
+            BuildStage(*build, stageIndex, isNext, isFirst);
+        } else {
+            StopWithError(address);
+        }
+    };
+    ResourcesLoader::LoadResource<Template>(address, {this, onLoad});
+}
+
+void GameScene::BuildStage(const Template& build, int stageIndex, bool isNext, bool isFirst)
 {
     // TODO(hud): UIManager::ResetStageUI.
     // TODO(missions): MissionManager::InitPeriodicMission, then InitStageMission.
     // TODO(staff): HireManager::InitStageInfo.
     // TODO(upgrades): PopupManager::InitPopup.
-    Instantiate(build, node());
+    currentStage = Instantiate(build, node()).Get<StageObject>();
     _isSwitchingStage = false;
     CameraManager::Instance()->InitCamera();
-    // TODO(stage): currentStage is the copy's StageObject; start its InitStage(stageIndex, isNext, isFirst).
+    currentStage->StartRoutine(currentStage->InitStage(stageIndex, isNext, isFirst));
 }
 
 void GameScene::OnStageBuilt()
 {
-    _stageBuild = StageBuild::None;
+    if (std::exchange(_stageBuild, StageBuild::None) == StageBuild::FirstOfRun) {
+        OfferOfflineEarnings(CurrentAbsence());
+    }
     if (const auto absence = std::exchange(_absenceDuringBuild, std::nullopt)) {
         OfferOfflineEarnings(*absence);
     }

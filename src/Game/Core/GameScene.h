@@ -59,7 +59,7 @@ public:
     bool IsLastStage() const;
     bool IsCompleteAllStage() const;
 
-    // The stage calls this once it is built, after it has made its own offer of the offline earnings.
+    // The stage calls this once it is built. The run's first stage brings the offer of the offline earnings.
     void OnStageBuilt();
 
     // The navigation mesh. Scheduled requests become one rebuild; UpdateNavMesh is dropped while one is running.
@@ -104,6 +104,7 @@ private:
 
     // GameScene.Stage.cpp
     void ClearScene();
+    void LoadStage(int stageIndex, bool isNext, bool isFirst);
     void BuildStage(const Template& build, int stageIndex, bool isNext, bool isFirst);
     Routine NextStageProcess(bool isNextThema, bool isFastMove);
     bool BeginSwitch();
@@ -115,6 +116,7 @@ private:
     void OnApplicationQuit() override { KillApplication(); }
     void Pause();
     void Resume();
+    static Absence CurrentAbsence();
     void OfferOfflineEarnings(Absence absence);
 
     Language _savedLanguage{};

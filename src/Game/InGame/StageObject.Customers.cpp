@@ -9,6 +9,7 @@
 #include "Game/InGame/MartDoor.h"
 #include "Game/Table/CharacterTables.h"
 #include "Game/UserData/UserData.h"
+#include "Game/Character/BirdBody.h"
 
 namespace fizz {
 
@@ -88,6 +89,21 @@ void StageObject::SpawnCustomer()
     if (event.IsEventOpen() && draw < float(event.SettingInfo().EventObjectChance)) {
         customer.SetThrowEventObject(dropPoint());
     }
+}
+
+BirtColorType StageObject::GetCustomerColor(Customer& customer)
+{
+    std::vector<BirtColorType> colors = EnumValues<BirtColorType>();
+    std::erase(colors, BirtColorType::None);
+    for (const NPCTableData& npc : GetTable<NPCTable>().DataList()) {
+        std::erase(colors, npc.Prefab);
+        if (const Ref<BirdBody> body = customer.birdBodyManager->currentBirdBody; body && npc.Type == StaffType::Customer) {
+            body->InitBirdBody(false);
+            body->SetHeadCostume(npc.HeadCostume);
+            body->SetBodyCostume(npc.BodyCostume);
+        }
+    }
+    return Rng().Pick(colors);
 }
 
 int StageObject::PreparedProductCount() const

@@ -199,6 +199,7 @@ void StageObject::LoadUserData()
         }
     }
     record.InitProductCount();
+    ShowExpansionObjects();
 }
 
 void StageObject::OpenScreens(int /*stageIndex*/)
@@ -243,8 +244,6 @@ void StageObject::StartStage()
 
 void StageObject::ResetStage()
 {
-    // It stays in the scene to the end of the step, and must let nobody in meanwhile.
-    StopAllRoutines();
     for (const Ref<FacilityBase>& facility : facilitys) {
         if (facility) {
             facility->KillCB();

@@ -11,6 +11,7 @@
 
 namespace fizz {
 
+class Customer;
 class DecoObject;
 class Diamond;
 class EventObject;
@@ -22,6 +23,7 @@ class InhouseObject;
 class InteractiveObject;
 class MartDoor;
 class Sprite;
+class SpriteRenderer;
 class Trash;
 
 // What one staff role of the stage handles.
@@ -59,6 +61,10 @@ public:
     Ref<Diamond> diamond;
     std::vector<Ref<InteractiveObject>> interactiveObjectList;
     std::vector<Ref<DecoObject>> decoObjectList;
+    std::vector<Ref<Node>> expansionObjects; // These four are for a stage that grows, and otherwise empty.
+    std::vector<Ref<Node>> expansionEffectAnchors;
+    Ref<Node> rightDecoParent;
+    Ref<SpriteRenderer> tileSprite;
 
     // Filled by the build; read them freely.
     StageTypeTableData stageTypeData;
@@ -135,6 +141,16 @@ public:
     // Tells the missions if every product has reached its top price level.
     void SetProductUpgradeComplete() const;
 
+    // Growing. An expansion's purchase changes nothing at present.
+    void ExpansionStage(int /*index*/, bool /*isLoad*/) {}
+    void SetSize() const;
+    void ShowExpansionEffect() const;
+
+    // Dresses a customer as the NPC table's customers are, and draws it a colour that no NPC has. Arrivals do neither.
+    static BirtColorType GetCustomerColor(Customer& customer);
+
+    // TODO(staff): SpawnStaffForFacility, SpawnStaffForUpgrade, and the empty EmployStaff and SetHireNpc.
+
 private:
     // StageObject.cpp
     void CollectTemplate();
@@ -145,6 +161,7 @@ private:
     void AssignStaffRoles();
     StageStaffData& StaffRole(int npcIndex);
     void LoadUserData();
+    void ShowExpansionObjects() const;
     void OpenScreens(int stageIndex);
     void PlayIntro();
     void StartStage();

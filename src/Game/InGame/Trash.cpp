@@ -23,6 +23,7 @@ constexpr int TutorialPrice = 50;
 void Litter::Arm()
 {
     _productIndex = TrashIndex;
+    _isOut = true;
     node().SetZ(node().Position().y);
     node().SetLocalScale(1);
     node().SetLocalRotation(0);
@@ -39,6 +40,9 @@ void Litter::PickUp()
 
 void Litter::PayAndReturn(GoodsType goods, const BigInt& reward, std::string_view poolKey)
 {
+    if (!std::exchange(_isOut, false)) {
+        return;
+    }
     UserData& user = UserData::Instance();
     user.AddGoods(goods, reward);
     user.userStageData.SaveInCome(reward);

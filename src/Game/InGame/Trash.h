@@ -21,6 +21,8 @@ protected:
 
 private:
     void PickUp();
+
+    bool _isOut = false; // Of its pool. At a change of stage both the stage and its carrier kill a piece.
 };
 
 class Trash : public Litter {

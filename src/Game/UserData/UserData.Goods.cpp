@@ -4,6 +4,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/GachaTables.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 namespace {
@@ -26,10 +27,10 @@ bool IsSuperStaff(int id)
     return SuperStaffType(id) != SuperStaffType::None && IsDefined(SuperStaffType(id));
 }
 
-BigInt TimeRevenue([[maybe_unused]] int seconds)
+BigInt TimeRevenue(int seconds)
 {
-    // TODO(stage): return GameScene's currentStage->GetTimeRevenue(seconds), and 0 while there is no stage
-    return 0;
+    const Ref<StageObject> stage = StageObject::Current();
+    return stage ? stage->GetTimeRevenue(seconds) : 0;
 }
 
 } // namespace

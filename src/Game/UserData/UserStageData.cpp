@@ -7,6 +7,7 @@
 #include "Game/Table/StageTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
+#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 namespace {
@@ -147,9 +148,9 @@ std::vector<int> UserStageData::GetPurchasedFacilitys() const
 
 float UserStageData::GetPurchasedFacilitysProcess() const
 {
-    // TODO(stage): the number of facilities of GameScene's currentStage, or 0 while there is none
-    const int facilityCount = 0;
-    return Share(std::ssize(GetPurchasedFacilitys()), facilityCount);
+    // Both lists begin with level 0.
+    const Ref<StageObject> stage = StageObject::Current();
+    return stage ? Share(std::ssize(GetPurchasedFacilitys()), int(stage->facilitys.size())) : 0;
 }
 
 void UserStageData::AddCurrentProduct(int productIndex)
@@ -295,8 +296,8 @@ void UserStageData::SetProductCount(int productIndex, int count)
 void UserStageData::InitProductCount() const
 {
     // A copy, because the shelves report their counts back as they fill.
-    for ([[maybe_unused]] const auto& [productIndex, count] : IdMap<int>(_currentProductCount)) {
-        // TODO(stage): GameScene::Instance()->currentStage->SetDisplayProductCount(productIndex, count);
+    for (const auto& [productIndex, count] : IdMap<int>(_currentProductCount)) {
+        StageObject::Current()->SetDisplayProductCount(productIndex, count);
     }
 }
 
