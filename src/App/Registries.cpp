@@ -8,6 +8,7 @@
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/InGame/Templates/StageTemplates.h"
+#include "Game/InGame/Templates/FacilityTemplates.h"
 
 namespace fizz {
 
@@ -19,6 +20,7 @@ void RegisterAssets()
 
     PrefabManager& prefabs = PrefabManager::Register();
     RegisterStageTemplates(prefabs);
+    RegisterFacilityTemplates(prefabs);
     RegisterEffectTemplates(prefabs);
     RegisterCharacterTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
