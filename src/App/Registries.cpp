@@ -5,10 +5,10 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/Templates/EffectTemplates.h"
 #include "Game/Core/Templates/IntroCutscene.h"
+#include "Game/InGame/Templates/FacilityTemplates.h"
+#include "Game/InGame/Templates/StageTemplates.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
-#include "Game/InGame/Templates/StageTemplates.h"
-#include "Game/InGame/Templates/FacilityTemplates.h"
 
 namespace fizz {
 

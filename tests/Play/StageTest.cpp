@@ -1,6 +1,7 @@
+#include "Engine/Animation/Animator.h"
+#include "Engine/Render/Camera.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
-#include "Game/Table/CharacterTables.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/InGame/Facilitys/FacilityCounter.h"
@@ -9,9 +10,8 @@
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/InGame/Trash.h"
+#include "Game/Table/CharacterTables.h"
 #include "Game/UI/Hud/UIManager.h"
-#include "Engine/Animation/Animator.h"
-#include "Engine/Render/Camera.h"
 #include "Support/PlayTest.h"
 #include "Support/TestTables.h"
 
@@ -27,7 +27,10 @@ protected:
     static ProductStacker& carried() { return *game().player->productStacker; }
     static BigInt Money() { return user().GetGoods(GoodsType::Money); }
 
-    static FacilityBase& Facility(int valueId, FacilityType type) { return *stage().unlockFacilityDic.at({valueId, type}); }
+    static FacilityBase& Facility(int valueId, FacilityType type)
+    {
+        return *stage().unlockFacilityDic.at({valueId, type});
+    }
     static FacilityDisplay& Shelf(int product)
     {
         return dynamic_cast<FacilityDisplay&>(Facility(product, FacilityType::Display));
@@ -150,12 +153,14 @@ TEST_F(Stage, AChangeInMidPlayLeavesNothingBehind)
     for (const int product : {Fish, Orange}) {
         Shelf(product).SetProductCount(8);
     }
-    ASSERT_TRUE(StepUntil([] {
-        const FacilityCounter& counter = *stage().GetNearestCounter({});
-        return std::ranges::any_of(game().currentCustomers, [&](const Ref<Customer>& customer) {
-            return counter.GetWaitCustomerIndex(*customer) >= 1;
-        });
-    }, 120));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            const FacilityCounter& counter = *stage().GetNearestCounter({});
+            return std::ranges::any_of(game().currentCustomers, [&](const Ref<Customer>& customer) {
+                return counter.GetWaitCustomerIndex(*customer) >= 1;
+            });
+        },
+        120));
     PickUpTrash(true);
     stage().AddEventObject(game().player->node().Position());
     Run("wait 0.5");

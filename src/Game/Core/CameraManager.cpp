@@ -3,8 +3,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Core/GameConfig.h"
-#include "Game/UI/Popup/PopupManager.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/UI/Popup/PopupManager.h"
 
 namespace fizz {
 

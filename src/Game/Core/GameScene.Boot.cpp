@@ -8,12 +8,12 @@
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/TimeHelper.h"
+#include "Game/InGame/GameEventManager.h"
 #include "Game/Table/Tables.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Game/UserData/UserDataManager.h"
-#include "Game/InGame/GameEventManager.h"
 
 namespace fizz {
 

@@ -5,12 +5,12 @@
 #include "Game/Character/Player.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/ResourcesLoader.h"
+#include "Game/InGame/StageObject.h"
+#include "Game/Table/StageLayout.h"
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
-#include "Game/InGame/StageObject.h"
-#include "Game/Table/StageLayout.h"
 
 namespace fizz {
 namespace {
@@ -65,7 +65,8 @@ void GameScene::ClearScene()
 
 void GameScene::LoadStage(int stageIndex, bool isNext, bool isFirst)
 {
-    const std::string address = StageTemplateAddress(GetTable<StageTypeTable>().GetData(stageIndex).Concept, stageIndex);
+    const std::string address =
+        StageTemplateAddress(GetTable<StageTypeTable>().GetData(stageIndex).Concept, stageIndex);
     const auto onLoad = [=, this](const Template* build) {
         if (build) {
             BuildStage(*build, stageIndex, isNext, isFirst);

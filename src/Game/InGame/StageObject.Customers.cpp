@@ -1,5 +1,6 @@
 #include "Game/InGame/StageObject.h"
 
+#include "Game/Character/BirdBody.h"
 #include "Game/Character/BirdBodyManager.h"
 #include "Game/Character/Customer.h"
 #include "Game/Core/GameConfig.h"
@@ -9,7 +10,6 @@
 #include "Game/InGame/MartDoor.h"
 #include "Game/Table/CharacterTables.h"
 #include "Game/UserData/UserData.h"
-#include "Game/Character/BirdBody.h"
 
 namespace fizz {
 
@@ -97,7 +97,8 @@ BirtColorType StageObject::GetCustomerColor(Customer& customer)
     std::erase(colors, BirtColorType::None);
     for (const NPCTableData& npc : GetTable<NPCTable>().DataList()) {
         std::erase(colors, npc.Prefab);
-        if (const Ref<BirdBody> body = customer.birdBodyManager->currentBirdBody; body && npc.Type == StaffType::Customer) {
+        if (const Ref<BirdBody> body = customer.birdBodyManager->currentBirdBody;
+            body && npc.Type == StaffType::Customer) {
             body->InitBirdBody(false);
             body->SetHeadCostume(npc.HeadCostume);
             body->SetBodyCostume(npc.BodyCostume);

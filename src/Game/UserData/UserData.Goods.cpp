@@ -1,10 +1,10 @@
 #include "Game/UserData/UserData.h"
 
 #include "Game/Core/GameConfig.h"
+#include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/GachaTables.h"
 #include "Game/UserData/SavedFields.h"
-#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 namespace {

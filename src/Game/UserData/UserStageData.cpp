@@ -2,12 +2,12 @@
 
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/ResourcesLoader.h"
+#include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/StageTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
-#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 namespace {

@@ -53,7 +53,8 @@ protected:
         fs::create_directories(test::Folder() / "stages");
         fs::create_directory_symlink(fs::path(FIZZ_CONTENT_SOURCES) / "text", test::Folder() / "text", _ignored);
         std::string stage(Stage);
-        std::ofstream(test::Folder() / "stages/101.toml") << stage.replace(stage.find(passage), passage.size(), replacement);
+        std::ofstream(test::Folder() / "stages/101.toml")
+            << stage.replace(stage.find(passage), passage.size(), replacement);
         std::ofstream(test::Folder() / "stages/themes.toml") << Themes;
 
         draft = Draft(test::Folder());
@@ -85,7 +86,8 @@ TEST_F(StageFiles, GiveRowsAndALayoutThatAgree)
 
     const auto steps = tables.GetTable<StageTable>()->GetStageData(101);
     const StageLayout layout = ReadStageLayout(assets.at(StageLayoutAddress(StageTemplateAddress("Beach", 101))));
-    EXPECT_TRUE(std::ranges::equal(steps, layout.facilities, {}, &StageTableData::ValueId1, &FacilityPlacement::productIndex));
+    EXPECT_TRUE(
+        std::ranges::equal(steps, layout.facilities, {}, &StageTableData::ValueId1, &FacilityPlacement::productIndex));
     EXPECT_EQ(steps[2].UnlockLevel, 1);
     EXPECT_EQ(steps[3].UnlockLevel, 3);
     EXPECT_EQ(layout.facilities[2].position, Vec2(8, 8));
