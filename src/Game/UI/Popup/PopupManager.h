@@ -70,7 +70,7 @@ public:
     // Runs the callback once a check of the network has been asked for, which nothing does at present.
     Routine CheckNetwork(Callback<> checkcallback);
 
-    // Clears the screen for the review request, which is switched off.
+    // Clears the screen for the review request, which itself is switched off.
     void ShowSpecialPackageReview();
 
     // Messages: PopupManager.Generic.cpp. The last three lie above the loading screen and cannot be closed.

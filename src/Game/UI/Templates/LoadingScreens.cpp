@@ -138,8 +138,8 @@ PopupLoading& BuildFullLoading(Node& parent)
     BuildTitle(screen);
     BuildProgress(screen);
 
-    CommonButton& next = kit::Button(screen, {}, {.name = "Next", .size = Vec2{320, 104}});
-    screen.nextButton = kit::Hidden(kit::Pin(next, Anchor::Bottom, {0, 48}));
+    CommonButton& next = kit::Button(screen, {}, {.name = "Next", .size = Vec2{320, 92}});
+    screen.nextButton = kit::Hidden(kit::Pin(next, Anchor::Bottom, {0, 22}));
     return screen;
 }
 
@@ -152,8 +152,8 @@ std::pair<T&, Image&> BuildWaiting(Node& parent, std::string name, std::string_v
     Node& plate = kit::Column(
         root, {.name = "Plate", .size = {340, 0}, .gap = 14, .padding = Padding{24, 36}, .sprite = "Popup_Frame"});
     Node& ring = kit::Area(plate, "Ring", {170, 170});
-    kit::Spinner(ring, 170).color = kit::color::Orange;
-    Image& picture = kit::Named(kit::Icon(ring, sprite, 92), "Picture");
+    kit::Spinner(ring, 170);
+    Image& picture = kit::Named(kit::Icon(ring, sprite, 80), "Picture");
     kit::Paragraph(plate, textId, {.font = kit::font::Button});
     Loop(ring, {Swing("Picture", Channel::Scale, 0.92f, 1.08f, LoopSeconds, 3)});
     return {root.Add<T>(), picture};

@@ -35,7 +35,7 @@ Joystick& BuildJoystick(Node& canvas)
 void BuildToasts(UIManager& ui)
 {
     Node& stack = kit::Column(*ui.toastTransform, {.name = "Stack", .size = {660, 0}, .gap = 10});
-    kit::Pin(stack, Anchor::Bottom, {0, 300});
+    kit::Pin(stack, Anchor::Bottom, {0, 200});
     for (int i = 0; i < ToastCount; ++i) {
         Node& plate = kit::Column(stack, {.name = "Toast", .padding = Padding{32, 20}, .sprite = "Toast"});
         plate.Get<Rect>()->SetRule({.width = Sizing::Content, .height = Sizing::Content, .max = {660, 300}});
