@@ -1,0 +1,167 @@
+#include "Engine/Base/Random.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Sprite.h"
+#include "Game/Core/CameraManager.h"
+#include "Game/Core/PrefabKeys.h"
+#include "Game/Text/Popups.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupClose.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UI/Popup/PopupNormal.h"
+#include "Support/PlayTest.h"
+
+namespace fizz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct PopupTest : test::PlayTest {
+    PopupTest()
+    {
+        Start();
+        ClearScreen();
+    }
+
+    static PopupManager& popups() { return *PopupManager::Instance(); }
+
+    static void Message(int textId, bool isFront)
+    {
+        popups().ShowNormalPopup(Text::NoticeTitle, {}, textId, 0, Text::ReviewButton, {}, 0, {}, isFront);
+    }
+
+    void Press(std::string_view line)
+    {
+        Run("wait 0.3");
+        Run(line);
+        Run("wait 0.4");
+    }
+
+    void ClearScreen()
+    {
+        Run("wait 0.3");
+        popups().CloseAllPopup();
+        Run("wait 0.3");
+    }
+};
+
+TEST_F(PopupTest, TheBackKeyOffersToQuitOrClosesTheTopPopup)
+{
+    Press("back");
+    Message(Text::ReviewRequest, true);
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose", "PopupNormal"));
+    Press("back");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+
+    game().ShowSmallLoadingPopup();
+    Press("back");
+    game().KillSmallLoadingPopup();
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+
+    user().AddGoods(GoodsType::Dia, 77);
+    const BigInt gems = user().GetGoods(GoodsType::Dia);
+    Run("tap Quit/Panel/Body/Exit");
+    EXPECT_TRUE(driver().engine().IsQuitRequested());
+    Start();
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems);
+}
+
+TEST_F(PopupTest, NormalPopupsAndCameraVisitsWaitTheirTurn)
+{
+    bool hasVisited = false;
+    popups().ShowClosePopup();
+    popups().ShowClosePopup();
+    Message(Text::ReviewRequest, false);
+    CameraManager::Instance()->KillCameraEvent();
+    CameraManager::Instance()->AddCameraEvent({}, [&] { hasVisited = true; });
+
+    Press("back");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+    EXPECT_TRUE(Shows("Leaving?"));
+    Press("tap 20 1300");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal"));
+    EXPECT_FALSE(hasVisited);
+    Press("tap Normal/Panel/Body/Buttons/Left");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_TRUE(hasVisited);
+    EXPECT_FALSE(popups().node().Find("Normal"));
+}
+
+TEST_F(PopupTest, ShowingAClosingPopupKeepsItOpen)
+{
+    Press("back");
+    PopupBase& popup = *popups().popupClose;
+    popup.OnClickClose();
+    driver().Step(3);
+    popup.ShowPopup();
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("Leaving?"));
+    Press("tap Quit/Panel/Close");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(PopupTest, NoOrderOfEventsLeavesAPopupUnseenOrUnclosable)
+{
+    const auto closesItself = [](PopupNormal& popup) {
+        popup.ShowNormalPopup(Language::None, 0, {}, 0, 0, 0, {}, 0, {});
+    };
+    PopupBase& held = *popups().popupClose;
+    Random random(5);
+    const std::vector<std::function<void()>> events{
+        [&] { popups().AddPopup(held, [&] { held.ShowPopup(); }, random.Range(0, 2)); },
+        [&] { Message(Text::ReviewRequest, random.Range(0, 2)); },
+        [&] { popups().AddPopup<PopupNormal>(KEY_UI_Popup_Normal, closesItself, random.Range(0, 2)); },
+        [&] { held.OnClickClose(); },
+        [&] { held.ClosePopup(); },
+        [&] { popups().CloseAllPopup(); },
+        [&] { Input::Get().PressKey(KeyCode::Back); },
+    };
+    const auto shownCount = [] {
+        return size_t(
+            std::ranges::count_if(UIManager::Instance()->node().GetAllInChildren<PopupBase>(), &PopupBase::IsRunning));
+    };
+
+    for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            events[size_t(random.Range(0, int(events.size())))]();
+            driver().Step(random.Range(0, 9));
+            ASSERT_TRUE(std::ranges::all_of(popups().CurrentPopups(), [](auto& popup) { return popup->IsRunning(); }));
+            ASSERT_EQ(shownCount(), popups().CurrentPopups().size());
+        }
+        Run("wait 0.4");
+        for (int presses = 0; popups().IsPopup(); ++presses) {
+            ASSERT_LT(presses, 15);
+            Press("back");
+        }
+    }
+    EXPECT_FALSE(UIManager::Instance()->node().Find("Normal"));
+}
+
+TEST_F(PopupTest, TheUpdatePopupOnlyRunsItsAction)
+{
+    int presses = 0;
+    popups().ShowUpdatePopup(
+        Text::NoticeTitle, Text::LoadError, 0, Text::ReviewButton, [&] { ++presses; }, Language::_String_En);
+    Press("back");
+    Press("tap 20 1300");
+    ClearScreen();
+    Press("tap Normal/Panel/Body/Buttons/Left");
+    EXPECT_EQ(presses, 1);
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal"));
+}
+
+TEST_F(PopupTest, AFourthToastReplacesTheOldest)
+{
+    for (const char* number : {"1", "2", "3", "{0}"}) {
+        UIManager::Instance()->ShowToastMessage("{oops} toast {0}", number);
+        Run("wait 0.5");
+    }
+    EXPECT_FALSE(Shows("toast 1"));
+    EXPECT_TRUE(Shows("toast 3"));
+    Run("wait 1.2");
+    EXPECT_FALSE(Shows("toast 3"));
+    EXPECT_TRUE(Shows("{oops} toast {0}"));
+}
+
+} // namespace
+} // namespace fizz
