@@ -1,11 +1,13 @@
 #include "Engine/Navigation/NavSurface.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
+#include "Engine/Input/Input.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/SoundManager.h"
 #include "Game/InGame/Facilitys/FacilityDisplay.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
 #include "Support/PlayTest.h"
-
 #include "Drive/Bot/Bot.h"
 #include "Drive/Bot/Chores/Purchases.h"
 
@@ -98,6 +100,51 @@ TEST_F(SellingTest, NoBirdWalksThroughWhatHasBeenBuilt)
     };
     EXPECT_FALSE(PlayUntil(hasTrespasser, 90));
     EXPECT_GT(user().userStageData.visitCustomer, 5);
+}
+
+TEST_F(SellingTest, TheBirdFollowsTheStickFromTheFirstStepAndFallsSilentThoughItMountedOnTheWay)
+{
+    Start();
+    Player& player = *game().player;
+    Input::Get().Press({375, 800});
+    Input::Get().Move({425, 800});
+    for (int step = 0; step < 10; ++step) {
+        const float before = player.node().Position().x;
+        driver().Step();
+        ASSERT_NEAR(player.node().Position().x - before, player.Speed() * StepSeconds, 1e-4) << step;
+    }
+    EXPECT_TRUE(SoundManager::Instance()->IsPlaying(SFXType::SFX_Walk));
+
+    player.SetVehicle(GameConfig::RobotCleanerIndex);
+    driver().Step(10);
+    Input::Get().Release({425, 800});
+    driver().Step();
+    EXPECT_FALSE(player.IsMoving());
+    EXPECT_FALSE(SoundManager::Instance()->IsPlaying(SFXType::SFX_Walk));
+}
+
+TEST_F(SellingTest, CustomersGiveUpAtAnEmptyShelfAndStillCountAsVisitors)
+{
+    Start();
+    Run("give 41002 100");
+    ASSERT_TRUE(PlayUntil([] { return !game().currentCustomers.empty(); }, 100));
+    const Ref<Customer> first = game().currentCustomers.front();
+    Run("wait 15");
+    EXPECT_EQ(user().userStageData.visitCustomer, 0);
+    ASSERT_TRUE(StepUntil([] { return user().userStageData.visitCustomer > 0; }, 60));
+    EXPECT_FALSE(first->paperBag->IsActive());
+}
+
+TEST_F(SellingTest, TheBotClosesPopupsAndGivesUpWhenItGetsNowhere)
+{
+    Start();
+    Run("open PopupClose");
+    Run("play 2");
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+
+    game().player->canMove = false;
+    EXPECT_THAT([&] { Run("play until end"); },
+                testing::ThrowsMessage<drive::CommandError>(testing::HasSubstr("for 15 minutes on stage 101")));
 }
 
 } // namespace

@@ -23,7 +23,9 @@ namespace {
 constexpr float BirdHeight = 1.15f;
 constexpr float FeetRadius = 0.25f;
 constexpr Vec2 StackPlace{-0.58f, 0.36f};
-constexpr float InFront = -0.001f;
+
+// A stack leans back as its carrier walks, and must not hide the face.
+constexpr float BehindBird = 0.001f;
 
 // Returns the node that moves with what the bird carries.
 Node& BuildCharacter(Character& character, std::string tag)
@@ -35,7 +37,7 @@ Node& BuildCharacter(Character& character, std::string tag)
     character.bodyAnimator = body.Add<Animator>(BirdGraph());
     character.animatorController = body.Add<CharacterAnimatorController>();
 
-    Node& load = body.AddChild(bird::Joint::Load, {}, InFront);
+    Node& load = body.AddChild(bird::Joint::Load, {}, BehindBird);
     Node& stack = load.AddChild("Stack", StackPlace);
     character.productStacker = stack.Add<ProductStacker>();
     character.productStacker->productParents = {stack.AddChild("Column")};
@@ -56,7 +58,7 @@ Node& BuildCustomer(Node& parent)
     auto& customer = parent.AddChild("Customer").Add<Customer>();
     customer.birdBodyManager = BuildWalker(customer, "Customer");
 
-    Node& bag = customer.node().Find(bird::Joint::Load)->AddChild("PaperBag", {-0.52f, 0.14f});
+    Node& bag = customer.node().Find(bird::Joint::Load)->AddChild("PaperBag", {-0.5f, 0.08f}, -2 * BehindBird);
     bag.SetLocalScale(0.75f);
     bag.Add<SpriteRenderer>("Paper_Bag");
     customer.paperBag = bag;
