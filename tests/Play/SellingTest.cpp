@@ -1,15 +1,15 @@
+#include "Drive/Bot/Bot.h"
+#include "Drive/Bot/Chores/Purchases.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Navigation/NavSurface.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
-#include "Engine/Input/Input.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/Facilitys/FacilityDisplay.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
 #include "Support/PlayTest.h"
-#include "Drive/Bot/Bot.h"
-#include "Drive/Bot/Chores/Purchases.h"
 
 namespace fizz {
 namespace {

@@ -12,7 +12,8 @@
 namespace fizz::drive {
 namespace {
 
-constexpr float StickReach = 40; // In pixels.
+constexpr Vec2 ThumbRest{375, 1040}; // Low, so that the stick does not cover the bird.
+constexpr float StickReach = 40;     // In pixels.
 constexpr double LongestWalk = 20;
 constexpr int StepsPerPlan = 30; // A purchase may have changed the floor meanwhile.
 
@@ -64,7 +65,8 @@ bool Bot::WalkTo(Vec2 place, const std::function<bool()>& isThere)
 void Bot::Steer(Vec2 direction)
 {
     if (!_stickCentre) {
-        _stickCentre = TapPointOf(UIManager::Instance()->joystick->node());
+        Node& joystick = UIManager::Instance()->joystick->node();
+        _stickCentre = Input::Get().PressTargetAt(ThumbRest) == &joystick ? ThumbRest : TapPointOf(joystick);
         if (!_stickCentre) {
             return;
         }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float BirdHeight = 1.15f;
 constexpr float FeetRadius = 0.25f;
-constexpr Vec2 StackPlace{-0.58f, 0.36f};
+constexpr Vec2 StackPlace{-0.62f, 0.48f};
 
 // A stack leans back as its carrier walks, and must not hide the face.
 constexpr float BehindBird = 0.001f;
