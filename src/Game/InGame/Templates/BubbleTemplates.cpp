@@ -96,7 +96,7 @@ Node& BuildADBubble(Node& parent)
     bubble.bubbleIcon = kit::Icon(offer, "UI_Icon_Ads", 48);
     bubble.rewardIcon = kit::Icon(offer, Money, 34);
     bubble.rewardText = kit::Label(offer, {}, {.font = kit::font::Small});
-    bubble.guageFill = kit::Gauge(column, {.size = {0, 16}}).fill;
+    bubble.guageFill = kit::Gauge(column, {.size = {96, 16}}).fill;
     return bubble.node();
 }
 
@@ -119,7 +119,7 @@ Node& BuildMachineBubble(Node& parent)
     auto& bubble = Begin<ProductsBubble>(parent, "MachineBubble");
     Node& column = kit::Column(Balloon(bubble, {}, {10, 6, 10, 9}), {.gap = 2});
     bubble.bubbles = {BuildEntry(column, kit::font::Tiny)};
-    bubble.guageFill = kit::Gauge(column, {.size = {0, 14}}).fill;
+    bubble.guageFill = kit::Gauge(column, {.size = {88, 14}}).fill;
     return bubble.node();
 }
 

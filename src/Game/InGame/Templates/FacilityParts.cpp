@@ -121,6 +121,9 @@ ProductStacker& AddStack(Node& parent, std::initializer_list<Vec2> columns, floa
     for (const Vec2 pixels : columns) {
         Node& column = AddJoint(stack.node(), "Column", pixels);
         column.SetLocalScale(scale);
+        column.SetSiblingIndex(int(std::ranges::count_if(stack.productParents, [&](const Ref<Node>& other) {
+            return other->LocalPosition().y >= column.LocalPosition().y;
+        })));
         stack.productParents.emplace_back(column);
     }
     return stack;

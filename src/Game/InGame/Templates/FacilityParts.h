@@ -45,7 +45,8 @@ ColliderTrigger& AddWorkZone(FacilityBase& facility, const WorkZone& zone, std::
 
 Node& AddStandingPlace(FacilityBase& facility, Vec2 position);
 
-// A column at each of those points, back ones first; products show at that scale.
+// A column at each of those points, in the order in which they fill; lower ones are in front. Products show at that
+// scale.
 ProductStacker& AddStack(Node& parent, std::initializer_list<Vec2> columns, float scale = 1);
 
 // The builders of the kinds.

@@ -35,7 +35,7 @@ Node& AddSourceBesidePallet(Node& figure)
 ProductStacker& AddPallet(Node& figure)
 {
     Node& pallet = AddArt(figure, "Pallet", {88, -2}).node();
-    return AddStack(pallet, {{-21, 50}, {21, 50}, {-24, 30}, {24, 30}}, 0.85f);
+    return AddStack(pallet, {{-27, 30}, {17, 30}, {-15, 50}, {29, 50}}, 0.85f);
 }
 
 // The pier is there as soon as the boat is for sale.
@@ -52,7 +52,7 @@ FarmRig BuildBoat(FacilityFarm& farm)
 
     Node& hull = AddJoint(*farm.position, "Source");
     AddArt(hull, "Boat_Back");
-    ProductStacker& stack = AddStack(hull, {{-62, 78}, {-26, 82}, {-70, 60}, {-30, 60}, {12, 60}, {54, 60}}, 0.9f);
+    ProductStacker& stack = AddStack(hull, {{-68, 60}, {-28, 60}, {12, 60}, {52, 60}, {-58, 80}, {-22, 82}}, 0.9f);
     AddArt(hull, "Boat_Front");
     return {stack,
             {Swing("Source", Channel::Turn, -2.5f, 2.5f, Breath), Swing("Source", Channel::Y, 0, 0.06f, Breath, 2),

@@ -191,7 +191,7 @@ ProductStacker& AddTray(FacilityMaker& maker, Node& standingPlace)
 {
     const Vec2 pixels{standingPlace.LocalPosition().x * PixelsPerUnit, 0};
     Node& tray = AddArt(*maker.position, "Machine_Tray", pixels).node();
-    ProductStacker& stack = AddStack(tray, {{-18, 70}, {18, 70}, {-21, 52}, {21, 52}}, 0.8f);
+    ProductStacker& stack = AddStack(tray, {{-24, 56}, {15, 56}, {-13, 72}, {26, 72}}, 0.8f);
     stack.staffRallyPoint = standingPlace;
     return stack;
 }
@@ -199,7 +199,7 @@ ProductStacker& AddTray(FacilityMaker& maker, Node& standingPlace)
 void AddInput(FacilityMaker& maker, Node& standingPlace)
 {
     maker.inputStackers.emplace_back(AddTray(maker, standingPlace));
-    const float spread = maker.machineBubblePoints.empty() ? 0.06f : -0.1f;
+    const float spread = maker.machineBubblePoints.empty() ? 0.06f : -0.12f;
     maker.machineBubblePoints.emplace_back(
         maker.bodyObject->AddChild("BubblePoint", {standingPlace.LocalPosition().x + spread, 1.1f}));
 }

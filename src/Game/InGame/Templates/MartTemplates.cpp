@@ -106,7 +106,7 @@ FacilityBase& BuildShelf(Node& parent, const FacilityPlacement& placement)
     shelf.processAnimator = figure.Add<Animator>(ShelfAnimation());
     AddArt(figure, "Shelf_Back");
     shelf.productStacker =
-        AddStack(figure, {{-60, 92}, {-20, 92}, {20, 92}, {60, 92}, {-63, 66}, {-21, 66}, {21, 66}, {63, 66}}, 0.8f);
+        AddStack(figure, {{-63, 66}, {-21, 66}, {21, 66}, {63, 66}, {-60, 92}, {-20, 92}, {20, 92}, {60, 92}}, 0.8f);
     AddArt(figure, "Shelf_Front");
     shelf.purchasePriceBubbleTransform = AddCanvas(figure, "Price", {0, 24});
 
