@@ -9,6 +9,7 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/InGame/GameEventManager.h"
+#include "Game/Mission/MissionManager.h"
 #include "Game/Table/Tables.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -24,7 +25,7 @@ void GameScene::Start()
     _savedLanguage = GameConfig::GetCurrentLanguage();
     ShowFullLoading(0.2f, false);
     // TODO(services): FirebaseManager::Init, LocalPushManager::Init, LocalPushManager::RemoveAllNotification.
-    // TODO(missions): MissionManager::InitManager.
+    MissionManager::InitManager();
     // TODO(staff): HireManager::InitManager.
     StartRoutine(BootProcess());
 }

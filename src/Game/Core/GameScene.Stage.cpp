@@ -6,6 +6,7 @@
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/Mission/MissionManager.h"
 #include "Game/Table/StageLayout.h"
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Loading.h"
@@ -80,7 +81,8 @@ void GameScene::LoadStage(int stageIndex, bool isNext, bool isFirst)
 void GameScene::BuildStage(const Template& build, int stageIndex, bool isNext, bool isFirst)
 {
     // TODO(hud): UIManager::ResetStageUI.
-    // TODO(missions): MissionManager::InitPeriodicMission, then InitStageMission.
+    MissionManager::Instance()->InitPeriodicMission();
+    MissionManager::Instance()->InitStageMission();
     // TODO(staff): HireManager::InitStageInfo.
     // TODO(upgrades): PopupManager::InitPopup.
     currentStage = Instantiate(build, node()).Get<StageObject>();

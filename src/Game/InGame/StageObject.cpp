@@ -12,6 +12,7 @@
 #include "Game/InGame/InteractiveObject.h"
 #include "Game/InGame/MartDoor.h"
 #include "Game/InGame/Trash.h"
+#include "Game/Mission/MissionManager.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -239,7 +240,7 @@ void StageObject::StartStage()
     UserData::Instance().userTimeData.SetRecentAccessTime();
     // TODO(tutorial): TutorialManager::InitializeTutorial, then ShowTutorial_UI(Control, no target, blocking).
     GameScene::Instance()->player->canMove = true;
-    // TODO(missions): MissionManager::CheckPeriodicMission.
+    MissionManager::Instance()->CheckPeriodicMission();
 }
 
 void StageObject::ResetStage()

@@ -108,7 +108,7 @@ void UserStageData::ChangeStageIndex(int stage)
 
     UserData& user = UserData::Instance();
     user.ResetUpgradeStageData();
-    // TODO(missions): MissionManager::ResetStageMission();
+    MissionManager::ResetStageMission();
     user.userShopData.userCurrentStageGroupData.clear();
     if (stage > FirstStage) {
         user.SetGoods(GoodsType::Money, BigInt::FromDouble(GameConfig::Const_Stage_InitMoney()));
