@@ -1,16 +1,8 @@
 #pragma once
 
-#include "Engine/Storage/Store.h"
-
-struct sqlite3;
+#include "Engine/Storage/Database.h"
 
 namespace fizz {
-
-// The file is there, but what it holds is not a store. A busy or full disk is a plain StoreError.
-class DamagedStoreError : public StoreError {
-public:
-    using StoreError::StoreError;
-};
 
 // The SQLite file under a Store. Every failure throws StoreError.
 class StoreFile {
@@ -27,11 +19,7 @@ public:
     void Write(const std::set<std::string>& keys, const Store::Values& values);
 
 private:
-    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-    static Connection Connect(const std::filesystem::path& path);
-
-    Connection _connection;
+    Database _database;
 };
 
 } // namespace fizz

@@ -1,0 +1,124 @@
+#include "Engine/Storage/Database.h"
+
+#include "Engine/Base/Owned.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace fizz {
+namespace {
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    int operator()(const std::string& text) const
+    {
+        return sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+};
+
+Store::Value ValueAt(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    default:
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return std::string(bytes, bytes + sqlite3_column_bytes(statement, column));
+    }
+}
+
+} // namespace
+
+void Database::CreateEmpty(const std::filesystem::path& path)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        throw StoreError(std::strerror(errno));
+    }
+    close(descriptor);
+}
+
+Database::Database(const std::filesystem::path& path) : _connection(nullptr, sqlite3_close)
+{
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    _connection.reset(handle);
+    Check(result);
+}
+
+void Database::Check(int result) const
+{
+    switch (result) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return;
+    case SQLITE_BUSY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+        throw StoreError(sqlite3_errmsg(_connection.get()));
+    default:
+        throw DamagedStoreError(sqlite3_errmsg(_connection.get()));
+    }
+}
+
+void Database::Execute(const char* sql)
+{
+    Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+std::vector<Database::Row> Database::Query(const char* sql, const Row& arguments)
+{
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const Owned<sqlite3_stmt, sqlite3_finalize> owner(statement);
+    for (int index = 0; const Store::Value& argument : arguments) {
+        Check(std::visit(Binder{statement, ++index}, argument));
+    }
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(statement);
+    for (; result == SQLITE_ROW; result = sqlite3_step(statement)) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.push_back(ValueAt(statement, column));
+        }
+    }
+    Check(result);
+    return rows;
+}
+
+void Database::Transact(const std::function<void()>& work)
+{
+    try {
+        Execute("BEGIN IMMEDIATE");
+        work();
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::KeepLogOnClose()
+{
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::string TextOf(const Store::Value& value)
+{
+    return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+}
+
+} // namespace fizz

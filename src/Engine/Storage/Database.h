@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Storage/Store.h"
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace fizz {
+
+// The file is there, but does not hold what it should. A busy or full disk is a plain StoreError.
+class DamagedStoreError : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+// A connection to a SQLite file. Every failure throws StoreError.
+class Database {
+public:
+    using Row = std::vector<Store::Value>;
+
+    // Makes an empty file, readable by its owner only, in place of any that is there.
+    static void CreateEmpty(const std::filesystem::path& path);
+
+    // Opens an existing file.
+    explicit Database(const std::filesystem::path& path);
+
+    // Any number of statements, without arguments.
+    void Execute(const char* sql);
+
+    // One statement, with an argument for each question mark. NULL reads as the empty text.
+    std::vector<Row> Query(const char* sql, const Row& arguments = {});
+
+    // Keeps all that `work` changes, or when it throws none of it.
+    void Transact(const std::function<void()>& work);
+
+    // Closing then leaves the file as it was, and does not fold the write-ahead log into it.
+    void KeepLogOnClose();
+
+private:
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+// The value as a text; a number is written out.
+std::string TextOf(const Store::Value& value);
+
+} // namespace fizz
