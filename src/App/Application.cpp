@@ -5,6 +5,8 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Scene/Scene.h"
+#include "Game/Shop/Templates/AdTemplates.h"
+#include "Platform/Local/LocalServices.h"
 
 namespace fizz {
 
@@ -14,14 +16,12 @@ Application::Application(const ApplicationOptions& options)
     if (!_engine.assets().Exists(SpriteLibrary::IndexAddress)) {
         throw std::runtime_error("The game's content is missing from " + _engine.assets().Folder().string());
     }
-    if (!options.settingsFile.empty() && !std::filesystem::is_regular_file(options.settingsFile)) {
-        throw std::runtime_error("There is no settings file at " + options.settingsFile.string());
-    }
     if (options.isDriven) {
         _engine.clock().SetCalendar(options.calendarStart.value_or(_engine.clock().LocalNow()));
     }
 
-    // TODO(services): read the settings, with options.settingsFile, and start the local services.
+    const Launcher launcher = options.isDriven ? Launcher() : LaunchOnDesktop;
+    LocalServices::Start(Settings::Load(options.settingsFile), launcher).adScreen.presenter = ShowAdPlacard;
     RegisterAssets();
     Instantiate(BuildMainScene, _engine.scene().root());
 }

@@ -7,7 +7,9 @@
 #include "Game/Character/Templates/CharacterTemplates.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/EffectManager.h"
+#include "Game/Core/FrameManager.h"
 #include "Game/Core/GameScene.h"
+#include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GenericPopups.h"
@@ -33,6 +35,7 @@ void BuildScreens(Node& root, GameScene& game)
 {
     UIManager& ui = BuildScreenLayers(root);
     BuildLoadingScreens(ui, game);
+    BuildServices(root, ui);
     BuildFlyingIcons(ui, root.AddChild("EffectManager").Add<EffectManager>());
 
     PopupManager& popups = *ui.node().GetInChildren<PopupManager>();
@@ -45,6 +48,7 @@ Node& BuildMainScene(Node& root)
 {
     CameraManager& camera = BuildCamera(root);
     root.AddChild("GameManager").Add<GameManager>();
+    root.AddChild("FrameManager").Add<FrameManager>();
     root.AddChild("CharacterManager").Add<CharacterManager>();
 
     Node& node = root.AddChild("GameScene");

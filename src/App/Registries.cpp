@@ -7,6 +7,7 @@
 #include "Game/Core/Templates/IntroCutscene.h"
 #include "Game/InGame/Templates/FacilityTemplates.h"
 #include "Game/InGame/Templates/StageTemplates.h"
+#include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 
@@ -24,6 +25,7 @@ void RegisterAssets()
     RegisterEffectTemplates(prefabs);
     RegisterCharacterTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
+    RegisterServiceTemplates(prefabs);
 }
 
 } // namespace fizz

@@ -69,6 +69,7 @@ const std::filesystem::path& Folder()
 
 int main(int argc, char** argv)
 {
+    setenv("XDG_CONFIG_HOME", "/nonexistent", true); // The settings of whoever runs the tests stay out of them.
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new fizz::test::Housekeeper);
     const fizz::log::Listener listener(fizz::test::OnLog);

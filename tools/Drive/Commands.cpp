@@ -13,6 +13,7 @@ Commands Commands::All()
     AddPlayCommands(commands);
 
     AddGenericPopups(commands);
+    AddServicePopups(commands);
     return commands;
 }
 

@@ -37,5 +37,6 @@ void AddScreenCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
+void AddServicePopups(Commands& commands);
 
 } // namespace fizz::drive

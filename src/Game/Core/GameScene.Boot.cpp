@@ -10,6 +10,8 @@
 #include "Game/Core/TimeHelper.h"
 #include "Game/InGame/GameEventManager.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Service/FirebaseManager.h"
+#include "Game/Service/LocalPushManager.h"
 #include "Game/Table/Tables.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -21,10 +23,12 @@ namespace fizz {
 void GameScene::Start()
 {
     UserData::Instance().userTutorialData.isSkipTutorial = true;
-    // TODO(services): keep the screen awake; InitFacebook().
+    InitFacebook();
     _savedLanguage = GameConfig::GetCurrentLanguage();
     ShowFullLoading(0.2f, false);
-    // TODO(services): FirebaseManager::Init, LocalPushManager::Init, LocalPushManager::RemoveAllNotification.
+    FirebaseManager::Init();
+    LocalPushManager::Init();
+    LocalPushManager::RemoveAllNotification();
     MissionManager::InitManager();
     // TODO(staff): HireManager::InitManager.
     StartRoutine(BootProcess());
@@ -32,7 +36,7 @@ void GameScene::Start()
 
 Routine GameScene::BootProcess()
 {
-    // TODO(services): co_await FirebaseProcess().
+    co_await FirebaseProcess();
     ShowFullLoading(0.4f, false);
     co_await ResourcesProcess();
 }
@@ -63,7 +67,9 @@ Routine GameScene::ResourcesProcess()
 void GameScene::GameInitProcess()
 {
     TimeHelper::Init();
-    // TODO(services): the maintenance gate and the version gate, each of which ends the boot here.
+    if (!PassMaintenanceGate() || !PassVersionGate()) {
+        return;
+    }
 
     ShowFullLoading(0.8f, false);
     UserData::Instance().LoadAllUserData();
@@ -75,6 +81,7 @@ void GameScene::GameInitProcess()
     }
     _isLoadComplete = true;
     UserDataManager::InitInstance("UserDataManager");
+    StartRoutine(InitAD());
 }
 
 // Plays on whatever the scene already holds, without a stage of the record's and without the HUD.

@@ -4,6 +4,7 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/TimeHelper.h"
+#include "Game/Service/FirebaseManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -28,13 +29,14 @@ void GameScene::Pause()
     if (_stageBuild != StageBuild::FirstOfRun) {
         UserData::Instance().userTimeData.SetRecentAccessTime();
     }
-    // TODO(services): SetLocalPush().
+    SetLocalPush();
 }
 
 void GameScene::Resume()
 {
     SoundManager::Instance()->ResumeBGM();
-    // TODO(services): InitFacebook(); LocalPushManager::RemoveAllNotification.
+    InitFacebook();
+    RemoveLocalPush();
 
     UserTimeData& time = UserData::Instance().userTimeData;
     const DateTime now = TimeHelper::GetCurrentDateTime();
@@ -72,7 +74,7 @@ void GameScene::OfferOfflineEarnings(Absence /*absence*/)
 void GameScene::KillApplication()
 {
     tween::KillAll();
-    // TODO(services): release the cloud services' app.
+    FirebaseManager::ReleaseApp();
     Engine::Get().RequestQuit();
 }
 

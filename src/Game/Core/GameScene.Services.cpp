@@ -13,6 +13,8 @@
 #include "Game/Service/SecretManager.h"
 #include "Game/Table/ConfigTables.h"
 #include "Game/Table/Tables.h"
+#include "Game/Text/Services.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Platform/Device.h"
 #include "Platform/Social.h"
@@ -50,8 +52,8 @@ bool GameScene::PassMaintenanceGate()
 {
     const MaintenanceInfo notice = MaintenanceInfo::Parse(FirebaseManager::getRemoteValueStr("Maintenance"));
     if (notice.isMaintenance) {
-        // TODO(popups): ShowMaintenancePopup(notice.TextFor(DeviceLanguage()), _savedLanguage, button text 1123,
-        // {this, &GameScene::KillApplication}).
+        PopupManager::Instance()->ShowMaintenancePopup(notice.TextFor(DeviceLanguage()), _savedLanguage,
+                                                       Text::MaintenanceQuit, {this, &GameScene::KillApplication});
     }
     return !notice.isMaintenance;
 }
@@ -61,8 +63,9 @@ bool GameScene::PassVersionGate()
     if (CheckGameVersion()) {
         return true;
     }
-    // TODO(popups): ShowUpdatePopup(title 1400, main 1401, sub 0, button 1402, _savedLanguage,
-    // [] { Device::Instance()->OpenUrl(FirebaseManager::getRemoteValueStr("StoreURL")); }).
+    const auto openStore = [] { Device::Instance()->OpenUrl(FirebaseManager::getRemoteValueStr("StoreURL")); };
+    PopupManager::Instance()->ShowUpdatePopup(Text::UpdateTitle, Text::UpdateNeeded, 0, Text::UpdateButton, openStore,
+                                              _savedLanguage);
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/StageLayout.h"
+#include "Game/Service/KenroSdk/Event.h"
+#include "Game/Service/LogManager.h"
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -24,6 +26,11 @@ UserStageData& Record()
 bool IsLastTheme()
 {
     return Record().themeIndex >= GetTable<MapThemaTable>().Count();
+}
+
+void ReportPlayStart()
+{
+    KenroSdk::Event::LogPlayStart(GetTable<MapThemaTable>().GetStageCount(Record().stageIndex));
 }
 
 } // namespace
@@ -44,7 +51,7 @@ void GameScene::InitStage(bool isNext)
     const bool isFirst = Record().stageIndex <= 0;
     if (isFirst) {
         Record().ChangeThemeIndex(1, true);
-        // TODO(services): KenroSdk::Event::LogPlayStart(MapThemaTable::GetStageCount(stageIndex)).
+        ReportPlayStart();
     }
 
     LoadStage(Record().stageIndex, isNext, isFirst);
@@ -137,7 +144,7 @@ Routine GameScene::NextStageProcess(bool isNextThema, bool isFastMove)
 
     const int theme = Record().themeIndex;
     const int stage = Record().stageIndex;
-    // TODO(services): LogManager::Log(Format("m_{0}_stage_clear", stage)).
+    LogManager::Log(fmt::format("m_{}_stage_clear", stage));
 
     Record() = {};
     if (isFastMove || isNextThema) {
@@ -148,7 +155,8 @@ Routine GameScene::NextStageProcess(bool isNextThema, bool isFastMove)
         Record().ChangeStageIndex(isFastMove ? stage : stage + 1);
     }
 
-    // TODO(services): KenroSdk::Event::LogPlayEnd("win"), then LogPlayStart(MapThemaTable::GetStageCount(new stage)).
+    KenroSdk::Event::LogPlayEnd("win");
+    ReportPlayStart();
     InitStage(true);
 }
 

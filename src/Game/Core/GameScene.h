@@ -82,7 +82,14 @@ public:
     void KillAdLoadingPopup();
     bool IsSmallLoading() const;
 
-    // TODO(services): the service chain, the two gates and the notifications, in GameScene.Services.cpp.
+    // Notifications. SetLocalPush schedules the one that the offline earnings are full, if the player wants it;
+    // SetLocalTimePush one for the next time that the clock strikes that hour.
+    void SetLocalPush() const;
+    static void SendLocalPushList(LocalPushType localPushIndex, int pushTime);
+    static void SetLocalTimePush(int hour, LocalPushType type);
+    static void RemoveLocalPush();
+
+    static void SetLowSpec(bool isLowSpec);
 
     void KillApplication();
 
@@ -101,6 +108,14 @@ private:
     void GameInitProcess();
     void StartTestMode();
     void StopWithError(std::string_view address);
+
+    // GameScene.Services.cpp. A gate that is not passed shows its popup, and the boot ends there.
+    static Routine FirebaseProcess();
+    bool PassMaintenanceGate();
+    bool PassVersionGate();
+    static bool CheckGameVersion();
+    void InitFacebook();
+    static Routine InitAD();
 
     // GameScene.Stage.cpp
     void ClearScene();

@@ -4,6 +4,7 @@
 #include "Game/Core/Debug.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Service/FirebaseManager.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 #include "Platform/Settings.h"
 
@@ -80,7 +81,7 @@ void GPGSManager::LinkGuestToGoogleAccount(Callback<> callback)
         return callback();
     }
     if (_user->isLinked) {
-        // TODO(popups): UIManager::ShowToastMessage("이미 구글 계정으로 연동되어 있습니다.");
+        UIManager::Instance()->ShowToastMessage("이미 구글 계정으로 연동되어 있습니다.");
         return callback();
     }
     const auto onLinked = [this, callback](const Answer<Account>& link) {
@@ -140,13 +141,13 @@ void GPGSManager::DeleteID()
     if (!_user) {
         return;
     }
-    // TODO(popups): GameScene::Instance()->ShowSmallLoadingPopup();
+    GameScene::Instance()->ShowSmallLoadingPopup();
     Accounts::Instance()->DeleteCurrent().Then(this, [this](const Answer<>& deletion) {
         if (deletion.IsSuccess()) {
             LogOut();
             UserData::RemoveUserData();
         }
-        // TODO(popups): GameScene::Instance()->KillSmallLoadingPopup();
+        GameScene::Instance()->KillSmallLoadingPopup();
     });
 }
 

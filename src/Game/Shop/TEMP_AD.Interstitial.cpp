@@ -7,6 +7,7 @@
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LocalManager.h"
 #include "Game/Shop/ADCoolTimeGroup.h"
+#include "Game/UI/Popup/PopupManager.h"
 
 namespace fizz {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 constexpr float AdLoadingSeconds = 1.5f;
 constexpr float VibrationEndSeconds = 0.3f;
 constexpr float PlaceholderSeconds = 5;
+
+Wait WaitForTheStage()
+{
+    return WaitWhile([] { return GameScene::Instance()->IsActiveFullLoading(); });
+}
 
 std::optional<int> RemoteCoolTime()
 {
@@ -55,21 +61,21 @@ Routine TEMP_AD::InterstitialADProcess()
 {
     const int seconds = ConvertCoolTime();
     while (!Holds({GameConfig::RemoveInterstitialADIndex})) {
-        // TODO(popups): co_await WaitWhile(GameScene's IsActiveFullLoading).
+        co_await WaitForTheStage();
         co_await WaitSeconds(float(seconds));
-        // TODO(popups): co_await WaitWhile(PopupManager's IsPopup).
+        co_await WaitWhile([] { return PopupManager::Instance()->IsPopup(); });
         co_await CallInterstitial();
     }
 }
 
 Routine TEMP_AD::CallInterstitial()
 {
-    // TODO(popups): co_await WaitWhile(GameScene's IsActiveFullLoading).
+    co_await WaitForTheStage();
     _isInterstitialPlaying = true;
     if (Holds({GameConfig::RemoveInterstitialADIndex, GameConfig::RemoveInterstitialAD_Chapter_Index})) {
         co_return OnInterstitialWatchSuccess(false);
     }
-    // TODO(popups): GameScene::Instance()->ShowAdLoadingPopup();
+    GameScene::Instance()->ShowAdLoadingPopup();
     co_await WaitSeconds(AdLoadingSeconds);
     co_await SetADCondition();
 
@@ -90,7 +96,7 @@ Routine TEMP_AD::SetADCondition()
 
 void TEMP_AD::OnInterstitialWatchSuccess(bool isReward)
 {
-    // TODO(popups): GameScene::Instance()->KillAdLoadingPopup();
+    GameScene::Instance()->KillAdLoadingPopup();
     _isInterstitialPlaying = false;
     if (isReward) {
         // TODO(shop): PopupManager::Instance()->ShowADRewardPopup(1);

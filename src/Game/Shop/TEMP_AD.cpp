@@ -1,11 +1,12 @@
 #include "Game/Shop/TEMP_AD.h"
 
 #include "Game/Core/GameConfig.h"
-#include "Game/Core/GameUtil.h"
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Table/ConfigTables.h"
 #include "Game/Table/Tables.h"
+#include "Game/Text/Ads.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Platform/Device.h"
@@ -91,7 +92,7 @@ void TEMP_AD::ShowAd(AdType type, int adIndex, AdCallback callbacks)
         return callbacks.OnFail();
     }
     if (!IsAdLoaded(type)) {
-        // TODO(popups): UIManager::ShowToastMessage(GameUtil::GetDes(120064));
+        UIManager::Instance()->ShowToastMessage(Text::AdNotLoaded);
         LoadAd(type);
         return callbacks.OnFail();
     }

@@ -75,7 +75,7 @@ void UserData::LoadAllUserData(const Callback<>& done)
     userSettingData._onChangeLanguage();
     SaveToJson();
 
-    // TODO(services): CouponManager::InitCouponManager(); CouponManager::Instance()->GetAutoCoupons();
+    // TODO(menu): CouponManager::InitCouponManager(); CouponManager::Instance()->GetAutoCoupons();
     done();
 }
 

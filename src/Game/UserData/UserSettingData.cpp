@@ -2,6 +2,7 @@
 
 #include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/HapticManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
@@ -68,7 +69,7 @@ void UserSettingData::ApplySwitches() const
         sound->SetBGMEnable(_isBGMOn);
         sound->SetSFXEnable(_isSFXOn);
     }
-    // TODO(services): HapticManager's switch = _isHaptic.
+    HapticManager::SetHapticEnable(_isHaptic);
 }
 
 void UserSettingData::SetSoundOn(bool isSFXOn, bool isBGMOn)

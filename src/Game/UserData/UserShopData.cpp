@@ -2,6 +2,7 @@
 
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/TimeHelper.h"
+#include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/ConfigTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
@@ -178,8 +179,7 @@ void UserShopData::InitPackages()
 
 void UserShopData::CollectPackages()
 {
-    // TODO(ads): TEMP_AD::GetNationalGroupID() in place of DefaultCountryGroup
-    const int countryGroup = DefaultCountryGroup;
+    const int countryGroup = TEMP_AD::GetNationalGroupID();
     const std::vector<int> promoted =
         ConvertStartPopupData(GetTable<StartPopupTable>().GetStartPopupData(countryGroup));
 

@@ -4,6 +4,7 @@
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Service/LogManager.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/StageTables.h"
 #include "Game/UserData/SavedFields.h"
@@ -99,8 +100,9 @@ void UserStageData::ChangeStageIndex(int stage)
     if (stage == stageIndex) {
         return;
     }
-    // TODO(services): LogManager::Log("m_clear_info") with m_count = visitCustomer, a_count = _buyProductList.size()
-    // and v_count = visitVipCustomer, as decimal texts
+    LogManager::Log("m_clear_info", {{"m_count", std::to_string(visitCustomer)},
+                                     {"a_count", std::to_string(_buyProductList.size())},
+                                     {"v_count", std::to_string(visitVipCustomer)}});
     themeIndex = ThemaOf(stage);
     stageIndex = stage;
     stageRewards.clear();

@@ -1,5 +1,6 @@
 #include "Game/UserData/UserTutorialData.h"
 
+#include "Game/Service/LogManager.h"
 #include "Game/UserData/SavedFields.h"
 
 namespace fizz {
@@ -27,7 +28,7 @@ void UserTutorialData::AddStep(std::vector<int>& steps, Step step)
 {
     if (!Contains(steps, int(step))) {
         steps.push_back(int(step));
-        // TODO(services): LogManager::SimpleLog(fmt::format("m_tutorial_{}", step));
+        LogManager::SimpleLog(fmt::format("m_tutorial_{}", step));
         SaveTutorialData();
     }
 }
@@ -45,7 +46,7 @@ void UserTutorialData::AddInGameClearedStep(TutorialStep_InGame step)
 void UserTutorialData::DeleteClearedStep(int step)
 {
     if (std::erase(_clearedTutorials, step) > 0) {
-        // TODO(services): LogManager::SimpleLog(fmt::format("Delete m_tutorial_{}", step));
+        LogManager::SimpleLog(fmt::format("Delete m_tutorial_{}", step));
         SaveTutorialData();
     }
 }

@@ -32,8 +32,8 @@ Reply<> LocalRemoteConfiguration::Fetch()
         if (isGarbled) {
             _fetched.insert(_defaults.begin(), _defaults.end());
             for (auto& [key, value] : _fetched) {
- value = Nonsense;
- }
+                value = Nonsense;
+            }
         }
         return Answer<>{};
     });

@@ -46,7 +46,8 @@ Json LocalFunctions::Load(const std::string& account)
     if (copies.empty()) {
         return Json::Object{{"result", 0}};
     }
-    const Json items = Json::Object{{"type", "save"}, {"date", TextOf(copies[0][0])}, {"gamedata", TextOf(copies[0][1])}};
+    const Json items =
+        Json::Object{{"type", "save"}, {"date", TextOf(copies[0][0])}, {"gamedata", TextOf(copies[0][1])}};
     return Json::Object{{"items", items}, {"result", 1}};
 }
 

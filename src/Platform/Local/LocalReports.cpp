@@ -69,8 +69,10 @@ void LocalAttribution::Track(const Event& event)
 
 void LocalAttribution::Track(const AdRevenue& revenue)
 {
-    Parameters parameters{
-        {"source", revenue.source}, {"network", revenue.network}, {"placement", revenue.placement}, {"unit", revenue.unit}};
+    Parameters parameters{{"source", revenue.source},
+                          {"network", revenue.network},
+                          {"placement", revenue.placement},
+                          {"unit", revenue.unit}};
     parameters.insert(parameters.end(), revenue.parameters.begin(), revenue.parameters.end());
     Track(Event{"ad_revenue", revenue.revenue, std::move(parameters)});
 }

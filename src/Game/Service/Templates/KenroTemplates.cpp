@@ -16,8 +16,6 @@ namespace {
 
 using KenroWords::Wording;
 
-constexpr int SdkLayer = layer::Screen + 100;
-
 void Say(Label& label, const Wording& wording)
 {
     label.SetText(wording.front());
@@ -29,8 +27,8 @@ void Say(Label& label, const Wording& wording)
 
 CommonButton& WideButton(kit::Piece parent, std::string name, const Wording& wording, kit::Scheme scheme)
 {
-    CommonButton& button =
-        kit::Button(parent, wording.front(), {.name = std::move(name), .size = kit::ButtonSize::Wide, .scheme = scheme});
+    CommonButton& button = kit::Button(parent, wording.front(),
+                                       {.name = std::move(name), .size = kit::ButtonSize::Wide, .scheme = scheme});
     Say(*button.buttonText, wording);
     return button;
 }
@@ -52,7 +50,7 @@ void RegisterSimplePopup(const char* name, const char* icon, const Wording& titl
         Node& card = kit::Panel(body, {.gap = 20, .sprite = kit::Surface::Warm});
         kit::Medallion(card, icon, 150);
         Say(kit::Paragraph(card), message);
-        popup.okButton = WideButton(body, "OK", KenroWords::Ok, kit::Scheme::LIGHTGREEN).button;
+        popup.okButton = WideButton(body, "OK", KenroWords::Ok, kit::Scheme::LIGHT_GREEN).button;
         return popup.node();
     });
 }
@@ -80,7 +78,7 @@ Node& BuildPrivacyPolicyPopup(Node& parent)
     popup.notificationCheckBox = ConsentRow(body, "Notifications", KenroWords::AllowNotifications).first;
 
     popup.startButton = WideButton(body, "Start", KenroWords::Start, kit::Scheme::YELLOW);
-    popup.agreeAllAndStartButton = WideButton(body, "AgreeAll", KenroWords::AgreeAll, kit::Scheme::LIGHTGREEN);
+    popup.agreeAllAndStartButton = WideButton(body, "AgreeAll", KenroWords::AgreeAll, kit::Scheme::LIGHT_GREEN);
     return popup.node();
 }
 
@@ -104,16 +102,9 @@ void RegisterPopups()
     Engine::Get().assets().RegisterTemplate(KenroTemplate::Dim, BuildDim);
 }
 
-Node& AddCanvas(Node& parent, std::string name, int layer)
-{
-    Node& node = parent.AddChild(std::move(name));
-    node.Add<Canvas>().layer = layer;
-    return node;
-}
-
 } // namespace
 
-Node& BuildKenroSdk(Node& parent)
+Node& BuildKenroSdk(Node& parent, Node& popupLayer)
 {
     RegisterPopups();
 
@@ -122,9 +113,10 @@ Node& BuildKenroSdk(Node& parent)
     sdk.showSdkLog = Settings::Get().sdk.showSdkLog;
     sdk.showQaLog = Settings::Get().sdk.showQaLog;
     sdk.playTimer = node.Add<KenroPlayTimer>();
-    sdk.popupParent = AddCanvas(node, "Popups", SdkLayer);
+    sdk.popupParent = popupLayer;
 
-    Node& log = kit::Hidden(AddCanvas(node, "LogCanvas", SdkLayer + 1));
+    Node& log = kit::Hidden(node.AddChild("LogCanvas"));
+    log.Add<Canvas>().layer = layer::Screen + 1;
     const kit::LabelOptions style{
         .name = "TextLog", .font = kit::font::Tiny, .outlined = true, .align = Anchor::BottomLeft};
     kit::Fill(kit::Paragraph(log, {}, style));

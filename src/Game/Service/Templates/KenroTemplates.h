@@ -4,7 +4,7 @@ namespace fizz {
 
 class Node;
 
-// The SDK's object, with a canvas of its own over the game's. It also registers the SDK's popups among the assets.
-Node& BuildKenroSdk(Node& parent);
+// The SDK's object. It also registers the SDK's popups among the assets.
+Node& BuildKenroSdk(Node& parent, Node& popupLayer);
 
 } // namespace fizz

@@ -1,16 +1,14 @@
 #include "Game/Shop/Templates/AdTemplates.h"
 
-#include "Engine/Widgets/Canvas.h"
 #include "Game/Shop/AdPlacard.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Text/Ads.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Kit/Kit.h"
 #include "Platform/AdPlayback.h"
 
 namespace fizz {
 namespace {
-
-constexpr int AdLayer = layer::Screen + 200;
 
 struct Poster {
     int headline;
@@ -21,20 +19,30 @@ struct Poster {
 };
 
 constexpr std::array Posters{
-    Poster{Text::PosterFishTitle, Text::PosterFishSlogan, "Staff_Stocker_Super", {"Fish", "Fish", "Fish"}, kit::color::Blue},
-    Poster{Text::PosterFruitTitle, Text::PosterFruitSlogan, "Staff_Farmer_Super", {"Orange", "Orange", "Orange"}, kit::color::Green},
-    Poster{Text::PosterKitchenTitle, Text::PosterKitchenSlogan, "Staff_Chef_Super", {"Orange", "Orange", "Orange"}, kit::color::Violet},
+    Poster{Text::PosterFishTitle,
+           Text::PosterFishSlogan,
+           "Staff_Stocker_Super",
+           {"Shrimp", "Fish", "Crab"},
+           kit::color::Blue},
+    Poster{Text::PosterFruitTitle,
+           Text::PosterFruitSlogan,
+           "Staff_Farmer_Super",
+           {"Strawberry", "Orange", "Watermelon"},
+           kit::color::Green},
+    Poster{Text::PosterKitchenTitle,
+           Text::PosterKitchenSlogan,
+           "Staff_Chef_Super",
+           {"Pancakes", "Pizza", "Donut"},
+           kit::color::Violet},
 };
 
-// A canvas that covers the game and takes every press.
-Node& BuildCover(Node& parent, std::string name, std::string_view sprite, Color tint = {})
+// It hides the game, and takes every press.
+Node& BuildCover(Node& layer, std::string name, std::string_view sprite, Color tint = {})
 {
-    Node& canvas = parent.AddChild(std::move(name));
-    canvas.Add<Canvas>().layer = AdLayer;
-    Node& cover = kit::Layer(canvas, "Cover");
+    Node& cover = kit::Layer(layer, std::move(name));
     kit::Background(cover, sprite, tint);
     cover.Add<Button>();
-    return canvas;
+    return cover;
 }
 
 void BuildPoster(AdPlacard& placard, const Poster& poster)
@@ -83,10 +91,10 @@ Node& BuildPlacard(Node& parent, AdPlayback& playback)
 
 } // namespace
 
-Node& BuildAdService(Node& parent)
+Node& BuildAdService(Node& parent, Node& adLayer)
 {
     Node& node = parent.AddChild("TEMP_AD");
-    Node& placeholder = kit::Hidden(BuildCover(node, "FakeInterstitialAD", "Title_Background"));
+    Node& placeholder = kit::Hidden(BuildCover(adLayer, "FakeInterstitialAD", "Title_Background"));
     kit::Picture(placeholder, "Logo");
     node.Add<TEMP_AD>().fakeInterstitialAD = placeholder;
     return node;
@@ -94,7 +102,8 @@ Node& BuildAdService(Node& parent)
 
 void ShowAdPlacard(AdPlayback& playback)
 {
-    Instantiate([&](Node& parent) -> Node& { return BuildPlacard(parent, playback); }, Engine::Get().scene().root());
+    Instantiate([&](Node& parent) -> Node& { return BuildPlacard(parent, playback); },
+                *UIManager::Instance()->adTransform);
 }
 
 } // namespace fizz

@@ -85,6 +85,7 @@ public:
     void ShowErrorPopup(Language language, Callback<> onClickQuit);
 
     // The menu, the account and the mail: PopupManager.Menu.cpp.
+    void ShowAccountPopup();
 
     // Missions: PopupManager.Mission.cpp.
     // TODO(missions): InitStagePopups (the two upgrade popups, then the two mission lists) and ResetStagePopups.
