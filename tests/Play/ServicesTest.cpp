@@ -50,7 +50,7 @@ protected:
     }
 
     using PlayTest::Shows;
-    bool Shows(int textId) { return Shows(GameUtil::GetDes(textId, Language::English)); }
+    bool Shows(int textId) { return Shows(GameUtil::GetDes(textId, GameConfig::GetCurrentLanguage())); }
 
     static bool IsAdOnScreen() { return LocalServices::Get().adScreen.Playing(); }
 
