@@ -43,7 +43,6 @@ protected:
     void Play(std::string_view settings = "")
     {
         ASSERT_TRUE(Boot(settings));
-        game().KillFullLoading(); // TODO(stage): drop this line once the stage ends the loading screen.
         Run("start");
         PopupManager::Instance()->CloseAllPopup();
         driver().StepFor(1);

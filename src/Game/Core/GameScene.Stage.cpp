@@ -10,6 +10,7 @@
 #include "Game/Table/StageLayout.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Service/LogManager.h"
+#include "Game/Table/StageLayout.h"
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
