@@ -7,7 +7,6 @@
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
-#include "Game/Table/StageLayout.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Service/LogManager.h"
 #include "Game/Table/StageLayout.h"
