@@ -10,6 +10,7 @@
 #include "Game/Core/FrameManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
+#include "Game/Costume/Templates/CostumeTemplates.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GenericPopups.h"
@@ -40,6 +41,9 @@ void BuildScreens(Node& root, GameScene& game)
 
     PopupManager& popups = *ui.node().GetInChildren<PopupManager>();
     BuildGenericPopups(popups);
+    BuildDrawPopups(popups);
+    BuildWardrobePopups(popups);
+    BuildEnhancementPopups(popups);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Game/Character/Templates/CharacterTemplates.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
+#include "Game/Costume/Templates/CostumeTemplates.h"
 #include "Game/Core/Templates/EffectTemplates.h"
 #include "Game/Core/Templates/IntroCutscene.h"
 #include "Game/InGame/Templates/FacilityTemplates.h"
@@ -24,6 +25,7 @@ void RegisterAssets()
     RegisterFacilityTemplates(prefabs);
     RegisterEffectTemplates(prefabs);
     RegisterCharacterTemplates(prefabs);
+    RegisterCostumeTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
     RegisterServiceTemplates(prefabs);
 }

@@ -14,6 +14,7 @@ Commands Commands::All()
 
     AddGenericPopups(commands);
     AddServicePopups(commands);
+    AddCostumePopups(commands);
     return commands;
 }
 

@@ -38,5 +38,6 @@ void AddPlayCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
 void AddServicePopups(Commands& commands);
+void AddCostumePopups(Commands& commands);
 
 } // namespace fizz::drive

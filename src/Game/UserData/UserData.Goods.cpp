@@ -4,6 +4,7 @@
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/GachaTables.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/SavedFields.h"
 
 namespace fizz {
@@ -71,7 +72,7 @@ void UserData::AddItems(int itemIndex, int itemValue)
     } else if (GameConfig::GetGoodsType(itemIndex) != GoodsType::None) {
         AddGoods(itemIndex, itemValue);
     } else if (GetTable<GachaTable>().isGacha(itemIndex)) {
-        // TODO(costumes): PopupManager::Instance()->ShowGachaPopup(itemIndex, itemValue, GoodsType::None, false);
+        PopupManager::Instance()->ShowGachaPopup(itemIndex, itemValue, GoodsType::None, false);
     } else if (IsSuperStaff(itemIndex) || ItemIds.Contains(itemIndex)) {
         AddItemCount(itemIndex, itemValue);
     } else if (CostumeIds.Contains(itemIndex)) {

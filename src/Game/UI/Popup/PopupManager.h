@@ -10,6 +10,9 @@ namespace fizz {
 
 class BigInt;
 class Sprite;
+struct CostumeTableData;
+struct CostumeUserData;
+struct ShopTableData;
 
 // Decides when a popup opens: one at a time on the normal layer, where later ones wait their turn, and at once on the
 // front layer. It answers the back key, and has an opener for every popup.
@@ -98,7 +101,34 @@ public:
     // The VIP: PopupManager.Vip.cpp.
 
     // Costumes: PopupManager.Costume.cpp.
-    // TODO(costumes): InitUserPopups.
+    Ref<class PopupGachaSelect> popupGachaSelect;
+    Ref<class PopupGacha> popupGacha;
+    Ref<class PopupCostume> popupCostume;
+    Ref<class PopupCombineCostume> popupCombineCostume;
+    Ref<class PopupCostumeInfo> popupCostumeInfo;
+    Ref<class PopupCostumeBuffInfo> popupCostumeBuffInfo;
+    Ref<class PopupCostumeEnhancement> popupCostumeEnhancement;
+    Ref<class PopupCostumeLevelUp> popupCostumeLevelUp;
+    Ref<class PopupCombineResult> popupCombineResult;
+    Ref<class PopupCostumeWarning> popupCombineWarning;
+    Ref<class PopupCostumeReset> popupCostumeReset;
+    void ShowGachaSelectPopup(const ShopTableData& data);
+    void ShowGachaPopup(int gachaIndex, int gachaCount, GoodsType ticketType, bool isAD);
+    void ShowCostumePopup();
+    void ShowCombineCostumePopup(Callback<> closecb);
+    void ShowCostumeInfoPopup(const CostumeTableData& row);
+    void ShowCostumeInfoPopup(const CostumeUserData& costume, bool isEquiped);
+    void ShowCostumeBuffInfoPopup();
+    void ShowCostumeEnhancementPopup(const CostumeUserData& costume);
+    void ShowCostumeLevelUpPopup(const CostumeUserData& costume, int addlv);
+    void ShowCostumeConbinePopup(const std::vector<CostumeUserData>& materials, const CostumeUserData& costume);
+    void ShowCostumeEnhancementWarningPopup(int cardidx, int quentity, Callback<bool> onCombineCB);
+    void ShowCostumeResetPopup(const CostumeUserData& costume);
+    void CloseCostumePopup();
+    void CloseCombineCostumePopup();
+    bool IsCloseCombineCostumePopup() const; // True while it is open.
+    void UpdateCostumePopup();
+    void InitUserPopups(); // After the record has been replaced.
 
     // The shop, offers and rewards: PopupManager.Shop.cpp.
     // TODO(shop): ShowStartPopups and ConvertStartPopupData.

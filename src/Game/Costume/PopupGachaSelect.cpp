@@ -1,0 +1,193 @@
+#include "Game/Costume/PopupGachaSelect.h"
+
+#include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/GameScene.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/ResourcesLoader.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Service/FirebaseManager.h"
+#include "Game/Service/LogManager.h"
+#include "Game/Shop/TEMP_AD.h"
+#include "Game/Text/Ads.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+constexpr int DrawADIndex = 88002;
+constexpr int DrawADPlacement = 3008;
+
+UserShopData& Shop()
+{
+    return UserData::Instance().userShopData;
+}
+
+} // namespace
+
+bool PayForDraw(GoodsType goodsType, int amount, [[maybe_unused]] PopupBase& screen)
+{
+    if (UserData::Instance().AddGoods(goodsType, -amount)) {
+        return true;
+    }
+    if (goodsType == GoodsType::Dia) {
+        // TODO(upgrades): ShowLackItemPopup(Dia, amount, {&screen, screen.OnClickClose() and the next line}, false).
+        // TODO(shop): PopupShop::SetScrollPosition(1), when that notice closes.
+    }
+    return false;
+}
+
+const GachaTableData& PopupGachaSelect::Box() const
+{
+    return GetTable<GachaTable>().GetData(_cachedShopData.ItemId);
+}
+
+bool PopupGachaSelect::MayBuy() const
+{
+    return Shop().CheckShopConditon(_cachedShopData) && Shop().CheckShopLimit(_cachedShopData);
+}
+
+void PopupGachaSelect::ShowPopup(const ShopTableData& data)
+{
+    ShowPopup();
+    _cachedShopData = data;
+    gachaTitle->SetText(GameUtil::GetDes(Box().Name));
+    packImage->sprite = ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Shop, data.Icon);
+
+    const std::array rates{Box().Normal, Box().Rare, Box().Unique};
+    for (size_t i = 0; i < rates.size(); ++i) {
+        ratioTexts[i]->node().Parent()->SetActive(rates[i] > 0);
+        ratioTexts[i]->SetText(fmt::format("{} {}%", GameUtil::GetGradeText(GradeType(i + 1)), rates[i]));
+    }
+    SetCost();
+}
+
+void PopupGachaSelect::OnDisable()
+{
+    GameScene::Instance()->offlineCallBack.Disconnect(this);
+}
+
+void PopupGachaSelect::SetCost()
+{
+    const bool isAD = _cachedShopData.PriceType == ShopPriceType::AD;
+    _currentTimeProcess.Stop();
+    adTimeObject->SetActive(false);
+    buy10Button->node().SetActive(!isAD);
+    if (isAD) {
+        SetADCost();
+    } else {
+        SetPaidButton(*buyButton, 1);
+        SetPaidButton(*buy10Button, 10);
+    }
+}
+
+// Tickets pay when there are enough of them, and otherwise gems; the epic box takes only its tickets.
+void PopupGachaSelect::SetPaidButton(CommonButton& button, int count)
+{
+    const bool isTicketOnly = _cachedShopData.PriceType == ShopPriceType::Ticket2;
+    const GoodsType ticket = isTicketOnly ? GoodsType::EpicTicket : GameConfig::GetGoodsType(_cachedShopData.PriceItem);
+    const bool hasTickets = UserData::Instance().GetGoods(ticket) >= count;
+    const GoodsType goods = hasTickets || isTicketOnly ? ticket : GoodsType::Dia;
+    const int price = count * (isTicketOnly ? _cachedShopData.PriceValue : hasTickets ? 1 : Box().Price);
+
+    button.buttonIcon->sprite = ResourcesLoader::LoadGoodsSprite(goods);
+    button.buttonText->SetText(std::to_string(price));
+    button.RemoveAllListeners();
+    if (isTicketOnly && !hasTickets) {
+        button.SetDisableColor();
+    } else {
+        button.SetEnableColor();
+        button.AddListener(this, [=, this] { RunGacha(goods, price, count); });
+    }
+}
+
+void PopupGachaSelect::RunGacha(GoodsType goodsType, int price, int count)
+{
+    if (IsAnim() || !MayBuy() || !PayForDraw(goodsType, price, *this)) {
+        return;
+    }
+    const int box = _cachedShopData.ItemId;
+    const bool isSpecial10 =
+        count == 10 && (box == GameConfig::RareGachaIndex || _cachedShopData.PriceType == ShopPriceType::Ticket2);
+    if (!isSpecial10) {
+        FirebaseManager::LogEvent("draw", {{"grade_type", fmt::format("{}", RecordGradeType(box))},
+                                           {"count", std::to_string(count)}});
+    }
+    PopupManager::Instance()->ShowGachaPopup(box, count, goodsType, false);
+    OnClickClose();
+}
+
+void PopupGachaSelect::SetADCost()
+{
+    const ShopTableData& row = _cachedShopData;
+    buyButton->buttonIcon->sprite = ResourcesLoader::LoadADIcon();
+    const auto showDrawsLeft = [this] {
+        const ShopTableData& shown = _cachedShopData;
+        if (shown.PriceType == ShopPriceType::AD) {
+            const int left = shown.LimitedCount - Shop().GetDailyPurchasd(shown.Index);
+            buyButton->buttonText->SetText(fmt::format("{}/{}", left, shown.LimitedCount));
+        }
+    };
+    Shop().AddPurchaseCallBack(row.Index, this, showDrawsLeft, true);
+
+    // A clock that was set back does not lengthen the wait.
+    const int64_t sinceLastDraw = TimeHelper::GetCurrentTime(true) - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
+    _remainADTime = row.LimitedCoolTime - std::max<int64_t>(sinceLastDraw, 0) / TimeSpan::TicksPerSecond;
+    SetADButtonEnable(MayBuy() && _remainADTime <= 0);
+    if (MayBuy() && _remainADTime > 0) {
+        _currentTimeProcess = StartRoutine(TimeProcess());
+    }
+}
+
+void PopupGachaSelect::SetADButtonEnable(bool isEnable)
+{
+    buyButton->RemoveAllListeners();
+    if (isEnable) {
+        buyButton->SetCommonColor(CommonButtonColor::GREEN);
+        buyButton->AddListener(this, &PopupGachaSelect::RunADGacha);
+    } else {
+        buyButton->SetDisableColor();
+    }
+}
+
+void PopupGachaSelect::RunADGacha()
+{
+    const auto draw = [this, row = _cachedShopData] {
+        LogManager::SimpleLog("m_get_ad_costume_first");
+        Shop().AddPurchaseHistory(row, 1);
+        UserData::Instance().userTimeData.SetADHistory(row.ItemId);
+        PopupManager::Instance()->ShowGachaPopup(row.ItemId, 1, GoodsType::None, true);
+        SetCost();
+    };
+    const auto apologize = [] { UIManager::Instance()->ShowToastMessage(Text::AdFailed); };
+    TEMP_AD::ShowRewardAD(DrawADIndex, DrawADPlacement, {this, draw}, apologize, false);
+}
+
+Routine PopupGachaSelect::TimeProcess()
+{
+    adTimeObject->SetActive(true);
+    GameScene::Instance()->offlineCallBack.ConnectOnce(this, &PopupGachaSelect::SetOfflineTime);
+    for (; _remainADTime > 0; --_remainADTime) {
+        ShowRemainingTime();
+        co_await WaitSeconds(1);
+    }
+    GameScene::Instance()->offlineCallBack.Disconnect(this);
+    adTimeObject->SetActive(false);
+    SetADButtonEnable(true);
+}
+
+void PopupGachaSelect::SetOfflineTime(int64_t time)
+{
+    _remainADTime = std::max<int64_t>(_remainADTime - time, 0);
+    ShowRemainingTime();
+}
+
+void PopupGachaSelect::ShowRemainingTime()
+{
+    adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(_remainADTime), false, 3));
+}
+
+} // namespace fizz

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace fizz {
+
+class PopupManager;
+class PrefabManager;
+
+// The pooled tiles and lines.
+void RegisterCostumeTemplates(PrefabManager& prefabs);
+
+// The screens, which the scene holds.
+void BuildDrawPopups(PopupManager& popups);
+void BuildWardrobePopups(PopupManager& popups);
+void BuildEnhancementPopups(PopupManager& popups);
+
+} // namespace fizz

@@ -1,0 +1,166 @@
+#include "Game/Character/BirdBody.h"
+#include "Game/Character/Player.h"
+#include "Game/Core/GameScene.h"
+#include "Game/Costume/Wardrobe.h"
+#include "Game/Costume/Elements/CostumeSlotElement.h"
+#include "Game/Table/ShopTables.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserData.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Support/PlayTest.h"
+
+namespace fizz {
+namespace {
+
+constexpr int StrawHat = 51001;
+constexpr int CommonHeadCard = 45001;
+
+struct CostumeTest : test::PlayTest {
+    // Taps twice in a row, and lets what follows settle.
+    void DoubleTap(const std::string& name)
+    {
+        Vec2 point;
+        for (const Json& widget : Run("ui")) {
+            if (widget["button"].AsBool() && widget["path"].AsString().ends_with(name)) {
+                const Json::Array& rect = widget["rect"].AsArray();
+                point = {rect[0].AsFloat() + rect[2].AsFloat() / 2, rect[1].AsFloat() + rect[3].AsFloat() / 2};
+            }
+        }
+        Run("tap " + name);
+        driver->Tap(point);
+        Run("wait 0.5");
+    }
+
+    void Tap(const std::string& name)
+    {
+        Run("tap " + name);
+        Run("wait 0.5");
+    }
+
+    void DismissResult()
+    {
+        Run("wait 3");
+        Run("tap 375 1250");
+        Run("wait 0.5");
+    }
+
+    static UserData& User() { return UserData::Instance(); }
+    static size_t Owned() { return Wardrobe::Record().costumeInventoryData.size(); }
+};
+
+TEST_F(CostumeTest, TicketsAndThenGemsPayForDrawsExactlyOnce)
+{
+    Run("give 41001 700");
+    Run("give 43002 10");
+    Run("open PopupGachaSelect");
+    Run("wait 0.5");
+    DoubleTap("DrawTen");
+    Tap("Skip");
+    EXPECT_EQ(User().GetGoods(GoodsType::RareTicket), 0);
+    ASSERT_EQ(Owned(), 10u);
+    EXPECT_TRUE(std::ranges::any_of(Wardrobe::Record().costumeInventoryData, [](const auto& entry) {
+        return Wardrobe::RowOf(entry.second.costumeIndex).Grade == GradeType::Epic;
+    }));
+
+    DoubleTap("Again");
+    Run("wait 30");
+    EXPECT_EQ(User().GetGoods(GoodsType::Dia), 100);
+    EXPECT_EQ(Owned(), 20u);
+    Tap("Done");
+    EXPECT_FALSE(PopupManager::Instance()->IsPopup());
+}
+
+TEST_F(CostumeTest, ARewardOfMorePullsThanTilesGrantsThemAll)
+{
+    User().AddItems(5002, 25);
+    Run("wait 0.5");
+    User().AddItems(5002, 1);
+    Run("wait 3");
+    Tap("Done");
+    EXPECT_EQ(Owned(), 26u);
+}
+
+TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
+{
+    const auto tryDraw = [&] {
+        Tap("DrawOne");
+        if (Owned() > 0 && !PopupManager::Instance()->CurrentPopups().back()->node().Find("DrawOne")) {
+            Run("wait 3");
+            Tap("Done");
+        }
+    };
+    User().AddItems(44003, 1);
+    PopupManager::Instance()->ShowGachaSelectPopup(GetTable<ShopTable>().GetData(11001));
+    Run("wait 0.5");
+    tryDraw();
+    tryDraw();
+    EXPECT_EQ(Owned(), 1u);
+    Run("wait 300");
+    tryDraw();
+    EXPECT_EQ(Owned(), 2u);
+}
+
+TEST_F(CostumeTest, EnhancingResettingAndCombiningAddUp)
+{
+    Run("give 41001 100");
+    Run("give 45001 5");
+    Wardrobe::Record().AddCostumes({StrawHat, StrawHat});
+    Run("open PopupCostume");
+    Run("wait 0.5");
+    Tap("Content/Costume");
+
+    // The four steps cost 1, 1, 2 and 2: the five cards, and the spare hat.
+    const auto enhanceToTheTop = [&] {
+        for (int step = 0; step < 4; ++step) {
+            Tap("LevelUp");
+            Tap("AutoSelect");
+            DoubleTap("Enhance");
+            DismissResult();
+        }
+    };
+    enhanceToTheTop();
+    ASSERT_EQ(Owned(), 1u);
+    EXPECT_EQ(Wardrobe::Record().GetCostumeLevel(StrawHat), 5);
+    EXPECT_EQ(User().GetItem(CommonHeadCard), 0);
+
+    Tap("Reset");
+    DoubleTap("Confirm");
+    EXPECT_EQ(Wardrobe::Record().GetCostumeLevel(StrawHat), 1);
+    EXPECT_EQ(User().GetItem(CommonHeadCard), 6);
+    EXPECT_EQ(User().GetGoods(GoodsType::Dia), 75);
+
+    // The combination takes the costume whose detail lies under it, and the detail goes too.
+    enhanceToTheTop();
+    Wardrobe::Record().AddCostume(StrawHat, 5);
+    Tap("LevelUp");
+    for (const CostumeSlotElement* tile : PopupManager::Instance()->CurrentPopups().back()->node().Find("Costumes")->GetAllInChildren<CostumeSlotElement>()) {
+        driver->Tap(tile->slotButton->rect().ScreenBox().Centre());
+    }
+    DoubleTap("Combine");
+    DismissResult();
+    ASSERT_EQ(Owned(), 1u);
+    EXPECT_EQ(Wardrobe::RowOf(Wardrobe::Record().costumeInventoryData.front().second.costumeIndex).Grade, GradeType::Rare);
+    EXPECT_EQ(Run("state").at(0)["popups"], Json(Json::Array{"PopupCostume", "PopupCombineCostume"}));
+}
+
+TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)
+{
+    const auto expectWorn = [] {
+        const BirdBody& body = *GameScene::Instance()->player->node().GetInChildren<BirdBody>();
+        EXPECT_EQ(body.headPartSprites.at(PartType::Cloth_Cap)->sprite.Name(), "51001_1");
+        EXPECT_EQ(User().GetBuff(BuffType::SalesRevenue), Wardrobe::RowOf(StrawHat).InitValue);
+    };
+    Wardrobe::Record().AddCostume(StrawHat);
+    Run("open PopupCostume");
+    Run("wait 0.5");
+    Tap("Content/Costume");
+    DoubleTap("Equip");
+    expectWorn();
+    Restart();
+    expectWorn();
+    Run("stage 102");
+    expectWorn();
+}
+
+} // namespace
+} // namespace fizz
