@@ -9,15 +9,18 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/FrameManager.h"
 #include "Game/Core/GameScene.h"
-#include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/Costume/Templates/CostumeTemplates.h"
+#include "Game/Service/Templates/MailTemplates.h"
+#include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/GoodsBar.h"
 #include "Game/UI/Templates/LoadingScreens.h"
+#include "Game/UI/Templates/MenuTemplates.h"
 #include "Game/UI/Templates/ScreenLayers.h"
 #include "Game/UserData/GameManager.h"
+#include "Game/UserData/Templates/CloudTemplates.h"
 
 namespace fizz {
 namespace {
@@ -41,6 +44,9 @@ void BuildScreens(Node& root, GameScene& game)
 
     PopupManager& popups = *ui.node().GetInChildren<PopupManager>();
     BuildGenericPopups(popups);
+    BuildMenuPopups(popups);
+    BuildCloudPopups(popups);
+    BuildMailPopups(popups);
     BuildDrawPopups(popups);
     BuildWardrobePopups(popups);
     BuildEnhancementPopups(popups);

@@ -3,14 +3,16 @@
 #include "Game/Character/Templates/CharacterTemplates.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
-#include "Game/Costume/Templates/CostumeTemplates.h"
 #include "Game/Core/Templates/EffectTemplates.h"
 #include "Game/Core/Templates/IntroCutscene.h"
+#include "Game/Costume/Templates/CostumeTemplates.h"
 #include "Game/InGame/Templates/FacilityTemplates.h"
 #include "Game/InGame/Templates/StageTemplates.h"
+#include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
+#include "Game/UI/Templates/MenuTemplates.h"
 
 namespace fizz {
 
@@ -25,6 +27,8 @@ void RegisterAssets()
     RegisterFacilityTemplates(prefabs);
     RegisterEffectTemplates(prefabs);
     RegisterCharacterTemplates(prefabs);
+    RegisterMenuTemplates(prefabs);
+    RegisterMailTemplates(prefabs);
     RegisterCostumeTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
     RegisterServiceTemplates(prefabs);

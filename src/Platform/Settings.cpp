@@ -28,10 +28,12 @@ Fields FieldsOf(Settings& settings)
         {"device.installer", &device.installer},
         {"account.web_client_id", &account.webClientId},
         {"account.fallback_user_id", &account.fallbackUserId},
+        {"account.support_address", &account.supportAddress},
         {"account.tester_id", &account.testerId},
         {"account.local_identity", &account.localIdentity},
         {"server.country_url", &server.countryUrl},
         {"server.coupon_url", &server.couponUrl},
+        {"server.usage_test_token", &server.usageTestToken},
         {"server.default_bearer_key", &server.defaultBearerKey},
         {"ads.network_name", &ads.networkName},
         {"ads.app_id", &ads.appId},
@@ -66,6 +68,7 @@ Fields FieldsOf(Settings& settings)
         {"faults.ads", &faults.ads},
         {"faults.social", &faults.social},
         {"faults.reports", &faults.reports},
+        {"faults.coupons", &faults.coupons},
         {"faults.notifications", &faults.notifications},
     };
     for (const PredefinedEvent event : EnumValues<PredefinedEvent>()) {

@@ -72,6 +72,7 @@ struct Settings {
         std::string webClientId;
         std::string fallbackUserId;
         std::string testerId;
+        std::string supportAddress;
         std::string localIdentity;
     } account;
 
@@ -79,6 +80,7 @@ struct Settings {
         std::string countryUrl;
         std::string couponUrl;
         std::string defaultBearerKey;
+        std::string usageTestToken;
     } server;
 
     struct {
@@ -100,6 +102,7 @@ struct Settings {
         Fault signIn{};
         Fault functions{};
         Fault country{};
+        Fault coupons{};
         Fault ping{};
         Fault consent{};
         Fault ads{};

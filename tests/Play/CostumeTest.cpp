@@ -1,12 +1,12 @@
+#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
-#include "Game/Costume/Wardrobe.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
+#include "Game/Costume/Wardrobe.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
-#include "Engine/Render/SpriteRenderer.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
@@ -16,26 +16,7 @@ constexpr int StrawHat = 51001;
 constexpr int CommonHeadCard = 45001;
 
 struct CostumeTest : test::PlayTest {
-    // Taps twice in a row, and lets what follows settle.
-    void DoubleTap(const std::string& name)
-    {
-        Vec2 point;
-        for (const Json& widget : Run("ui")) {
-            if (widget["button"].AsBool() && widget["path"].AsString().ends_with(name)) {
-                const Json::Array& rect = widget["rect"].AsArray();
-                point = {rect[0].AsFloat() + rect[2].AsFloat() / 2, rect[1].AsFloat() + rect[3].AsFloat() / 2};
-            }
-        }
-        Run("tap " + name);
-        driver->Tap(point);
-        Run("wait 0.5");
-    }
-
-    void Tap(const std::string& name)
-    {
-        Run("tap " + name);
-        Run("wait 0.5");
-    }
+    CostumeTest() { Start(); }
 
     void DismissResult()
     {
@@ -44,7 +25,6 @@ struct CostumeTest : test::PlayTest {
         Run("wait 0.5");
     }
 
-    static UserData& User() { return UserData::Instance(); }
     static size_t Owned() { return Wardrobe::Record().costumeInventoryData.size(); }
 };
 
@@ -56,7 +36,7 @@ TEST_F(CostumeTest, TicketsAndThenGemsPayForDrawsExactlyOnce)
     Run("wait 0.5");
     DoubleTap("DrawTen");
     Tap("Skip");
-    EXPECT_EQ(User().GetGoods(GoodsType::RareTicket), 0);
+    EXPECT_EQ(user().GetGoods(GoodsType::RareTicket), 0);
     ASSERT_EQ(Owned(), 10u);
     EXPECT_TRUE(std::ranges::any_of(Wardrobe::Record().costumeInventoryData, [](const auto& entry) {
         return Wardrobe::RowOf(entry.second.costumeIndex).Grade == GradeType::Epic;
@@ -64,7 +44,7 @@ TEST_F(CostumeTest, TicketsAndThenGemsPayForDrawsExactlyOnce)
 
     DoubleTap("Again");
     Run("wait 30");
-    EXPECT_EQ(User().GetGoods(GoodsType::Dia), 100);
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), 100);
     EXPECT_EQ(Owned(), 20u);
     Tap("Done");
     EXPECT_FALSE(PopupManager::Instance()->IsPopup());
@@ -72,9 +52,9 @@ TEST_F(CostumeTest, TicketsAndThenGemsPayForDrawsExactlyOnce)
 
 TEST_F(CostumeTest, ARewardOfMorePullsThanTilesGrantsThemAll)
 {
-    User().AddItems(5002, 25);
+    user().AddItems(5002, 25);
     Run("wait 0.5");
-    User().AddItems(5002, 1);
+    user().AddItems(5002, 1);
     Run("wait 3");
     Tap("Done");
     EXPECT_EQ(Owned(), 26u);
@@ -84,12 +64,12 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
 {
     const auto tryDraw = [&] {
         Tap("DrawOne");
-        if (Owned() > 0 && !PopupManager::Instance()->CurrentPopups().back()->node().Find("DrawOne")) {
+        if (OpenPopups().back() == "PopupGacha") {
             Run("wait 3");
             Tap("Done");
         }
     };
-    User().AddItems(44003, 1);
+    user().AddItems(44003, 1);
     PopupManager::Instance()->ShowGachaSelectPopup(GetTable<ShopTable>().GetData(11001));
     Run("wait 0.5");
     tryDraw();
@@ -121,26 +101,32 @@ TEST_F(CostumeTest, EnhancingResettingAndCombiningAddUp)
     enhanceToTheTop();
     ASSERT_EQ(Owned(), 1u);
     EXPECT_EQ(Wardrobe::Record().GetCostumeLevel(StrawHat), 5);
-    EXPECT_EQ(User().GetItem(CommonHeadCard), 0);
+    EXPECT_EQ(user().GetItem(CommonHeadCard), 0);
 
     Tap("Reset");
     DoubleTap("Confirm");
     EXPECT_EQ(Wardrobe::Record().GetCostumeLevel(StrawHat), 1);
-    EXPECT_EQ(User().GetItem(CommonHeadCard), 6);
-    EXPECT_EQ(User().GetGoods(GoodsType::Dia), 75);
+    EXPECT_EQ(user().GetItem(CommonHeadCard), 6);
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), 75);
 
     // The combination takes the costume whose detail lies under it, and the detail goes too.
     enhanceToTheTop();
     Wardrobe::Record().AddCostume(StrawHat, 5);
     Tap("LevelUp");
-    for (const CostumeSlotElement* tile : PopupManager::Instance()->CurrentPopups().back()->node().Find("Costumes")->GetAllInChildren<CostumeSlotElement>()) {
-        driver->Tap(tile->slotButton->rect().ScreenBox().Centre());
+    for (const CostumeSlotElement* tile : PopupManager::Instance()
+                                              ->CurrentPopups()
+                                              .back()
+                                              ->node()
+                                              .Find("Costumes")
+                                              ->GetAllInChildren<CostumeSlotElement>()) {
+        driver().Tap(tile->slotButton->rect().ScreenBox().Centre());
     }
     DoubleTap("Combine");
     DismissResult();
     ASSERT_EQ(Owned(), 1u);
-    EXPECT_EQ(Wardrobe::RowOf(Wardrobe::Record().costumeInventoryData.front().second.costumeIndex).Grade, GradeType::Rare);
-    EXPECT_EQ(Run("state").at(0)["popups"], Json(Json::Array{"PopupCostume", "PopupCombineCostume"}));
+    EXPECT_EQ(Wardrobe::RowOf(Wardrobe::Record().costumeInventoryData.front().second.costumeIndex).Grade,
+              GradeType::Rare);
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupCostume", "PopupCombineCostume"));
 }
 
 TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)
@@ -148,7 +134,7 @@ TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)
     const auto expectWorn = [] {
         const BirdBody& body = *GameScene::Instance()->player->node().GetInChildren<BirdBody>();
         EXPECT_EQ(body.headPartSprites.at(PartType::Cloth_Cap)->sprite.Name(), "51001_1");
-        EXPECT_EQ(User().GetBuff(BuffType::SalesRevenue), Wardrobe::RowOf(StrawHat).InitValue);
+        EXPECT_EQ(user().GetBuff(BuffType::SalesRevenue), Wardrobe::RowOf(StrawHat).InitValue);
     };
     Wardrobe::Record().AddCostume(StrawHat);
     Run("open PopupCostume");
@@ -156,7 +142,7 @@ TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)
     Tap("Content/Costume");
     DoubleTap("Equip");
     expectWorn();
-    Restart();
+    Start();
     expectWorn();
     Run("stage 102");
     expectWorn();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drive/Driver.h"
+#include "Engine/Input/Input.h"
 #include "Game/Core/GameScene.h"
 #include "Game/UserData/UserData.h"
 #include "Support/TestMain.h"
@@ -43,6 +44,20 @@ protected:
     }
 
     std::vector<Json> Run(std::string_view line) { return driver().Run(line); }
+
+    // A tap, or two at once on the same spot, and then time for a popup to open or close.
+    void Tap(const std::string& name)
+    {
+        Run("tap " + name);
+        Run("wait 0.5");
+    }
+
+    void DoubleTap(const std::string& name)
+    {
+        Run("tap " + name);
+        driver().Tap(Input::Get().PointerPosition());
+        Run("wait 0.5");
+    }
 
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 20)
     {

@@ -15,6 +15,7 @@ Commands Commands::All()
     AddGenericPopups(commands);
     AddServicePopups(commands);
     AddCostumePopups(commands);
+    AddMenuPopups(commands);
     return commands;
 }
 

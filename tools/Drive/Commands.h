@@ -39,5 +39,6 @@ void AddPlayCommands(Commands& commands);
 void AddGenericPopups(Commands& commands);
 void AddServicePopups(Commands& commands);
 void AddCostumePopups(Commands& commands);
+void AddMenuPopups(Commands& commands);
 
 } // namespace fizz::drive

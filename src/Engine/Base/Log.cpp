@@ -26,7 +26,9 @@ std::string_view Prefix(Level level)
 
 void Write(Level level, std::string_view message)
 {
-    std::fputs(fmt::format("{}{}\n", Prefix(level), message).c_str(), stderr);
+    if (level != Level::Trace) {
+        std::fputs(fmt::format("{}{}\n", Prefix(level), message).c_str(), stderr);
+    }
 
     // What a listener logs itself is written but not heard, or a failing crash reporter would report itself for ever.
     if (std::exchange(isNotifying, true)) {

@@ -9,9 +9,16 @@
 // input from outside that the game copes with is a warning.
 namespace fizz::log {
 
-enum class Level { Info, Warning, Error };
+// A trace is only heard by listeners: the running commentary that would bury everything else.
+enum class Level { Trace, Info, Warning, Error };
 
 void Write(Level level, std::string_view message);
+
+template <class... Args>
+void Trace(fmt::format_string<Args...> format, Args&&... args)
+{
+    Write(Level::Trace, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args)

@@ -26,8 +26,12 @@ struct OpenTags {
     std::vector<float> scales{1};
 
     // False for what is no tag of ours.
-    bool Apply(std::string_view tag, float fontSize)
+    bool Apply(std::string_view written, float fontSize)
     {
+        std::string lowered(written);
+        std::ranges::transform(lowered, lowered.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        const std::string_view tag = lowered;
+
         constexpr std::string_view ColorTag = "color=#";
         constexpr std::string_view SizeTag = "size=";
         if (tag == "/color") {

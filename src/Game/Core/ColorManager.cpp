@@ -27,9 +27,9 @@ constexpr ColorData Colors[] = {
     {"GRADE_NORMAL", Lime},
     {"GRADE_RARE", Blue},
     {"GRADE_UNIQUE", Violet},
-    {"GRADE_COMMON_TEXT", Muted},
+    {"GRADE_COMMON_TEXT", Ink},
     {"GRADE_NORMAL_TEXT", Color::Hex(0x2c7a2e)},
-    {"GRADE_RARE_TEXT", Color::Hex(0x22599c)},
+    {"GRADE_RARE_TEXT", Ink},
     {"GRADE_UNIQUE_TEXT", Color::Hex(0x5c3aa8)},
 };
 

@@ -12,6 +12,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LocalPushManager.h"
+#include "Game/Service/Mail/CouponManager.h"
 #include "Game/Table/Tables.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -73,6 +74,8 @@ void GameScene::GameInitProcess()
 
     ShowFullLoading(0.8f, false);
     UserData::Instance().LoadAllUserData();
+    CouponManager::InitCouponManager();
+    CouponManager::Instance()->GetAutoCoupons();
     SetTipText(UserData::Instance().userSettingData.UserLanguage());
     if (testModeType == TestModeType::Collision || testModeType == TestModeType::Move) {
         StartTestMode();

@@ -48,6 +48,9 @@ public:
     // As a switch of stage begins, while the record is still the old stage's: the last moment to pay what is owed.
     Signal<> stageSwitchCallBack;
 
+    // A cloud copy has taken the record's place: whatever was still owed to the old one is dropped.
+    Signal<> cloudLoadCallBack;
+
     // Whether the boot has handed over to the game.
     bool IsLoadComplete() const { return _isLoadComplete; }
 

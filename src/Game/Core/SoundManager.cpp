@@ -25,10 +25,10 @@ void SoundManager::SetBGMEnable(bool isOn)
     _isBGMOn = isOn;
     AudioSource& source = BGMSource();
     source.SetMuted(!isOn);
-    if (isOn) {
-        source.Play();
-    } else {
+    if (!isOn) {
         source.Stop();
+    } else if (!source.IsPlaying()) {
+        source.Play();
     }
 }
 

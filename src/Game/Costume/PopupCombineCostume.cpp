@@ -120,7 +120,7 @@ void PopupCombineCostume::ShowSelection()
     }
 
     infoText->SetText(GameUtil::GetDes(isComplete ? Text::CombineReady : Text::CombineHint));
-    isComplete ? combineButton->SetEnableColor() : combineButton->SetDisableColor();
+    combineButton->SetEnabledColor(isComplete);
     isComplete ? combineButton->SetEnableText() : combineButton->SetDisableText();
 }
 

@@ -1,10 +1,10 @@
 #include "Game/Costume/PopupCostume.h"
 
+#include "Game/Character/BirdAnimation.h"
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameScene.h"
-#include "Game/Character/BirdAnimation.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
@@ -116,7 +116,8 @@ void PopupCostume::SetSort(CostumeSortType type)
 void PopupCostume::SetBuffTexts()
 {
     for (const auto& [buff, text] : buffTexts) {
-        text->SetText(Wardrobe::BuffValueText(int(buff), ValueOr(UserData::Instance().EquipCostumeBuffs(), int(buff), 1)));
+        text->SetText(
+            Wardrobe::BuffValueText(int(buff), ValueOr(UserData::Instance().EquipCostumeBuffs(), int(buff), 1)));
     }
 }
 
@@ -185,7 +186,9 @@ void PopupCostume::SetAllCategoryButtonReddot()
 void PopupCostume::ShowChangedEffect()
 {
     const auto before = std::exchange(_prevCostumeData, {});
-    const auto hasChanged = [](const auto& was) { return Wardrobe::Record().equipedCostumeData[was.first] != was.second; };
+    const auto hasChanged = [](const auto& was) {
+        return Wardrobe::Record().equipedCostumeData[was.first] != was.second;
+    };
     if (std::ranges::any_of(before, hasChanged)) {
         EffectManager::Instance()->ShowVFX(VFX_Type::VFX_Change_CH, GameScene::Instance()->player->node().Position());
     }

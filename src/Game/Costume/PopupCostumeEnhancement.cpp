@@ -63,7 +63,7 @@ void PopupCostumeEnhancement::OnClickCostumeSlot(int idNumber)
 
 void PopupCostumeEnhancement::OnClickAutoSelectButton()
 {
-    _enhancement->AutoSelect() ? autoSelectButton->SetEnableColor() : autoSelectButton->SetDisableColor();
+    autoSelectButton->SetEnabledColor(_enhancement->AutoSelect());
     costumeSlotScroll->ScrollToStart();
     ShowSelection(true);
 }
@@ -89,7 +89,7 @@ void PopupCostumeEnhancement::ShowSelection(bool hasAdded)
         tile->SetSelect(isSelected);
         tile->SetDimActive(isFull && !isSelected);
     }
-    _enhancement->LevelUpCount() > 0 ? levelUpButton->SetEnableColor() : levelUpButton->SetDisableColor();
+    levelUpButton->SetEnabledColor(_enhancement->LevelUpCount() > 0);
     SetGuage();
     BuffInfoText();
 }

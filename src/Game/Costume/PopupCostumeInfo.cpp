@@ -14,11 +14,6 @@ int TopLevel(const CostumeTableData& row)
     return int(GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(row.Grade).size());
 }
 
-void Paint(CommonButton& button, bool isEnabled)
-{
-    isEnabled ? button.SetEnableColor() : button.SetDisableColor();
-}
-
 } // namespace
 
 void PopupCostumeInfo::InitializePopup()
@@ -95,8 +90,8 @@ void PopupCostumeInfo::SetCostumeLevelData(const CostumeUserData& costume)
     Show(row, level, HasNextLevel() ? level + 1 : level);
     costumeLevelText->SetText(fmt::format("<SIZE=18>Lv.</SIZE>{} / {}", level, isVehicle ? level : TopLevel(row)));
     levelUpButton->buttonText->SetText(GameUtil::GetDes(HasNextLevel() ? Text::Enhance : Text::Combine));
-    Paint(*levelUpButton, !isVehicle);
-    Paint(*resetButton, level >= 2);
+    levelUpButton->SetEnabledColor(!isVehicle);
+    resetButton->SetEnabledColor(level >= 2);
 }
 
 bool PopupCostumeInfo::HasNextLevel() const

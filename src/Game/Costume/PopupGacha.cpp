@@ -108,7 +108,8 @@ void PopupGacha::ShowBox()
 {
     const std::string& name = GetTable<GachaTable>().GetData(_gachaIndex).PakcSprite;
     const auto piece = [&](const char* suffix) {
-        return name.empty() ? Sprite() : ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Shop, name + suffix);
+        return name.empty() ? Sprite()
+                            : ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Shop, name + suffix);
     };
     packHead->sprite = piece("_01");
     packBody->sprite = piece("_02");

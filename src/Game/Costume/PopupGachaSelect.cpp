@@ -10,7 +10,7 @@
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LogManager.h"
 #include "Game/Shop/TEMP_AD.h"
-#include "Game/Text/Ads.h"
+#include "Game/Text/Common.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
@@ -113,8 +113,8 @@ void PopupGachaSelect::RunGacha(GoodsType goodsType, int price, int count)
     const bool isSpecial10 =
         count == 10 && (box == GameConfig::RareGachaIndex || _cachedShopData.PriceType == ShopPriceType::Ticket2);
     if (!isSpecial10) {
-        FirebaseManager::LogEvent("draw", {{"grade_type", fmt::format("{}", RecordGradeType(box))},
-                                           {"count", std::to_string(count)}});
+        FirebaseManager::LogEvent(
+            "draw", {{"grade_type", fmt::format("{}", RecordGradeType(box))}, {"count", std::to_string(count)}});
     }
     PopupManager::Instance()->ShowGachaPopup(box, count, goodsType, false);
     OnClickClose();
@@ -134,7 +134,8 @@ void PopupGachaSelect::SetADCost()
     Shop().AddPurchaseCallBack(row.Index, this, showDrawsLeft, true);
 
     // A clock that was set back does not lengthen the wait.
-    const int64_t sinceLastDraw = TimeHelper::GetCurrentTime(true) - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
+    const int64_t sinceLastDraw =
+        TimeHelper::GetCurrentTime(true) - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
     _remainADTime = row.LimitedCoolTime - std::max<int64_t>(sinceLastDraw, 0) / TimeSpan::TicksPerSecond;
     SetADButtonEnable(MayBuy() && _remainADTime <= 0);
     if (MayBuy() && _remainADTime > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Table/Enums.h"
 #include "Game/Table/GachaTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Common/CommonButton.h"

@@ -75,7 +75,6 @@ void UserData::LoadAllUserData(const Callback<>& done)
     userSettingData._onChangeLanguage();
     SaveToJson();
 
-    // TODO(menu): CouponManager::InitCouponManager(); CouponManager::Instance()->GetAutoCoupons();
     done();
 }
 

@@ -11,6 +11,7 @@ constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, identity TEXT UNIQUE);
     CREATE TABLE IF NOT EXISTS signed_in (slot INTEGER PRIMARY KEY, account TEXT);
     CREATE TABLE IF NOT EXISTS cloud_copies (account TEXT PRIMARY KEY, date TEXT, gamedata TEXT);
+    CREATE TABLE IF NOT EXISTS coupon_uses (code TEXT, account TEXT, PRIMARY KEY (code, account));
     CREATE TABLE IF NOT EXISTS remote_values (key TEXT PRIMARY KEY, value TEXT);
     CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, channel TEXT, title TEXT, text TEXT, due TEXT);
     CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, service TEXT, name TEXT, parameters TEXT);

@@ -1,6 +1,7 @@
 #include "Platform/Local/LocalServices.h"
 
 #include "Platform/Local/Answering.h"
+#include "Platform/Local/LocalCoupons.h"
 
 namespace fizz {
 namespace {
@@ -46,14 +47,16 @@ LocalServices::LocalServices(const Launcher& launch)
             crashReports, attribution, social, adConsent, adNetwork, mediation);
 }
 
-std::vector<EmbeddedServer::Route> LocalServices::Routes() const
+std::vector<EmbeddedServer::Route> LocalServices::Routes()
 {
     const Json country = Json::Object{{"result", 1}, {"country", device.Info().region}};
-    return {
+    std::vector<EmbeddedServer::Route> routes{
         {.path = "/ping", .pattern = "(/.*)?", .fault = Faults().ping, .handler = Always({})},
         {.path = "/country", .fault = Faults().country, .handler = Always({.body = country.ToString()})},
         {.path = "/terms", .handler = Always({.body = Terms, .contentType = "text/plain"})},
     };
+    std::ranges::copy(CouponRoutes(database), std::back_inserter(routes));
+    return routes;
 }
 
 void LocalServices::CompleteAddresses(Settings& settings) const

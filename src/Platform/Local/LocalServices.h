@@ -51,7 +51,7 @@ public:
     LocalMediation mediation{adNetwork};
 
 private:
-    std::vector<EmbeddedServer::Route> Routes() const;
+    std::vector<EmbeddedServer::Route> Routes();
     void CompleteAddresses(Settings& settings) const;
 };
 

@@ -16,9 +16,11 @@ struct EnhancementTest : test::RecordTest {
     EnhancementTest()
     {
         const auto hat = [](int index, GradeType grade) {
-            return CostumeTableData{.Index = index, .Type = CostumeType::Head, .UpgradeType = 1, .UpgradeConsumeType = 1, .Grade = grade};
+            return CostumeTableData{
+                .Index = index, .Type = CostumeType::Head, .UpgradeType = 1, .UpgradeConsumeType = 1, .Grade = grade};
         };
-        test::SetRows<CostumeTable>({hat(Cap, GradeType::Common), hat(Beret, GradeType::Common), hat(Crown, GradeType::Epic)});
+        test::SetRows<CostumeTable>(
+            {hat(Cap, GradeType::Common), hat(Beret, GradeType::Common), hat(Crown, GradeType::Epic)});
         std::vector<CostumeUpgradeTableData> steps;
         for (const int cost : {0, 2, 3, 5}) {
             steps.push_back({.Index = int(steps.size()) + 1, .Grade = "Normal", .CostCard = cost});
@@ -84,7 +86,8 @@ TEST_F(EnhancementTest, EveryOrderOfTheWardrobeStartsWithWhatIsWorn)
 
     using enum CostumeSortType;
     const std::map<CostumeSortType, std::vector<int>> orders{{GradeDes, {4, 2, 3, 5, 1}}, {GradeAsc, {4, 3, 5, 1, 2}},
-        {LevelDes, {4, 3, 5, 1, 2}}, {LevelAsc, {4, 2, 3, 5, 1}}, {DateDes, {4, 5, 3, 2, 1}}, {DateAsc, {4, 1, 2, 3, 5}}};
+                                                             {LevelDes, {4, 3, 5, 1, 2}}, {LevelAsc, {4, 2, 3, 5, 1}},
+                                                             {DateDes, {4, 5, 3, 2, 1}},  {DateAsc, {4, 1, 2, 3, 5}}};
     for (const auto& [order, expected] : orders) {
         std::vector<int> ids;
         for (const CostumeUserData& costume : Wardrobe::Sorted(CostumeType::Head, order)) {

@@ -26,14 +26,26 @@ void AddCostumePopups(Commands& commands)
     commands.popups["PopupGachaSelect"] = [](PopupManager& popups) {
         popups.ShowGachaSelectPopup(GetTable<ShopTable>().GetData(RareBoxOffer));
     };
-    commands.popups["PopupGacha"] = [](PopupManager& popups) { popups.ShowGachaPopup(RareBox, 10, GoodsType::Dia, false); };
+    commands.popups["PopupGacha"] = [](PopupManager& popups) {
+        popups.ShowGachaPopup(RareBox, 10, GoodsType::Dia, false);
+    };
     commands.popups["PopupCostume"] = &PopupManager::ShowCostumePopup;
     commands.popups["PopupCostumeBuffInfo"] = &PopupManager::ShowCostumeBuffInfoPopup;
-    commands.popups["PopupCostumeInfo"] = [](PopupManager& popups) { popups.ShowCostumeInfoPopup(Grant(PirateHat, 2), false); };
-    commands.popups["PopupCostumeEnhancement"] = [](PopupManager& popups) { popups.ShowCostumeEnhancementPopup(Grant(PirateHat, 2)); };
-    commands.popups["PopupCostumeLevelUp"] = [](PopupManager& popups) { popups.ShowCostumeLevelUpPopup(Grant(PirateHat, 2), 1); };
-    commands.popups["PopupCostumeReset"] = [](PopupManager& popups) { popups.ShowCostumeResetPopup(Grant(SailorsCap, 4)); };
-    commands.popups["PopupCostumeWarning"] = [](PopupManager& popups) { popups.ShowCostumeEnhancementWarningPopup(RareHeadCard, 3, {}); };
+    commands.popups["PopupCostumeInfo"] = [](PopupManager& popups) {
+        popups.ShowCostumeInfoPopup(Grant(PirateHat, 2), false);
+    };
+    commands.popups["PopupCostumeEnhancement"] = [](PopupManager& popups) {
+        popups.ShowCostumeEnhancementPopup(Grant(PirateHat, 2));
+    };
+    commands.popups["PopupCostumeLevelUp"] = [](PopupManager& popups) {
+        popups.ShowCostumeLevelUpPopup(Grant(PirateHat, 2), 1);
+    };
+    commands.popups["PopupCostumeReset"] = [](PopupManager& popups) {
+        popups.ShowCostumeResetPopup(Grant(SailorsCap, 4));
+    };
+    commands.popups["PopupCostumeWarning"] = [](PopupManager& popups) {
+        popups.ShowCostumeEnhancementWarningPopup(RareHeadCard, 3, {});
+    };
     commands.popups["PopupCombineCostume"] = [](PopupManager& popups) { popups.ShowCombineCostumePopup({}); };
     commands.popups["PopupCombineResult"] = [](PopupManager& popups) {
         const CostumeUserData material{.costumeIndex = SailorsCap, .costumeLevel = 10};

@@ -17,11 +17,15 @@ Animator& AnimateTab(Node& tab)
 {
     const Track chosen = Hold("Chosen", Channel::Opacity, 1);
     const Track hop{"Icon", Channel::Scale, {{0, 1}, {0.08f, 1.25f}, {0.25f, 1.08f}}};
-    return tab.Add<Animator>(AnimatorGraph{.states = {
-        {.name = "Unselect", .clip = {.tracks = {Hold("Chosen", Channel::Opacity, 0)}}},
-        {.name = "Select", .clip = {.seconds = 0.25f, .tracks = {chosen, hop}}, .trigger = "Select", .next = "Select_Idle"},
-        {.name = "Select_Idle", .clip = {.tracks = {chosen, Hold("Icon", Channel::Scale, 1.08f)}}},
-    }});
+    return tab.Add<Animator>(
+        AnimatorGraph{.states = {
+                          {.name = "Unselect", .clip = {.tracks = {Hold("Chosen", Channel::Opacity, 0)}}},
+                          {.name = "Select",
+                           .clip = {.seconds = 0.25f, .tracks = {chosen, hop}},
+                           .trigger = "Select",
+                           .next = "Select_Idle"},
+                          {.name = "Select_Idle", .clip = {.tracks = {chosen, Hold("Icon", Channel::Scale, 1.08f)}}},
+                      }});
 }
 
 std::string_view TabIcon(CostumeType slot)
@@ -43,7 +47,8 @@ CostumeSlotElement& BuildCostumeSlot(kit::Piece parent, std::string name, float 
     slot.slotDeco->node().SetAsFirstSibling();
     slot.costumeIcon = kit::Fill(tile.icon, {0.15f * size, 0.12f * size, 0.15f * size, 0.24f * size});
     slot.levelText = kit::Pin(kit::Label(face, {}, {.font = size / 5.5f, .outlined = true}), Anchor::Bottom, {0, 6});
-    slot.wearingObjects = kit::Hidden(kit::PinCentre(kit::Icon(face, "UI_Icon_Check", 44), Anchor::TopLeft, {16, -16})).node();
+    slot.wearingObjects =
+        kit::Hidden(kit::PinCentre(kit::Icon(face, "UI_Icon_Check", 44), Anchor::TopLeft, {16, -16})).node();
     slot.selectMark = BuildSelectMark(face);
     slot.dim = kit::Hidden(kit::Fill(kit::Picture(face, "White_Box", {}, kit::color::Ink.WithAlpha(0.55f)), 2)).node();
     slot.reddot = kit::RedDot(face);
@@ -104,8 +109,8 @@ CostumeCategoryTabs BuildCategoryTabs(kit::Piece row, size_t count)
 
 std::string_view SlotOutline(CostumeType slot)
 {
-    constexpr std::array outlines{"UI_Icon_Costume_Hat_BG", "UI_Icon_Costume_Cloth_BG", "UI_Icon_Costume_Accessories_BG",
-                                  "UI_Icon_Costume_Vehicle_BG"};
+    constexpr std::array outlines{"UI_Icon_Costume_Hat_BG", "UI_Icon_Costume_Cloth_BG",
+                                  "UI_Icon_Costume_Accessories_BG", "UI_Icon_Costume_Vehicle_BG"};
     return outlines.at(size_t(slot) - 1);
 }
 

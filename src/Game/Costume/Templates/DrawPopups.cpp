@@ -1,8 +1,8 @@
+#include "Game/Core/ColorManager.h"
 #include "Game/Costume/PopupGacha.h"
 #include "Game/Costume/PopupGachaSelect.h"
 #include "Game/Costume/Templates/CostumePieces.h"
 #include "Game/Costume/Templates/CostumeTemplates.h"
-#include "Game/Core/ColorManager.h"
 #include "Game/Text/Costumes.h"
 #include "Game/UI/Popup/PopupManager.h"
 
@@ -14,7 +14,8 @@ constexpr Vec2 PackSize{252, 372};
 // The number of draws stands over the button, and goes with it.
 CommonButton& BuildDrawButton(Node& row, std::string name, const char* count)
 {
-    CommonButton& button = kit::PriceButton(row, "UI_Icon_Dia", {.name = std::move(name), .size = kit::ButtonSize::Large});
+    CommonButton& button =
+        kit::PriceButton(row, "UI_Icon_Dia", {.name = std::move(name), .size = kit::ButtonSize::Large});
     kit::PinCentre(kit::Badge(button, count, kit::color::Coral), Anchor::TopRight, {-30, -2});
     return button;
 }
@@ -28,7 +29,8 @@ PopupGachaSelect& BuildOffer(Node& parent)
     Node& showcase = kit::Area(card, "Showcase", {340, 380});
     kit::Rays(showcase, 380, kit::color::White);
     popup.packImage = kit::Icon(showcase, {}, Vec2{230, 340});
-    popup.packImage->node().Add<Animator>(Clip{.seconds = 2.4f, .loops = true, .tracks = {Swing("", Channel::Turn, -4, 4, 2.4f)}});
+    popup.packImage->node().Add<Animator>(
+        Clip{.seconds = 2.4f, .loops = true, .tracks = {Swing("", Channel::Turn, -4, 4, 2.4f)}});
 
     Node& rates = kit::Column(card, {.flex = 1, .gap = 14});
     kit::Note(rates, Text::DrawRates);
@@ -103,9 +105,11 @@ void BuildReveal(PopupGacha& popup, Node& body)
 
     Node& prize = kit::Area(reveal, "Prize", {600, 260});
     popup.currentCostumeSlot = BuildCostumeSlot(prize, "Drawn", 260);
-    popup.heading = BuildCostumeHeading(kit::PinCentre(kit::Column(prize, {.size = {600, 0}, .gap = 8}), Anchor::Bottom, {0, -80}), true);
+    popup.heading = BuildCostumeHeading(
+        kit::PinCentre(kit::Column(prize, {.size = {600, 0}, .gap = 8}), Anchor::Bottom, {0, -80}), true);
 
-    popup.skipButton = kit::Button(body, Text::SkipReveal, {.name = "Skip", .size = Vec2{200, 76}, .scheme = kit::Scheme::YELLOW});
+    popup.skipButton =
+        kit::Button(body, Text::SkipReveal, {.name = "Skip", .size = Vec2{200, 76}, .scheme = kit::Scheme::YELLOW});
 }
 
 void BuildResults(PopupGacha& popup, Node& body)

@@ -47,7 +47,8 @@ PopupCostumeEnhancement& BuildEnhancement(Node& parent)
     popup.emptyHint = grid.emptyHint;
 
     Node& buttons = kit::Row(body, {.gap = 28});
-    popup.autoSelectButton = kit::Button(buttons, Text::AutoSelect, {.name = "AutoSelect", .scheme = kit::Scheme::YELLOW});
+    popup.autoSelectButton =
+        kit::Button(buttons, Text::AutoSelect, {.name = "AutoSelect", .scheme = kit::Scheme::YELLOW});
     popup.levelUpButton = kit::Button(buttons, Text::Enhance, {.name = "Enhance"});
     return popup;
 }
@@ -75,7 +76,8 @@ void BuildResultBuffs(PopupCostumeResult& popup, Node& body)
         return kit::Sized(BuildBuffLine(kit::Area(lines, "Line", {ResultWidth, 56})), {ResultWidth, 0});
     };
     popup.subBuffs = {slidingLine(), slidingLine()};
-    popup.completeText = kit::Label(kit::Area(body, "Hint", {ResultWidth, 70}), Text::TapToFinish, {.outlined = true}).node();
+    popup.completeText =
+        kit::Label(kit::Area(body, "Hint", {ResultWidth, 70}), Text::TapToFinish, {.outlined = true}).node();
 }
 
 // The costume and its rays spring out after `delay` seconds, and then the graph rests in `restState`.
@@ -96,7 +98,8 @@ AnimatorGraph ResultGraph(float delay, std::string restState, std::vector<Track>
 PopupCostumeLevelUp& BuildLevelUpResult(Node& parent)
 {
     auto [popup, body] = kit::OverlayPopup<PopupCostumeLevelUp>(parent, "LevelUpResult", Text::LevelUpTitle);
-    popup.costumeAnimator = BuildResultPicture(popup, body).Add<Animator>(ResultGraph(0.1f, "Costume_LevelUp_Idle", {}));
+    popup.costumeAnimator =
+        BuildResultPicture(popup, body).Add<Animator>(ResultGraph(0.1f, "Costume_LevelUp_Idle", {}));
     std::tie(popup.costumeCurrentLevelText, popup.costumeNextLevelText) = BuildLevelChange(body, true);
     BuildResultBuffs(popup, body);
     return popup;

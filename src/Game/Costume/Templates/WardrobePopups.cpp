@@ -29,7 +29,8 @@ void BuildEquipSlots(PopupCostume& popup, Node& row, std::initializer_list<Costu
     Node& column = kit::Column(row, {.size = {size, 0}, .gap = 16});
     for (const CostumeType slot : slots) {
         Node& place = kit::Area(column, fmt::format("{}Slot", slot), Vec2{size});
-        const auto empty = kit::Tile(place, SlotOutline(slot), {.name = "Empty", .size = Vec2{size}, .face = "Panel_Inset"});
+        const auto empty =
+            kit::Tile(place, SlotOutline(slot), {.name = "Empty", .size = Vec2{size}, .face = "Panel_Inset"});
         empty.icon.color = kit::color::Stone;
         popup.emptyEquipSlotButtons.emplace(slot, empty.button);
         popup.equipedCostumeElements.emplace(slot, BuildCostumeSlot(place, "Worn", size));
@@ -81,7 +82,8 @@ PopupCostume& BuildWardrobe(Node& parent)
     popup.combineButton = BuildScreenTab(screens, Text::Combine, "CombineTab");
     popup.combineReddot = kit::RedDot(*popup.combineButton);
 
-    popup.dropdownElement = kit::SortMenu(tools, kit::Layer(*popup.panel, "Menus"),
+    popup.dropdownElement = kit::SortMenu(
+        tools, kit::Layer(*popup.panel, "Menus"),
         {Text::SortGrade, Text::SortGrade, Text::SortLevel, Text::SortLevel, Text::SortDate, Text::SortDate});
     return popup;
 }
@@ -137,7 +139,8 @@ void RegisterCostumeTemplates(PrefabManager& prefabs)
 {
     prefabs.RegisterPrefab(KEY_UI_Slot_Costume, [](Node& parent) -> Node& { return BuildCostumeSlot(parent).node(); });
     prefabs.RegisterPrefab(KEY_UI_Slot_CostumeCard, [](Node& parent) -> Node& { return BuildCardSlot(parent).node(); });
-    prefabs.RegisterPrefab(KEY_UI_List_CostumeBuff_Element, [](Node& parent) -> Node& { return BuildBuffLine(parent).node(); });
+    prefabs.RegisterPrefab(KEY_UI_List_CostumeBuff_Element,
+                           [](Node& parent) -> Node& { return BuildBuffLine(parent).node(); });
 }
 
 void BuildWardrobePopups(PopupManager& popups)

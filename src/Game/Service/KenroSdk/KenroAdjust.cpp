@@ -15,7 +15,7 @@ constexpr int BannerPlacementId = 1001;
 void FollowConnection(bool isOffline)
 {
     Attribution::Instance()->SetOffline(isOffline);
-    log::Info("Attribution is {}", isOffline ? "offline" : "online");
+    log::Trace("Attribution is {}", isOffline ? "offline" : "online");
 }
 
 } // namespace

@@ -45,7 +45,7 @@ Routine KenroOfflineChecker::PingCheckCoroutine()
 {
     for (int i = 0; i < PingsPerCheck; ++i) {
         co_await Ping();
-        log::Info("KenroOfflineChecker :: IsOffline = {}", IsOffline() ? "True" : "False");
+        log::Trace("KenroOfflineChecker :: IsOffline = {}", IsOffline() ? "True" : "False");
         if (!IsOffline()) {
             _offlineCounter = 0;
             co_return ShowDim(false);

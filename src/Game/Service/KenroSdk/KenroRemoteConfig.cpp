@@ -89,7 +89,7 @@ Routine KenroRemoteConfig::FetchAndActivate()
         co_return WarnOfFailure(defaults->reason);
     }
 
-    log::Info("Fetching data...");
+    log::Trace("Fetching data...");
     const Reply<> fetch = service->Fetch();
     co_await fetch;
     if (fetch->outcome == Outcome::Cancelled) {

@@ -135,7 +135,7 @@ const KenroSdkConfigs& KenroSdk::SdkConfigs()
 
 void KenroSdk::AddSdkLog(std::string_view text)
 {
-    log::Info("KenroSdk Log :: {}", text);
+    log::Trace("KenroSdk Log :: {}", text);
     if (Instance() && Instance()->showSdkLog) {
         Instance()->AppendToTextLog(text);
     }
@@ -143,7 +143,7 @@ void KenroSdk::AddSdkLog(std::string_view text)
 
 void KenroSdk::AddQaLog(std::string_view text)
 {
-    log::Info("KenroSdk QaLog :: {}", text);
+    log::Trace("KenroSdk QaLog :: {}", text);
     if (Instance() && Instance()->showQaLog) {
         Instance()->AppendToTextLog(text);
     }

@@ -35,6 +35,7 @@ public:
     void ChangeColor(CommonButtonColor color);
     void SetEnableColor() { SetCommonColor(defaultColor); }
     void SetDisableColor() { SetCommonColor(CommonButtonColor::DISABLE); }
+    void SetEnabledColor(bool isEnabled) { isEnabled ? SetEnableColor() : SetDisableColor(); }
     void SetCommonColor(CommonButtonColor color);
 
     void SetEnableText();

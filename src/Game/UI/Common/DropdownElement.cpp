@@ -1,5 +1,6 @@
 #include "Game/UI/Common/DropdownElement.h"
 
+#include "Game/UI/Common/LocalizedText.h"
 namespace fizz {
 
 void DropdownElement::Init(Callback<int> listButtonCallBack)
@@ -28,6 +29,10 @@ void DropdownElement::SetDropdownOrder(int order)
     }
     chosen.SetEnableColor();
 
+    // The list may never have been open, and then its texts have not been looked up yet.
+    if (LocalizedText* localized = chosen.buttonText->node().Get<LocalizedText>()) {
+        localized->SetText();
+    }
     currentButton->buttonText->SetText(chosen.buttonText->text());
     if (currentButton->buttonIcon2) {
         currentButton->buttonIcon2->node().SetLocalRotation(chosen.buttonIcon2->node().LocalRotation());

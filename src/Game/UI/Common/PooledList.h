@@ -2,7 +2,6 @@
 
 #include "Game/Core/PrefabManager.h"
 
-
 namespace fizz {
 
 // The rows or tiles of a list whose length changes. It grows from an object pool and hides what it does not need.

@@ -78,7 +78,8 @@ CommonButton& Button(Piece parent, const Words& words, const ButtonOptions& opti
     common.buttonColors = {face, AddFace(body, "Line", "Button_Line"), shadow};
     AddFace(body, "Shine", "Button_Shine");
     common.buttonIcon = AddButtonIcon(body, "Icon", options.icon, iconSize);
-    common.buttonText = Label(body, words, {.font = height < 80 ? font::Small : font::Button, .outlined = true});
+    const bool isOnColor = options.scheme != Scheme::WHITE;
+    common.buttonText = Label(body, words, {.font = height < 80 ? font::Small : font::Button, .outlined = isOnColor});
     common.buttonIcon2 = AddButtonIcon(body, "Icon2", options.icon2, iconSize * 0.8f);
     common.ChangeColor(options.scheme.value_or(Scheme::LIGHT_GREEN));
     return common;

@@ -79,7 +79,7 @@ FrameParts Overlay(Piece parent, std::string name, const std::optional<Words>& t
                                       .padding = {0, title ? TitlePadding + 16 : 0, 0, 0},
                                       .gap = 28,
                                       .sprite = {},
-                                      .dim = color::Dim.WithAlpha(0.8f),
+                                      .dim = color::Dim.WithAlpha(0.93f),
                                       .bodyAlign = Anchor::Centre});
     Hidden(overlay.close);
     return overlay;

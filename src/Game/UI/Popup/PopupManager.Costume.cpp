@@ -1,3 +1,5 @@
+#include "Game/UI/Popup/PopupManager.h"
+
 #include "Game/Costume/PopupCombineCostume.h"
 #include "Game/Costume/PopupCostume.h"
 #include "Game/Costume/PopupCostumeBuffInfo.h"
@@ -8,7 +10,6 @@
 #include "Game/Costume/PopupGacha.h"
 #include "Game/Costume/PopupGachaSelect.h"
 #include "Game/UI/Hud/UIManager.h"
-#include "Game/UI/Popup/PopupManager.h"
 
 namespace fizz {
 
@@ -49,7 +50,8 @@ void PopupManager::ShowCostumeBuffInfoPopup()
 
 void PopupManager::ShowCostumeEnhancementPopup(const CostumeUserData& costume)
 {
-    AddPopup(*popupCostumeEnhancement, [=, this] { popupCostumeEnhancement->ShowCostumeEnhancementPopup(costume); }, true);
+    AddPopup(
+        *popupCostumeEnhancement, [=, this] { popupCostumeEnhancement->ShowCostumeEnhancementPopup(costume); }, true);
 }
 
 void PopupManager::ShowCostumeLevelUpPopup(const CostumeUserData& costume, int addlv)
@@ -57,14 +59,17 @@ void PopupManager::ShowCostumeLevelUpPopup(const CostumeUserData& costume, int a
     AddPopup(*popupCostumeLevelUp, [=, this] { popupCostumeLevelUp->ShowCostumeLevelUpPopup(costume, addlv); }, true);
 }
 
-void PopupManager::ShowCostumeConbinePopup(const std::vector<CostumeUserData>& materials, const CostumeUserData& costume)
+void PopupManager::ShowCostumeConbinePopup(const std::vector<CostumeUserData>& materials,
+                                           const CostumeUserData& costume)
 {
     AddPopup(*popupCombineResult, [=, this] { popupCombineResult->ShowCostumeLevelUpPopup(costume, materials); }, true);
 }
 
 void PopupManager::ShowCostumeEnhancementWarningPopup(int cardidx, int quentity, Callback<bool> onCombineCB)
 {
-    AddPopup(*popupCombineWarning, [=, this] { popupCombineWarning->ShowWarningPopup(cardidx, quentity, onCombineCB); }, true);
+    AddPopup(
+        *popupCombineWarning, [=, this] { popupCombineWarning->ShowWarningPopup(cardidx, quentity, onCombineCB); },
+        true);
 }
 
 void PopupManager::ShowCostumeResetPopup(const CostumeUserData& costume)

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Signal.h"
 #include "Game/Core/SceneSingleton.h"
+#include "Game/Table/Enums/Goods.h"
 #include "Game/UI/Popup/PopupBase.h"
 
 #include <deque>
@@ -88,6 +89,20 @@ public:
     void ShowErrorPopup(Language language, Callback<> onClickQuit);
 
     // The menu, the account and the mail: PopupManager.Menu.cpp.
+    Ref<class PopupMenu> popupMenu;
+    Ref<class PopupDataSave> popupDataSave;
+    Ref<class PopupDataLoad> popupDataLoad;
+    Ref<class PopupMail> popupMailBox;
+    void ShowMenuPopup();
+    void ShowLoadingMenePopup();
+    void ShowInhousePopup();
+    void ShowDataSavePopup();
+    void ShowDataLoadPopup();
+    void ShowMailBoxPopup();
+    void ShowMailPopup();
+    void ShowCouponPopup();
+    void ShowChangeLanguagePopup();
+    void ShowInquiryPopup();
     void ShowAccountPopup();
 
     // Missions: PopupManager.Mission.cpp.

@@ -1,0 +1,169 @@
+#include "Game/UserData/Cloud/CloudPopups.h"
+
+#include "Game/Core/GameScene.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Service/GPGSManager.h"
+#include "Game/Text/Menu.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+// The cloud's dates are in universal time. One that cannot be read is shown as it came.
+std::string ConvertToLocalTime(const std::string& dateString)
+{
+    const std::optional<DateTime> universal = DateTime::Parse(dateString);
+    const auto offset = double(Engine::Get().clock().UtcOffset().count());
+    return universal ? universal->AddSeconds(offset).ToString("yyyy-MM-dd HH:mm:ss") : dateString;
+}
+
+bool IsTextOrAbsent(const Json& value)
+{
+    return value.IsString() || value.IsNull();
+}
+
+std::string TextOf(const Json& value)
+{
+    return value.IsString() ? value.AsString() : "";
+}
+
+// The language is this device's; everything else is the copy's.
+void SettleLoadedRecord(Language language)
+{
+    UserData& user = UserData::Instance();
+    user.SaveAllUserData();
+    user.userSettingData.ApplySwitches();
+    user.userSettingData.SetLanguage(language);
+    user.userTimeData.SetWeeklyReferenceTime();
+    user.userTimeData.SetDayReferenceTime();
+    user.userShopData.LoadTimingPackageRemainTime();
+}
+
+} // namespace
+
+const PopupCloudCopy::Copy* PopupCloudCopy::CachedCopy() const
+{
+    return _cachedData && _cachedUserId == GPGSManager::Instance().UserId() ? &*_cachedData : nullptr;
+}
+
+void PopupCloudCopy::SetRecentDate(Callback<bool> fetched)
+{
+    ShowRecentDate();
+    if (CachedCopy()) {
+        return;
+    }
+    const auto take = [this, fetched,
+                       userId = GPGSManager::Instance().UserId()](const SaveLoadManager::Result_SaveLoadData& reply) {
+        const Json& items = reply.data["items"];
+        const bool isReadable = reply.result == Result::Success && (items.IsObject() || items.IsNull()) &&
+                                IsTextOrAbsent(items["date"]) && IsTextOrAbsent(items["gamedata"]);
+        if (isReadable) {
+            _cachedData = Copy{TextOf(items["date"]), TextOf(items["gamedata"])};
+            _cachedUserId = userId;
+        }
+        ShowRecentDate();
+        fetched(isReadable);
+    };
+    SaveLoadManager::Get().Send_LoadData({this, take});
+}
+
+void PopupCloudCopy::ShowRecentDate()
+{
+    const Copy* copy = CachedCopy();
+    recentDateText->SetText(copy && !copy->date.empty() ? ConvertToLocalTime(copy->date) : "-");
+}
+
+void PopupDataSave::InitializePopup()
+{
+    PopupBase::InitializePopup();
+    saveButton->AddListener(this, &PopupDataSave::Save);
+}
+
+void PopupDataSave::ShowPopup(Callback<> saveCallBack)
+{
+    _saveCallBack = std::move(saveCallBack);
+    ShowPopup();
+    RefreshDate();
+}
+
+void PopupDataSave::RefreshDate()
+{
+    if (!CachedCopy()) {
+        GameScene::Instance()->ShowSmallLoadingPopup();
+    }
+    SetRecentDate([](bool) { GameScene::Instance()->KillSmallLoadingPopup(); });
+}
+
+void PopupDataSave::Save()
+{
+    GameScene::Instance()->ShowSmallLoadingPopup();
+    SaveLoadManager::Get().Send_SaveData(UserData::Instance().GetAllUserData(), {this, &PopupDataSave::OnSaved});
+}
+
+void PopupDataSave::OnSaved(const SaveLoadManager::Result_SaveLoadData& saved)
+{
+    UIManager& hud = *UIManager::Instance();
+    if (saved.result == Result::TimeOut) {
+        const int seconds = int((saved.dateTime - Engine::Get().clock().Now()).TotalSeconds());
+        hud.ShowToastMessage(GameUtil::GetDes(Text::SaveTooOften), GameUtil::ConvertTimeToUnit(seconds, true, 1));
+    } else if (saved.result == Result::Success) {
+        hud.ShowToastMessage(Text::SaveSucceeded);
+        _saveCallBack();
+        ClearCachedData();
+        RefreshDate();
+    } else {
+        hud.ShowToastMessage(Text::SaveFailed);
+    }
+    GameScene::Instance()->KillSmallLoadingPopup();
+}
+
+void PopupDataLoad::InitializePopup()
+{
+    PopupBase::InitializePopup();
+    loadButton->AddListener(this, &PopupDataLoad::LoadCopy);
+}
+
+void PopupDataLoad::ShowPopup()
+{
+    SetRecentDate([](bool isFetched) {
+        if (!isFetched) {
+            UIManager::Instance()->ShowToastMessage(Text::LoadFailed);
+        }
+    });
+    PopupBase::ShowPopup();
+}
+
+void PopupDataLoad::LoadCopy()
+{
+    const Copy* copy = CachedCopy();
+    if (!copy || copy->gamedata.empty()) {
+        return;
+    }
+    const Language language = UserData::Instance().userSettingData.UserLanguage();
+    if (!UserData::Instance().SetAllUserData(copy->gamedata)) {
+        return UIManager::Instance()->ShowToastMessage(Text::LoadFailed);
+    }
+    GameScene& game = *GameScene::Instance();
+    game.cloudLoadCallBack();
+    SettleLoadedRecord(language);
+
+    ClosePopup();
+    PopupManager::Instance()->CloseAllPopup();
+    PopupManager::Instance()->InitUserPopups();
+    // TODO(tutorial): TutorialManager::InitializeTutorial.
+    game.ShowFullLoading(0.5f, true);
+    game.InitStage(false);
+}
+
+void PopupDeleteAccount::ShowPopup()
+{
+    inputField->SetText("");
+    inputField->onValueChanged.ConnectOnce(
+        this, [this](const std::string& text) { deleteButton->SetEnabledColor(text == "DELETE"); });
+    PopupBase::ShowPopup();
+    deleteButton->SetDisableColor();
+}
+
+} // namespace fizz

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Engine/Widgets/InputField.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Popup/PopupBase.h"
+#include "Game/UserData/Cloud/SaveLoadManager.h"
+
+namespace fizz {
+
+// A screen that shows when the cloud copy was made. It keeps what it has fetched, for as long as the account is the
+// same.
+class PopupCloudCopy : public PopupBase {
+public:
+    Ref<Label> recentDateText;
+
+    void ClearCachedData() { _cachedData.reset(); }
+
+protected:
+    // Both are empty when the account has no copy.
+    struct Copy {
+        std::string date;
+        std::string gamedata;
+    };
+
+    // Null until it has been fetched.
+    const Copy* CachedCopy() const;
+
+    // Shows the date, fetching the copy first when need be; `fetched` hears how such a fetch went.
+    void SetRecentDate(Callback<bool> fetched);
+
+private:
+    void ShowRecentDate();
+
+    std::optional<Copy> _cachedData;
+    std::string _cachedUserId;
+};
+
+class PopupDataSave : public PopupCloudCopy {
+public:
+    Ref<CommonButton> saveButton;
+
+    using PopupBase::ShowPopup;
+    void ShowPopup(Callback<> saveCallBack);
+
+private:
+    void InitializePopup() override;
+    void RefreshDate();
+    void Save();
+    void OnSaved(const SaveLoadManager::Result_SaveLoadData& saved);
+
+    Callback<> _saveCallBack;
+};
+
+// Replaces the whole of the player's record with the cloud copy, and builds the game anew around it.
+class PopupDataLoad : public PopupCloudCopy {
+public:
+    Ref<CommonButton> loadButton;
+
+    void ShowPopup() override;
+
+private:
+    void InitializePopup() override;
+    void LoadCopy();
+};
+
+// Asks for a word before an account is deleted. Nothing follows from it yet.
+class PopupDeleteAccount : public PopupBase {
+public:
+    Ref<InputField> inputField;
+    Ref<CommonButton> deleteButton;
+
+    void ShowPopup() override;
+};
+
+} // namespace fizz

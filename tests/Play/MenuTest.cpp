@@ -1,0 +1,198 @@
+#include "Game/Core/SoundManager.h"
+#include "Game/Service/Mail/CouponManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/Cloud/SaveLoadManager.h"
+#include "Game/UserData/RecordJson.h"
+#include "Support/PlayTest.h"
+
+#include <fstream>
+
+namespace fizz {
+namespace {
+
+using testing::ElementsAre;
+
+struct MenuTest : test::PlayTest {
+    void OpenMenu()
+    {
+        Run("open PopupMenu");
+        Run("wait 0.5");
+    }
+
+    void Back()
+    {
+        Run("back");
+        Run("wait 0.5");
+    }
+
+    void LinkAccount()
+    {
+        Tap("Account");
+        Tap("Google");
+        Back();
+    }
+
+    void Redeem(const std::string& code)
+    {
+        Run("open PopupCoupon");
+        Run("wait 0.5");
+        Run("type " + code);
+        Run("wait 0.5");
+    }
+
+    static BigInt Gems() { return user().GetGoods(GoodsType::Dia); }
+};
+
+TEST_F(MenuTest, ASwitchActsAtOnceAndOutlastsARestart)
+{
+    Start();
+    OpenMenu();
+    Tap("Music");
+    EXPECT_FALSE(SoundManager::Instance()->IsBGMOn());
+    Start();
+    EXPECT_FALSE(SoundManager::Instance()->IsBGMOn());
+    EXPECT_TRUE(SoundManager::Instance()->IsSoundOn());
+}
+
+TEST_F(MenuTest, ALoadBringsTheSavedGameBackAndEverythingStillFollowsTheRecord)
+{
+    Start();
+    Run("give 41001 7");
+    Run("give 51001 1");
+    OpenMenu();
+    Tap("CloudSave");
+    EXPECT_TRUE(Shows("Link your account"));
+    LinkAccount();
+    Tap("CloudSave");
+    Tap("Save");
+    Back();
+    Back();
+
+    Run("stage 102");
+    Run("give 41001 100");
+    Run("give 51002 1");
+    OpenMenu();
+    Tap("Sounds");
+    Tap("CloudLoad");
+    DoubleTap("Load");
+    Run("start");
+    EXPECT_EQ(user().userStageData.stageIndex, 101);
+    EXPECT_EQ(Gems(), 7);
+    EXPECT_TRUE(SoundManager::Instance()->IsSoundOn());
+    EXPECT_TRUE(user().userTutorialData.isSkipTutorial);
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
+
+    Run("open PopupCostume");
+    Run("give 51003 1");
+    Run("wait 0.5");
+    EXPECT_EQ(std::ranges::count_if(
+                  Run("ui"), [](const Json& widget) { return widget["path"].AsString().ends_with("Content/Costume"); }),
+              2);
+    Run("give 41001 5");
+    Run("wait 2");
+    EXPECT_TRUE(Shows("12"));
+}
+
+TEST_F(MenuTest, ADamagedCopyChangesNothing)
+{
+    Start();
+    Run("give 41001 7");
+    OpenMenu();
+    LinkAccount();
+    for (const char* copy : {"{\"userStageData\":", "null", "{}"}) {
+        SaveLoadManager::Get().Send_SaveData(copy, {});
+        Run("wait 0.5");
+        Start();
+        const std::string before = user().GetAllUserData();
+        Run("open PopupDataLoad");
+        Run("wait 0.5");
+        Tap("Load");
+        EXPECT_TRUE(Shows("couldn't be read")) << copy;
+        EXPECT_EQ(Json::Parse(user().GetAllUserData())["userStageData"], Json::Parse(before)["userStageData"]);
+        EXPECT_EQ(Gems(), 7);
+    }
+}
+
+TEST_F(MenuTest, AFourthSaveWaitsUntilTheFirstIsFiveMinutesOld)
+{
+    Start();
+    std::vector<Result> results;
+    for (const char* pause : {"wait 10", "wait 10", "wait 80", "wait 202", "wait 1"}) {
+        SaveLoadManager::Get().Send_SaveData("{}", [&](const auto& saved) { results.push_back(saved.result); });
+        Run(pause);
+    }
+    using enum Result;
+    EXPECT_THAT(results, ElementsAre(Success, Success, Success, TimeOut, Success));
+}
+
+TEST_F(MenuTest, TheWelcomeCouponAndACodeEachPayOnce)
+{
+    Start();
+    Redeem("fizzfizz");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupMail"));
+    DoubleTap("ClaimAll");
+    EXPECT_EQ(Gems(), 130);
+    Tap("Delete");
+
+    Start();
+    EXPECT_THAT(CouponManager::GetMailBoxCoupons(), testing::IsEmpty());
+    Redeem("FIZZFIZZ");
+    EXPECT_TRUE(Shows("already used"));
+    EXPECT_EQ(Gems(), 130);
+}
+
+TEST_F(MenuTest, AWrongUsedExpiredOrHostileCodeGivesItsMessage)
+{
+    Start();
+    Redeem("birdseed");
+    Back();
+    for (const char* code : {"nothing", "birdseed", "OPENINGDAY", "..", "../../ping?", "x/users/y/use%00"}) {
+        Run("wait 5");
+        Redeem(code);
+        EXPECT_TRUE(Shows("isn't valid")) << code;
+        Back();
+        Back();
+        Run("wait 0.5");
+        PopupManager::Instance()->CloseAllPopup();
+    }
+    EXPECT_EQ(CouponManager::GetMailBoxCoupons().size(), 2u);
+}
+
+TEST_F(MenuTest, AMalformedOrLateAnswerEndsWithItsMessage)
+{
+    options.settingsFile = test::Folder() / "settings.toml";
+    for (const char* fault : {"nonsense", "hang"}) {
+        std::ofstream(options.settingsFile) << "[faults]\ncoupons = \"" << fault << "\"\n";
+        Start();
+        Run("open PopupCoupon");
+        Run("wait 0.5");
+        Run("type FIZZFIZZ");
+        PopupManager::Instance()->CloseAllPopup();
+        EXPECT_TRUE(StepUntil([&] { return !game().IsSmallLoading(); }, 31)) << fault;
+        Run("wait 0.5");
+        EXPECT_TRUE(Shows("isn't valid")) << fault;
+    }
+}
+
+TEST_F(MenuTest, TheMailBoxCopesWithWhateverTheServerSent)
+{
+    Start();
+    CouponManager::AddCoupons(FromJson<std::vector<Coupon>>(Json::Parse(R"([
+        {"id": "a", "title": "0000", "description": "By name", "rewards": [{"id": "dia", "count": 50}]},
+        {"id": "a", "rewards": [{"id": "dia", "count": 1}]},
+        {"id": "b", "title": "words", "description": "Nothing in it",
+         "canSearch": true, "expiredAt": "2025-03-04T14:03:59"},
+        {"id": "c", "title": "987654", "rewards": [{"id": "?", "count": 1}]},
+        {"id": "d", "rewards": [{"id": "41001", "count": 9}], "canSearch": true, "expiredAt": "2025-03-01T00:00:00"},
+        {"title": "no id"}])")));
+    Run("open PopupMail");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("By name") && Shows("Nothing in it") && Shows("1d 2h 3m left"));
+    Tap("ClaimAll");
+    EXPECT_EQ(Gems(), 30 + 50);
+    Tap("Delete");
+    EXPECT_THAT(CouponManager::GetMailBoxCoupons(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace fizz
