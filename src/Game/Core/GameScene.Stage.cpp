@@ -87,7 +87,7 @@ void GameScene::LoadStage(int stageIndex, bool isNext, bool isFirst)
 
 void GameScene::BuildStage(const Template& build, int stageIndex, bool isNext, bool isFirst)
 {
-    // TODO(hud): UIManager::ResetStageUI.
+    UIManager::Instance()->ResetStageUI();
     MissionManager::Instance()->InitPeriodicMission();
     MissionManager::Instance()->InitStageMission();
     // TODO(staff): HireManager::InitStageInfo.

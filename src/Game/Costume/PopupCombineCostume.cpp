@@ -6,6 +6,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/GachaTables.h"
 #include "Game/Text/Costumes.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 
 namespace fizz {
@@ -66,7 +67,7 @@ void PopupCombineCostume::ClosePopup()
 
 void PopupCombineCostume::SetCategory(CostumeType type)
 {
-    // TODO(hud): UIManager::ForceOnOffReddot(false, CostumeCombine, int(type)).
+    UIManager::Instance()->ForceOnOffReddot(false, ReddotType::CostumeCombine, int(type));
     if (categoryButtons.Select(type)) {
         ShowOutlines(equipBG, type, "BG");
         ShowOutlines(equipLine, type, "Line");

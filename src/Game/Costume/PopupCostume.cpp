@@ -6,6 +6,7 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Wardrobe.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -37,7 +38,7 @@ void PopupCostume::InitializePopup()
         PopupManager::Instance()->CloseCombineCostumePopup();
     });
     combineButton->button->onClick.Connect(this, &PopupCostume::OnClickCombine);
-    // TODO(hud): UIManager::SetReddotObject(CostumeCombineGroup, 0, combineReddot).
+    UIManager::Instance()->SetReddotObject(ReddotType::CostumeCombineGroup, 0, combineReddot);
 
     categoryButtons.AddListener({this, &PopupCostume::SetCategory});
     for (const auto& [slot, button] : emptyEquipSlotButtons) {
@@ -171,7 +172,8 @@ void PopupCostume::OnCostumeLevelChanged(const CostumeUserData& costume)
 {
     SetInventoryData();
     if (Wardrobe::Record().IsCostumeMaxLevel(costume.idNumber)) {
-        // TODO(hud): UIManager::RefreshReddot(CostumeCombine, int(Wardrobe::RowOf(costume.costumeIndex).Type), false).
+        UIManager::Instance()->RefreshReddot(ReddotType::CostumeCombine,
+                                             int(Wardrobe::RowOf(costume.costumeIndex).Type));
     }
 }
 
@@ -180,7 +182,9 @@ void PopupCostume::SetAllCategoryButtonReddot()
     for (const auto& [slot, tab] : categoryButtons.buttons) {
         tab->SetReddot(!NewCostumes(slot).empty());
     }
-    // TODO(hud): UIManager::ForceOnOffReddot(whether any tab IsReddotOn(), CostumeNewGet, 0).
+    const bool hasNew =
+        std::ranges::any_of(categoryButtons.buttons, [](const auto& tab) { return tab.second->IsReddotOn(); });
+    UIManager::Instance()->ForceOnOffReddot(hasNew, ReddotType::CostumeNewGet);
 }
 
 void PopupCostume::ShowChangedEffect()

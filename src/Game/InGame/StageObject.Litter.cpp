@@ -7,6 +7,7 @@
 #include "Game/InGame/Diamond.h"
 #include "Game/InGame/GameEventManager.h"
 #include "Game/InGame/Trash.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 
 // What goes wrong on a stage, and what lies about on it.
@@ -26,17 +27,17 @@ T& Drop(const char* poolKey, Node& stage, Vec2 position)
 
 } // namespace
 
-void StageObject::AddIssue(int issueIndex, Ref<Node> place, Sprite /*icon*/, Callback<> fix)
+void StageObject::AddIssue(int issueIndex, Ref<Node> place, Sprite icon, Callback<> fix)
 {
     if (_issueList.try_emplace(issueIndex, StageIssue{place, std::move(fix)}).second) {
-        // TODO(hud): UIManager::AddNotice(issueIndex, place, icon).
+        UIManager::Instance()->AddNotice(issueIndex, place, icon);
     }
 }
 
 void StageObject::RemoveIssue(int issueIndex)
 {
     if (_issueList.erase(issueIndex) > 0) {
-        // TODO(hud): UIManager::RemoveNotice(issueIndex).
+        UIManager::Instance()->RemoveNotice(issueIndex);
     }
 }
 

@@ -57,6 +57,12 @@ FacilityBase* StageObject::FacilityOf(int level) const
     return level >= 0 && level < std::ssize(facilitys) ? facilitys[size_t(level)].Get() : nullptr;
 }
 
+FacilityBase* StageObject::FindFacility(FacilityKey key) const
+{
+    const auto found = unlockFacilityDic.find(key);
+    return found == unlockFacilityDic.end() ? nullptr : found->second.Get();
+}
+
 bool StageObject::HoldsAsBought(const FacilityBase* facility) const
 {
     return facility && std::ranges::count(PurchasedLevels(facility->facilityType), facility, &Ref<FacilityBase>::Get);
@@ -87,7 +93,6 @@ void StageObject::SetPurchasedObject(int level, bool isUnlock, bool isLoad, bool
         return;
     }
     Record().SetFacilityRemainCost(level, 0);
-    // TODO(hud): UIManager::SetFacilityProgress.
 
     const bool isShown = facility && !isSkip;
     if (isShown) {

@@ -203,9 +203,12 @@ void StageObject::LoadUserData()
     ShowExpansionObjects();
 }
 
-void StageObject::OpenScreens(int /*stageIndex*/)
+void StageObject::OpenScreens(int stageIndex)
 {
-    // TODO(hud): UIManager::SetStageProgressTitle(stageIndex), InitStageProgress, InitStageUI.
+    UIManager& hud = *UIManager::Instance();
+    hud.SetStageProgressTitle(stageIndex);
+    hud.InitStageProgress();
+    hud.InitStageUI();
     // TODO(missions): PopupManager::InitStagePopups.
     SoundManager::Instance()->PlayBGM(stageTypeData.BGM, true);
     GameScene::Instance()->OnStageBuilt();
@@ -231,7 +234,7 @@ void StageObject::PlayIntro()
 void StageObject::StartStage()
 {
     const auto open = [this] {
-        // TODO(hud): UIManager::StartStageUI.
+        UIManager::Instance()->StartStageUI();
         _hasStarted = true;
         onStartStageCallback();
     };

@@ -104,6 +104,7 @@ public:
         }
         return bought;
     }
+    FacilityBase* FindFacility(FacilityKey key) const; // Bought or not; null when the stage has none.
     const std::vector<int>& PurchasableLevels() const { return _purchasableLevels; }
     int GetNearestDoor(Vec2 startPoint) const; // A position in martDoors.
     FacilityCounter* GetNearestCounter(Vec2 startPoint) const;
@@ -201,5 +202,7 @@ private:
     std::vector<Ref<Trash>> _trashList;
     std::vector<Ref<EventObject>> _eventObjectList;
 };
+
+inline constexpr StageObject::FacilityKey VipSpotKey{34001, FacilityType::VIPCustomer};
 
 } // namespace fizz

@@ -174,7 +174,7 @@ void UserShopData::InitPackages()
     if (UserData::Instance().userTutorialData.IsTutorialCleared(TutorialStep::Guard)) {
         CollectPackages();
     }
-    // TODO(hud): UIManager::Instance()->InitPackageButtons(hudPackageData);
+    // TODO(shop): UIManager::Instance()->InitPackageButtons(hudPackageData);
 }
 
 void UserShopData::CollectPackages()
@@ -288,7 +288,7 @@ void UserShopData::LoadTimingPackageRemainTime([[maybe_unused]] int newIndex)
     }
     userTimingPackageRemainTimeData = std::move(running);
     SaveShopData();
-    // TODO(hud): UIManager::Instance()->SetTimingPackageDatas(offers, newIndex);
+    // TODO(shop): UIManager::Instance()->SetTimingPackageDatas(offers, newIndex);
 }
 
 void UserShopData::AddDisposableTimingGroup(int group)

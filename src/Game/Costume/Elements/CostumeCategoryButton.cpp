@@ -1,6 +1,7 @@
 #include "Game/Costume/Elements/CostumeCategoryButton.h"
 
 #include "Game/Core/SoundManager.h"
+#include "Game/UI/Hud/UIManager.h"
 
 namespace fizz {
 
@@ -12,9 +13,9 @@ void CostumeCategoryButton::AddListener(Callback<> onClickCallBack)
     });
 }
 
-void CostumeCategoryButton::SetReddotObj(ReddotType /*reddotType*/, int /*type*/)
+void CostumeCategoryButton::SetReddotObj(ReddotType reddotType, int type)
 {
-    // TODO(hud): UIManager::SetReddotObject(reddotType, type, reddot).
+    UIManager::Instance()->SetReddotObject(reddotType, type, reddot);
 }
 
 void CostumeCategoryTabs::AddListener(const Callback<CostumeType>& onChoose)

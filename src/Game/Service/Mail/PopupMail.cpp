@@ -9,6 +9,7 @@
 #include "Game/Service/Mail/RequestHelper.h"
 #include "Game/Table/ConfigTables.h"
 #include "Game/Text/Menu.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Platform/Settings.h"
 
@@ -100,7 +101,7 @@ void PopupMail::ShowPopup()
 void PopupMail::ClosePopup()
 {
     PopupBase::ClosePopup();
-    // TODO(hud): UIManager::UpdateMailBoxRedDot.
+    UIManager::Instance()->UpdateMailBoxRedDot();
 }
 
 void PopupMail::Init()

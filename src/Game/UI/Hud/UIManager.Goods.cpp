@@ -1,6 +1,9 @@
 #include "Game/UI/Hud/UIManager.h"
 
+#include "Game/Table/ConfigTables.h"
 #include "Game/UI/Hud/GoodsElement.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 
@@ -8,7 +11,22 @@ void UIManager::InitGoods()
 {
     moneyElement->SetGoods(GoodsType::Money);
     gemElement->SetGoods(GoodsType::Dia);
-    // TODO(hud): wire moneyShopButton and gemShopButton once, and hide them on the first stage.
+}
+
+void UIManager::InitShopButtons()
+{
+    const auto wire = [this](Button& plus, Callback<> openShop) {
+        plus.onClick.Connect(this, [openShop] {
+            if (UserData::Instance().GetButtonShowState(ButtonType::Shop) == ShowButtonState::Shown) {
+                PopupManager::Instance()->CloseAllPopup();
+                openShop();
+            }
+        });
+    };
+    // TODO(shop): [] { PopupManager::Instance()->ShowMoneyShopPopup(); }
+    wire(*moneyShopButton, {});
+    // TODO(shop): [] { PopupManager::Instance()->ShowShopPopup(1, false); }
+    wire(*gemShopButton, {});
 }
 
 void UIManager::SetGoodsToFront(bool isFront)

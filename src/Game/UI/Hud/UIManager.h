@@ -1,11 +1,17 @@
 #pragma once
 
+#include "Engine/Base/BigInt.h"
+#include "Engine/Render/Sprite.h"
 #include "Game/Core/SceneSingleton.h"
+#include "Game/UI/Hud/Reddot.h"
 
 namespace fizz {
 
 class Button;
+class HUDButton;
 class Label;
+class MainButton;
+class NoticeBubble;
 class Rect;
 
 // The HUD, and the layers that everything on the screen lies in. It lives for the whole run, while stages come and go
@@ -30,6 +36,13 @@ public:
     Ref<Node> hudTop;
     Ref<Node> hudBottom;
 
+    // Places in the edge columns. Each stacks its active children, which are EdgeButtonSize wide.
+    Ref<Node> stepPackageHolder; // Left.
+    Ref<Node> packageHolder;
+    Ref<Node> rewardBoostHolder; // Right.
+    Ref<Node> buffAdObject;      // The advertisement offers; hidden until the tutorial's guard has been met.
+    Ref<Node> bonusMoneyHolder;
+
     Ref<class Joystick> joystick;
 
     Rect& CanvasRect() const;
@@ -37,10 +50,16 @@ public:
     // Whether a cutscene or an advertisement has the screen.
     bool IsCovered() const;
 
-    // The stage cycle: UIManager.cpp. Init runs as every stage starts to load.
+    // The stage cycle: UIManager.cpp. In this order for every stage: as it starts to load, when its template is there,
+    // three times while it is built, and as play starts.
+    Ref<class StageProgressUI> stageProgressUI;
     void Init();
+    void ResetStageUI();
+    void SetStageProgressTitle(int stageIndex);
+    void InitStageProgress();
+    void InitStageUI();
+    void StartStageUI();
     void HideHUD();
-    // TODO(hud): ResetStageUI, SetStageProgressTitle, InitStageProgress, InitStageUI and StartStageUI.
 
     // The goods bar, and where rewards fly to: UIManager.Goods.cpp. In front, it lies over the popups.
     Ref<Node> goodsObject;
@@ -48,7 +67,6 @@ public:
     Ref<class GoodsElement> gemElement;
     Ref<Button> moneyShopButton;
     Ref<Button> gemShopButton;
-    // TODO(hud): set these three in the HUD's template.
     Ref<Node> starProgressTransform;
     Ref<Node> dailyMissionTransform;
     Ref<Node> shopButtonTransform;
@@ -60,18 +78,118 @@ public:
     void ShowToastMessage(std::string text, std::string_view value0 = {});
     void ShowToastMessage(int textIndex);
 
-    // Feature buttons: UIManager.Buttons.cpp.
+    // Feature buttons: UIManager.Buttons.cpp. The missions show and unlock most of them; products, upgrades and the VIP
+    // are also locked until the stage has what they need.
+    Ref<HUDButton> menuButton;
+    Ref<HUDButton> uploadButton;
+    Ref<HUDButton> productManagementButton;
+    Ref<HUDButton> stageManagementButton;
+    Ref<HUDButton> shopManagementButton;
+    Ref<HUDButton> costumesButton;
+    Ref<HUDButton> vipButton;
+    Ref<HUDButton> stepButton; // TODO(shop): a StepPackageButton in stepPackageHolder.
+    Ref<HUDButton> stageListButton;
+    Ref<HUDButton> dailyMissionButton;
+    Ref<HUDButton> roulettesButton;
+    Ref<HUDButton> mailBoxButton;
+    Ref<class ADBuffGroupButton> adBuffGroupButton;
+    std::vector<Ref<class HUDPackageButton>> packageButtonList;
+    Ref<Node> mailBoxRedDot;
+    void TryShowButtons();
+    void UpdateButtonLock();
+    void UpdateMailBoxRedDot();
+    // Stores the button's first state.
+    static void SetButtonShowState(ButtonType type);
 
-    // Red dots: UIManager.Reddots.cpp.
+    // Red dots: UIManager.Reddots.cpp. A dot is known by its kind and sub id, and registering it again re-binds it. One
+    // that is registered with an object leaves the registry when that object is destroyed, so its check may use
+    // whatever holds the object. The other operations do nothing for a dot that is not registered.
+    void InitReddot(ReddotType type, int subID, Ref<Node> object, ReddotCheckDelegate check);
+    void InitGroupReddot(ReddotType type, int subID, Ref<Node> object);
+    void RefreshReddot(ReddotType type, int subID = 0, bool isInit = false);
+    void ForceOnOffReddot(bool isOn, ReddotType type, int subID = 0); // Until it is next looked at.
+    void SetReddotObject(ReddotType type, int subID, Ref<Node> object);
+    void RemoveReddot(ReddotType type, int subID);
+    bool IsReddotOn(ReddotType type, int subID = 0) const;
+    void RefreshAllCostumeLookbookReddot();
 
-    // Notices: UIManager.Notices.cpp.
+    // Notices: UIManager.Notices.cpp. One for the VIP, and one for each of the stage's issues.
+    Ref<NoticeBubble> vipNoticeBubble;
+    std::vector<Ref<NoticeBubble>> noticeBubbles;
+    void AddNotice(int issueIndex, Ref<Node> targetTransform, Sprite iconSprite);
+    void RemoveNotice(int issueIndex);
+
+    // The older HUD, all under an inactive node: UIManager.Older.cpp.
+    Ref<Node> olderHud;
+    Ref<Label> stageProgressTitle;
+    Ref<class StageProgressBar> stageProgressBar;
+    Ref<MainButton> upgradeButton;
+    Ref<MainButton> stageUpgradeButton;
+    Ref<MainButton> shopButton;
+    Ref<MainButton> costumeButton;
+    Ref<MainButton> rouletteButton;
+    Ref<MainButton> dailyShopButton;
+    Ref<MainButton> employmentButton;
+    Ref<Button> eventGroupButton;
+    Ref<Node> eventGroupReddot;
+    Ref<Node> eventGroupButtonList;
+    Ref<Button> adGroupButton;
+    Ref<class CanvasGroup> adGroups;
+    Ref<Node> meowBankHolder;
+    Ref<Node> meowBankUnlockEffect;
+    Ref<Node> adCostumeBankHolder;
+    Ref<Node> aDCostumeBankUnlockEffect;
+    void InitEmploymentButtonReddot(ReddotCheckDelegate checkAction);
+    // Draws attention to whatever the step tutorial is waiting for.
+    void UpdateLockStatus();
+    void TryUnlockRoulette();
+    void UnlockCostumeShop() { StartRoutine(IUnlockCostumeShop()); }
+    void DeActiveAdTutorialEffect() { aDCostumeBankUnlockEffect->SetActive(false); }
+    void DeActiveMeowBankTutorialEffect() { meowBankUnlockEffect->SetActive(false); }
 
     // Boosts, advertisement offers and bonus money: UIManager.Boosts.cpp.
 
     // Package buttons: UIManager.Packages.cpp.
 
 private:
+    struct NoticeData {
+        int index;
+        Ref<Node> transform;
+        Sprite sprite;
+    };
+
+    void Start() override { StartRoutine(CheckReddotRoutine()); }
+    void Update() override { RemoveOrphanedReddots(); }
+    void InitOnce();
+
     void InitGoods();
+    void InitShopButtons();
+
+    std::vector<Ref<HUDButton>> MissionButtons() const;
+    void InitFeatureButtons();
+    void OnClickUpload();
+
+    std::shared_ptr<Reddot> FindReddot(ReddotType type, int subID) const;
+    void EvaluateReddot(ReddotType type, int subID, bool isInit, std::optional<bool> forced = {});
+    void RemoveReddot(std::shared_ptr<Reddot> dot);
+    void RemoveOrphanedReddots();
+    Routine CheckReddotRoutine();
+    void InitMainReddot();
+    void InitUpgradeReddot();
+    void InitCostumeReddot();
+
+    void InitNotice();
+    void ShowNoticeBubble();
+
+    void InitOlderButtons();
+    Routine IUnlockRoulette();
+    Routine IUnlockCostumeShop();
+
+    bool _isInit = false;
+    std::vector<std::shared_ptr<Reddot>> _reddotList; // Shared, since a check may change the list.
+    BigInt _cacheMoneyAmount;
+    BigInt _cacheGemAmount;
+    std::vector<NoticeData> _currentNoticeData;
 };
 
 } // namespace fizz

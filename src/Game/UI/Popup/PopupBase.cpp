@@ -72,7 +72,7 @@ void PopupBase::ClosePopup()
     }
     manager->ClosePopup(*this);
     closeCB(*this);
-    // TODO(hud): unless refreshReddotType is None, UIManager::Instance()->RefreshReddot(refreshReddotType, 0, false).
+    UIManager::Instance()->RefreshReddot(refreshReddotType);
     if (destroysOnClose && !node().IsActive()) {
         node().Destroy();
     }

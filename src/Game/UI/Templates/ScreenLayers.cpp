@@ -8,6 +8,7 @@
 #include "Game/UI/Kit/Kit.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GoodsBar.h"
+#include "Game/UI/Templates/HudTemplates.h"
 
 namespace fizz {
 namespace {
@@ -73,6 +74,7 @@ UIManager& BuildScreenLayers(Node& parent)
     safeArea.rectTransformTop = ui.hudTop->Get<Rect>();
     safeArea.rectTransformBottom = ui.hudBottom->Get<Rect>();
 
+    BuildHud(ui);
     BuildGoodsBar(ui);
     BuildToasts(ui);
     return ui;
