@@ -10,6 +10,7 @@
 #include "Game/Core/FrameManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Templates/CostumeTemplates.h"
+#include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -50,6 +51,7 @@ void BuildScreens(Node& root, GameScene& game)
     BuildDrawPopups(popups);
     BuildWardrobePopups(popups);
     BuildEnhancementPopups(popups);
+    BuildMissionPopups(popups);
 }
 
 } // namespace

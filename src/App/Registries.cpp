@@ -8,6 +8,7 @@
 #include "Game/Costume/Templates/CostumeTemplates.h"
 #include "Game/InGame/Templates/FacilityTemplates.h"
 #include "Game/InGame/Templates/StageTemplates.h"
+#include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
 #include "Game/UI/Templates/GenericPopups.h"
@@ -31,6 +32,7 @@ void RegisterAssets()
     RegisterMailTemplates(prefabs);
     RegisterCostumeTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
+    RegisterMissionTemplates(prefabs);
     RegisterServiceTemplates(prefabs);
 }
 

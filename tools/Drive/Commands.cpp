@@ -13,6 +13,7 @@ Commands Commands::All()
     AddPlayCommands(commands);
 
     AddGenericPopups(commands);
+    AddMissionPopups(commands);
     AddServicePopups(commands);
     AddCostumePopups(commands);
     AddMenuPopups(commands);

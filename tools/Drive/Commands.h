@@ -37,6 +37,7 @@ void AddScreenCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
+void AddMissionPopups(Commands& commands);
 void AddServicePopups(Commands& commands);
 void AddCostumePopups(Commands& commands);
 void AddMenuPopups(Commands& commands);

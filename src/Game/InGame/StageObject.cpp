@@ -209,7 +209,7 @@ void StageObject::OpenScreens(int stageIndex)
     hud.SetStageProgressTitle(stageIndex);
     hud.InitStageProgress();
     hud.InitStageUI();
-    // TODO(missions): PopupManager::InitStagePopups.
+    PopupManager::Instance()->InitStagePopups();
     SoundManager::Instance()->PlayBGM(stageTypeData.BGM, true);
     GameScene::Instance()->OnStageBuilt();
     UserData::Instance().userShopData.InitPackages();

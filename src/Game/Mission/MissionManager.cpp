@@ -1,6 +1,7 @@
 #include "Game/Mission/MissionManager.h"
 
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/GameScene.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/KenroSdk/Event.h"
@@ -47,6 +48,22 @@ MissionGroup MakePeriodicGroup(std::string name, bool isReset)
 }
 
 } // namespace
+
+void MissionManager::InitManager()
+{
+    MissionManager& manager = InitInstance("MissionManager");
+    if (const Ref<GameScene> game = GameScene::Instance()) {
+        game->cloudLoadCallBack.ConnectOnce(&manager, &MissionManager::DropGroups);
+    }
+}
+
+// Until the stage has loaded, a report would write the old records over those of a cloud copy.
+void MissionManager::DropGroups()
+{
+    _stageProgressMissionGroup = _stageMissionGroup = {};
+    _weeklyProgressMissionGroup = _dailyProgressMissionGroup = _dailyMissionGroup = {};
+    _isInitPeriodicMission = false;
+}
 
 void MissionManager::CountMission(MissionCategoryType category, int conditionValue, int addConditionCount)
 {
@@ -139,6 +156,18 @@ int MissionManager::GetCurrentTopMissionCategoryNumber() const
 {
     const MissionPtr top = _stageProgressMissionGroup.GetMission({MissionConditionType::STAGE_TOP_MISSION_ACC, 0});
     return top ? top->MissionData().Index : 0;
+}
+
+MissionPtr MissionManager::FindStageMission(int index)
+{
+    if (const Ref<MissionManager> manager = Instance()) {
+        for (const MissionPtr& mission : manager->_currentStageMissionList) {
+            if (mission->MissionData().Index == index) {
+                return mission;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void MissionManager::RegistrationStageGroupMission()

@@ -14,7 +14,7 @@ namespace fizz {
 // stage. A claimed daily mission pays points, which fill the daily and the weekly bar.
 class MissionManager : public SceneSingleton<MissionManager> {
 public:
-    static void InitManager() { InitInstance("MissionManager"); }
+    static void InitManager();
 
     Signal<> onUpdateStageMissionList; // The current set has been built or renewed.
     Signal<> onInitPeriodicMission;    // A new day or week has replaced its missions.
@@ -37,6 +37,8 @@ public:
     // The current set in table order, and its id: the Index of the top mission's current row, or 0.
     const std::vector<MissionPtr>& CurrentStageMissionList() const { return _currentStageMissionList; }
     int GetCurrentTopMissionCategoryNumber() const;
+    // The mission of the current set whose row has that Index, or null.
+    static MissionPtr FindStageMission(int index);
 
     // The daily and weekly missions: built at every stage load, and renewed when a check finds their time over.
     void InitPeriodicMission();
@@ -55,6 +57,7 @@ public:
 private:
     void OnApplicationPause(bool isPaused) override;
 
+    void DropGroups();
     void InitWeeklyMission(bool isReset);
     void InitDailyMission(bool isReset);
     void RegistrationStageGroupMission();

@@ -22,6 +22,13 @@ struct MissionTableData {
     std::string LinkedTarget; // The id that its go-to button leads to; empty or "0" for none.
 };
 
+// The missions of the first stage that teach the game, by their Index.
+namespace TutorialMission {
+inline constexpr int Litter = 1;
+inline constexpr int Counter = 2;
+inline constexpr int Boat = 4;
+} // namespace TutorialMission
+
 using MissionTable = GroupedTable<MissionTableData, &MissionTableData::MissionCategory>;
 
 class CategoryMissionTable : public MissionTable {

@@ -146,12 +146,24 @@ struct Stage {
 
     Stage()
     {
-        for (int index = 1; index <= 10; ++index) {
+        using enum MissionConditionType;
+        const std::tuple<MissionConditionType, int, int> goals[] = {{TRASH_DROP, 11102, 2},
+                                                                    {FACILITIES_OPEN_LIMIT, 11101, 1},
+                                                                    {FACILITIES_OPEN_DISPLAY_LIMIT, Fish, 1},
+                                                                    {FACILITIES_OPEN_FIELD_LIMIT, Fish, 1},
+                                                                    {PRODUCT_SELL, Fish, 5},
+                                                                    {PRODUCT_SELL, Fish, 9},
+                                                                    {PRODUCT_UPGRADE_LEVEL_ACC, Fish, 20},
+                                                                    {UNIT_HIRE, Fish, 1},
+                                                                    {PRODUCT_STACK, Fish, 5},
+                                                                    {GACHA_TRY, 0, 1}};
+        for (int index = 0; const auto& [condition, value, count] : goals) {
+            ++index;
             missions.push_back({.Index = index,
                                 .MissionCategory = index <= 5 ? 1001 : 1002,
-                                .ConditionType = MissionConditionType::FACILITIES_OPEN_LIMIT,
-                                .ConditionValue = index,
-                                .ConditionCount = 1,
+                                .ConditionType = condition,
+                                .ConditionValue = value,
+                                .ConditionCount = count,
                                 .RewardType = 49001,
                                 .RewardValue = 1});
         }
@@ -218,7 +230,14 @@ TEST(Rules, CatchAStageThatCannotBeFinished)
         {[](Stage& s) { s.fish.MakeTime = 0; }, "a _MakeTime"},
         {[](Stage& s) { s.fish.MaterialId1 = 10112; }, "the ingredient 10112"},
         {[](Stage& s) { s.missions.pop_back(); }, "exactly 5 missions"},
-        {[](Stage& s) { s.missions[7].ConditionValue = 1; }, "stage:8: error: StageMissionTable 8: a Limit key"},
+        {[](Stage& s) { s.missions[7].ConditionType = s.missions[2].ConditionType; },
+         "stage:8: error: StageMissionTable 8: a Limit key"},
+        {[](Stage& s) { s.missions[7].ConditionValue = 0; }, "only with an id"},
+        {[](Stage& s) { s.missions[9].ConditionValue = 1; }, "only with the value 0"},
+        {[](Stage& s) { s.missions[6].ConditionCount = 21; }, "at most 20 times"},
+        {[](Stage& s) { s.missions[9].ConditionType = MissionConditionType::VIP_COMPLETE_ACC; }, "at most 0 times"},
+        {[](Stage& s) { s.missions[1].ConditionType = MissionConditionType::FACILITIES_OPEN; }, "only once"},
+        {[](Stage& s) { s.missions[0].ConditionCount = 3; }, "two pieces of litter"},
         {[](Stage& s) { s.missions[0].ConditionType = MissionConditionType::WATCH_ADS_ACC; }, "nothing ever reports"},
         {[](Stage& s) { s.missions[0].RewardValue = 2; }, "all 11 stars"},
     };

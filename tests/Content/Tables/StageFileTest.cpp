@@ -1,6 +1,7 @@
 #include "Content/Tables/Stages/Stages.h"
 #include "Content/Tables/Texts.h"
 #include "Game/Table/AllTables.h"
+#include "Game/Table/MissionTables.h"
 #include "Game/Table/StageLayout.h"
 #include "Support/TestMain.h"
 
@@ -43,6 +44,7 @@ steps = [
 ]
 floor = { land = [0, -3, 12, 10], door = [6, 0], start = [5, 2], fences = [[0, 0, 12, 0]] }
 toys = { Tile = [[11, 2]] }
+missions = [["Buy Orange Farm", "Sell 7 Orange"], ["Level 5 OrangeJuice", "Vip"]]
 )";
 
 class StageFiles : public testing::Test {
@@ -93,6 +95,21 @@ TEST_F(StageFiles, GiveRowsAndALayoutThatAgree)
     EXPECT_EQ(layout.facilities[2].position, Vec2(8, 8));
 }
 
+TEST_F(StageFiles, MissionsGetTheirSetsValuesAndTargets)
+{
+    Read();
+    const Tables tables = BuildTables(draft);
+    std::vector<std::string> missions;
+    for (const MissionTableData& row : tables.GetTable<StageMissionTable>()->DataList()) {
+        missions.push_back(fmt::format("{} {}-{} x{} {}", row.MissionCategory, row.ConditionType, row.ConditionValue,
+                                       row.ConditionCount, row.LinkedTarget));
+    }
+    EXPECT_THAT(missions, testing::ElementsAre(
+                              "1001 FACILITIES_OPEN_FIELD_ACC-10111 x1 10111", "1001 PRODUCT_SELL-10111 x7 11101",
+                              "1002 PRODUCT_UPGRADE_LEVEL_ACC-10131 x5 10131", "1002 VIP_COMPLETE_ALL-0 x1 34001"));
+    EXPECT_EQ(tables.GetTable<StageTopMissionTable>()->GetConditionCount(1002), 4);
+}
+
 TEST_F(StageFiles, MistakesAreReportedAtTheirLine)
 {
     const char* const cases[][3] = {
@@ -102,6 +119,9 @@ TEST_F(StageFiles, MistakesAreReportedAtTheirLine)
         {"[[11, 2]]", "[[2, 3.3]]", "101.toml:7: error: a place of the Orange Shelf at 2.00, 3.38 must be free"},
         {"[[0, 0, 12, 0]]", "[[0, 6, 12, 6]]", "101.toml:6: error: a place of the Orange Farm"},
         {"\"OrangeJuice Shelf\"", "\"Orange Shelf 2\"", "Orange must have exactly one shelf"},
+        {"Buy Orange Farm", "Buy Orange Shelf", "no mission hears of a free step"},
+        {"Sell 7", "Sing 7", "no mission starts with \"Sing\""},
+        {"Level 5 OrangeJuice", "Level 5", "write \"Level <count> <product>\""},
     };
     for (const auto& [passage, replacement, problem] : cases) {
         Read(passage, replacement);

@@ -9,6 +9,7 @@ Chores Chores::All()
     Chores chores;
     AddPurchaseChores(chores);
     AddMartChores(chores);
+    AddMissionChores(chores);
     return chores;
 }
 

@@ -58,5 +58,6 @@ private:
 
 void AddPurchaseChores(Chores& chores);
 void AddMartChores(Chores& chores);
+void AddMissionChores(Chores& chores);
 
 } // namespace fizz::drive

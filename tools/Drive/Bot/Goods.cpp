@@ -1,6 +1,7 @@
 #include "Drive/Bot/Goods.h"
 
 #include "Drive/Bot/Bot.h"
+#include "Drive/Bot/Chores/Missions.h"
 #include "Game/Character/Player.h"
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/Facilitys/FacilityDisplay.h"
@@ -17,6 +18,9 @@ constexpr double LongestTransfer = 6;
 // What setting out and handing over cost, as a distance.
 constexpr float Overhead = 6;
 
+// How much more it matters to carry a product that a mission asks for.
+constexpr float MissionWeight = 2;
+
 ProductStacker& Carried()
 {
     return *Bot::player().productStacker;
@@ -26,7 +30,9 @@ ProductStacker& Carried()
 float Urgency(const Station& sink)
 {
     const float emptiness = float(sink.Room()) / float(sink.stack->maxProductCount);
-    return emptiness * (1 + emptiness * float(sink.waitingCustomers));
+    const bool isAskedFor = IsAskedFor(MissionCategoryType::PRODUCT_DISPLAY, sink.Product()) ||
+                            IsAskedFor(MissionCategoryType::PRODUCT_STACK, sink.Product());
+    return emptiness * (1 + emptiness * float(sink.waitingCustomers)) * (isAskedFor ? MissionWeight : 1);
 }
 
 } // namespace

@@ -13,13 +13,10 @@
 #include "Game/InGame/PurchaseArea.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/LogManager.h"
+#include "Game/Table/FacilityIds.h"
 
 namespace fizz {
 namespace {
-
-// The first staff room opens under an id of its own in the missions.
-constexpr int FirstStaffRoom = 32001;
-constexpr int FirstStaffRoomMission = 11103;
 
 constexpr int TestProduct = 10112;
 
@@ -84,8 +81,7 @@ void FacilityBase::InitFacility()
 void FacilityBase::PurchasedCB(bool isLoad)
 {
     if (IsPaidNow(isLoad)) {
-        CountMissionAndAny(MissionCategoryType::FACILITIES_OPEN,
-                           stageData.ValueId1 == FirstStaffRoom ? FirstStaffRoomMission : stageData.ValueId1);
+        CountMissionAndAny(MissionCategoryType::FACILITIES_OPEN, FacilityId::AsReported(stageData.ValueId1));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Game/InGame/Facilitys/SalePrice.h"
 #include "Game/InGame/Product.h"
 #include "Game/InGame/ProductStacker.h"
+#include "Game/Mission/MissionManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -14,8 +15,10 @@ namespace fizz {
 void FacilityTrashCan::InitFacility()
 {
     FacilityBase::InitFacility();
-    // TODO(missions): the stage mission of Index 1: in Progress or Reward, show glowEffect and ConnectOnce
-    // OnCleanMissionGetReward to its reward event.
+    if (const MissionPtr cleaning = MissionManager::FindStageMission(TutorialMission::Litter)) {
+        glowEffect->SetActive(cleaning->State() == MissionState::Progress);
+        cleaning->onGetReward.ConnectOnce(this, &FacilityTrashCan::OnCleanMissionGetReward);
+    }
 }
 
 void FacilityTrashCan::OnCleanMissionGetReward()

@@ -45,7 +45,7 @@ void HUDPackageButton::SetShowButtonState(int buttonShowState, int effectIndex)
     if (!IsOnSaleHere()) {
         node().SetActive(false);
     } else if (state <= ShowButtonState::Shown && effectIndex == OpenOffer) {
-        // TODO(missions): PopupManager::Instance()->CloseStageMissionListPopup();
+        PopupManager::Instance()->CloseStageMissionListPopup();
         ShowOffer();
         highlightFX->SetActive(true);
     }

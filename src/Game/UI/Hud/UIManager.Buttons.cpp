@@ -52,8 +52,8 @@ void UIManager::InitFeatureButtons()
     vipButton->SetOnClickCallBack({});
     // TODO(upgrades): [] { Popups().ShowStageListPopup(); }
     stageListButton->SetOnClickCallBack({});
-    // TODO(missions): [] { Popups().ShowPeriodicMissionListPopup(); }
-    dailyMissionButton->SetOnClickCallBack({}, ReddotType::DailyMissionGroup);
+    dailyMissionButton->SetOnClickCallBack([] { Popups().ShowPeriodicMissionListPopup(); },
+                                           ReddotType::DailyMissionGroup);
     // TODO(shop): [] { Popups().ShowRoulettePopup(); }
     roulettesButton->SetOnClickCallBack({});
     mailBoxButton->SetOnClickCallBack([] { Popups().ShowMailBoxPopup(); });

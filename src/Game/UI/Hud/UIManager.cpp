@@ -5,9 +5,11 @@
 #include "Game/Core/GameUtil.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Mission/Screens/StageMissionProgress.h"
 #include "Game/Text/Hud.h"
 #include "Game/UI/Buttons/HUDButton.h"
 #include "Game/UI/Hud/Joystick.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Progress/StageProgressUI.h"
 #include "Game/UserData/UserData.h"
 
@@ -45,7 +47,7 @@ void UIManager::Init()
     InitNotice();
     // TODO(shop): meowBankButton->Init(true);
     // TODO(boosts): InitADProcess();
-    // TODO(missions): PopupManager::Instance()->ResetStagePopups();
+    PopupManager::Instance()->ResetStagePopups();
 }
 
 void UIManager::InitOnce()
@@ -62,7 +64,7 @@ void UIManager::ResetStageUI()
     if (const Ref<MissionManager> missions = MissionManager::Instance()) {
         missions->onUpdateStageMissionList.Disconnect(this, &UIManager::TryShowButtons);
     }
-    // TODO(missions): stageMissionProgress->ResetStageMissionProgress();
+    stageMissionProgress->ResetStageMissionProgress();
     const bool hasShop = UserData::Instance().userStageData.stageIndex >= FirstStageWithShop;
     moneyShopButton->node().SetActive(hasShop);
     gemShopButton->node().SetActive(hasShop);
@@ -85,7 +87,7 @@ void UIManager::InitStageProgress()
 
 void UIManager::InitStageUI()
 {
-    // TODO(missions): stageMissionProgress->InitStageMissionProgress();
+    stageMissionProgress->InitStageMissionProgress();
     // TODO(shop): SetStepButton();
     for (const Ref<HUDButton>& button : MissionButtons()) {
         button->InitButton();

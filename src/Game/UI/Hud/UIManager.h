@@ -78,6 +78,9 @@ public:
     void ShowToastMessage(std::string text, std::string_view value0 = {});
     void ShowToastMessage(int textIndex);
 
+    // The mission panel, under the stage's label.
+    Ref<class StageMissionProgress> stageMissionProgress;
+
     // Feature buttons: UIManager.Buttons.cpp. The missions show and unlock most of them; products, upgrades and the VIP
     // are also locked until the stage has what they need.
     Ref<HUDButton> menuButton;

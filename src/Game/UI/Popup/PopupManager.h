@@ -106,7 +106,14 @@ public:
     void ShowAccountPopup();
 
     // Missions: PopupManager.Mission.cpp.
-    // TODO(missions): InitStagePopups (the two upgrade popups, then the two mission lists) and ResetStagePopups.
+    Ref<class PopupStageMissionList> popupStageMissionList;
+    Ref<class PopupPeriodicMissionList> popupPeriodicMissionList;
+    void ShowStageMissionListPopup();
+    void ShowPeriodicMissionListPopup();
+    void CloseStageMissionListPopup();
+    // The popups that follow a stage while they are closed: as it is built, and before the next one loads.
+    void InitStagePopups();
+    void ResetStagePopups();
 
     // The tutorial: PopupManager.Tutorial.cpp.
 

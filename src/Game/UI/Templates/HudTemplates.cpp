@@ -1,6 +1,8 @@
 #include "Game/UI/Templates/HudTemplates.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Game/Mission/Screens/StageMissionProgress.h"
+#include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Text/Hud.h"
 #include "Game/UI/Buttons/ADBuffGroupButton.h"
 #include "Game/UI/Buttons/HUDPackageButton.h"
@@ -70,8 +72,7 @@ void BuildTop(UIManager& ui)
 
     ui.stageProgressUI = kit::Pin(BuildStarRating(*ui.hudTop), Anchor::TopLeft, {26, -94});
     ui.starProgressTransform = ui.stageProgressUI->node().Find("Stars");
-    // TODO(missions): ui.stageMissionProgress = kit::Pin(BuildMissionPanel(*ui.hudTop), Anchor::TopLeft, {22,
-    // -MissionTop});
+    ui.stageMissionProgress = kit::Pin(BuildMissionPanel(*ui.hudTop), Anchor::TopLeft, {22, -MissionTop});
 }
 
 void BuildLeftColumn(UIManager& ui)

@@ -47,6 +47,7 @@ struct StageFile {
 
 void ReadProducts(StageFile& stage);
 void ReadSteps(StageFile& stage);
+void ReadMissions(StageFile& stage);
 void ReadFloor(StageFile& stage);
 void ReadScenery(StageFile& stage);
 void CheckFloor(const StageFile& stage);

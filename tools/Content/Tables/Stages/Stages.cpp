@@ -16,6 +16,7 @@ void Expand(StageFile& stage)
 {
     ReadProducts(stage);
     ReadSteps(stage);
+    ReadMissions(stage);
     ReadFloor(stage);
     ReadScenery(stage);
     stage.file.RefuseUnread();

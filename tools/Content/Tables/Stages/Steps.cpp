@@ -1,12 +1,11 @@
 #include "Content/Tables/Stages/StageFile.h"
 #include "Engine/Base/Parse.h"
+#include "Game/Table/FacilityIds.h"
 
 // The purchases of a stage. Each line gives both a row and the facility that is bound to it.
 namespace fizz::content {
 
 namespace {
-
-constexpr int FirstCashier = 32001;
 
 // What a step buys.
 struct Purchase {
@@ -17,10 +16,10 @@ struct Purchase {
 
 // Those that need no more than their name.
 const std::map<std::string, Purchase, std::less<>> Fixtures{
-    {"Counter", {FacilityKind::Counter, 1, 11101}},
-    {"TrashCan", {FacilityKind::TrashCan, 1, 11102}},
+    {"Counter", {FacilityKind::Counter, 1, FacilityId::Counter}},
+    {"TrashCan", {FacilityKind::TrashCan, 1, FacilityId::TrashCan}},
     {"Atm", {FacilityKind::Atm}},
-    {"VipSpot", {FacilityKind::VipSpot, 1, 34001}},
+    {"VipSpot", {FacilityKind::VipSpot, 1, FacilityId::VipSpot}},
     {"Gate", {FacilityKind::Gate, StepContent::NextStage}},
     {"TutorialSpot", {FacilityKind::TutorialSpot}},
 };
@@ -38,7 +37,7 @@ Purchase ReadPurchase(const StageFile& stage, const Entry& entry)
             return fixture->second;
         }
         if (words[0] == "Cashier") {
-            return {FacilityKind::StaffRoom, StepContent::Staff, FirstCashier + number.value_or(1) - 1};
+            return {FacilityKind::StaffRoom, StepContent::Staff, FacilityId::FirstCashier + number.value_or(1) - 1};
         }
         if (words[0] == "Staff" && number) {
             return {FacilityKind::StaffRoom, StepContent::Staff, *number};

@@ -1,4 +1,5 @@
 #include "Drive/Bot/Bot.h"
+#include "Drive/Bot/Chores/Missions.h"
 #include "Drive/Bot/Goods.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
@@ -9,6 +10,7 @@
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/InGame/Trash.h"
+#include "Game/Table/FacilityIds.h"
 
 // The daily work of the mart.
 namespace fizz::drive {
@@ -118,7 +120,8 @@ public:
 
     bool Do(Bot& bot) override
     {
-        if (Bot::stage().TrashList().size() < _fewestPieces || !Carried().IsZero() ||
+        const size_t fewest = IsAskedFor(MissionCategoryType::TRASH_DROP, FacilityId::TrashCan) ? 1 : _fewestPieces;
+        if (Bot::stage().TrashList().size() < fewest || !Carried().IsZero() ||
             !Bot::stage().GetNearestTrashCan(Bot::Position())) {
             return false;
         }

@@ -1,0 +1,97 @@
+#include "Drive/Bot/Bot.h"
+#include "Game/Core/CameraManager.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Support/PlayTest.h"
+
+namespace fizz::test {
+namespace {
+
+using testing::IsEmpty;
+
+class MissionPlay : public PlayTest {
+protected:
+    static MissionManager& missions() { return *MissionManager::Instance(); }
+
+    void Open(std::string_view command)
+    {
+        Run(command);
+        Run("wait 0.5");
+    }
+};
+
+TEST_F(MissionPlay, TheBotClaimsEveryMissionOfTheFirstStage)
+{
+    Start();
+    Run("give 41002 100"); // TODO(tutorial): its two pieces of litter pay this.
+    const MissionPtr top = missions().StageTopMission();
+    driver().bot().Play([&] { return top->State() == MissionState::Complete; });
+    EXPECT_EQ(missions().StageProgressMission()->Progress(), 1);
+    EXPECT_EQ(user().GetGoods(GoodsType::StarRating), top->GetTargetCount());
+}
+
+TEST_F(MissionPlay, GoToSendsTheCameraFromThePanelAndTheListAlsoAfterASwitchOfStage)
+{
+    Start();
+    const auto isVisiting = [] { return CameraManager::Instance()->IsCameraEvents(); };
+    Run("tap MissionPanel/Current/Go");
+    Run("stage 102");
+    ASSERT_TRUE(StepUntil(std::not_fn(isVisiting)));
+    Run("tap MissionPanel/Current/Go");
+    EXPECT_TRUE(isVisiting());
+
+    ASSERT_TRUE(StepUntil(std::not_fn(isVisiting)));
+    Open("tap MissionPanel");
+    Run("tap Mission/Claim");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_TRUE(isVisiting());
+}
+
+TEST_F(MissionPlay, TheListClaimsASetAfterARestartAndShowsTheNext)
+{
+    Start();
+    Run("stage 102");
+    for (const MissionPtr& mission : missions().CurrentStageMissionList()) {
+        missions().SetMissionReward(*mission);
+    }
+    Open("tap MissionPanel");
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_TRUE(UIManager::Instance()->IsReddotOn(ReddotType::StageMissionGroup));
+        Run("tap Mission/Claim");
+    }
+    EXPECT_FALSE(UIManager::Instance()->IsReddotOn(ReddotType::StageMissionGroup));
+    Start();
+    const BigInt gems = user().GetGoods(GoodsType::Dia);
+    const BigInt reward = missions().StageTopMission()->MissionData().RewardValue;
+    Open("tap MissionPanel");
+    EXPECT_TRUE(Shows("5 / 5"));
+    Run("tap TopMission/Row/Claim");
+    Run("tap TopMission/Row/Claim");
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + reward);
+    EXPECT_TRUE(Shows("Mission set 2"));
+    EXPECT_TRUE(Shows("0 / 5"));
+}
+
+TEST_F(MissionPlay, TheOpenDailyListRenewsOnResume)
+{
+    Start();
+    for (int day = 1; day <= 2; ++day) {
+        MissionManager::CountMission(MissionCategoryType::PRODUCT_SELL, 0, 1000);
+        if (day == 1) {
+            Open("open PopupPeriodicMissionList");
+        }
+        const BigInt gems = user().GetGoods(GoodsType::Dia);
+        Run("tap Mission/Claim");
+        Run("tap Daily/Row/Claim");
+        Run("tap Daily/Row/Claim");
+        const MissionPtr bar = missions().DailyProgressMission();
+        EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + bar->MissionDataList()[0].RewardValue);
+        EXPECT_EQ(missions().WeeklyProgressMission()->Count(), day * bar->Count());
+
+        Run("away 86400");
+        EXPECT_FALSE(Shows("Done"));
+    }
+}
+
+} // namespace
+} // namespace fizz::test
