@@ -113,7 +113,7 @@ TEST_F(StageFiles, MissionsGetTheirSetsValuesAndTargets)
 TEST_F(StageFiles, MistakesAreReportedAtTheirLine)
 {
     const char* const cases[][3] = {
-        {"cost = 10", "cots = 10", "101.toml:6: error: cots: there is no such key"},
+        {"visit = true", "vist = true", "101.toml:8: error: vist: there is no such key"},
         {"[\"Orange\"]", "[\"Lemon\"]", "101.toml:3: error: from: no product \"Lemon\""},
         {"at = [8, 4]", "at = [3, 4]", "101.toml:9: error: the OrangeJuice Shelf must keep off the Orange Shelf"},
         {"[[11, 2]]", "[[2, 3.3]]", "101.toml:7: error: a place of the Orange Shelf at 2.00, 3.38 must be free"},
