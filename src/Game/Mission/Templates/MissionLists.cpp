@@ -148,7 +148,9 @@ PeriodicMissionElement& BuildPeriodicBar(Node& body, const PeriodicLook& look)
 
 PopupPeriodicMissionList& BuildPeriodicList(Node& parent)
 {
-    auto [popup, body] = kit::Popup<PopupPeriodicMissionList>(parent, "Dailies", Text::DailiesTitle, {.gap = 12});
+    // Low enough to keep clear of the money and gems, which come to the front for a reward.
+    constexpr kit::FrameOptions Frame{.size = {684, 1056}, .gap = 12};
+    auto [popup, body] = kit::Popup<PopupPeriodicMissionList>(parent, "Dailies", Text::DailiesTitle, Frame);
     popup.weeklyProgressMissionElement =
         BuildPeriodicBar(body, {"Weekly", Text::WeeklyBar, "UI_Icon_WeeklyCount", "Gauge_Blue"});
     popup.dailyProgressMissionElement =
