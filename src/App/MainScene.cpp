@@ -13,6 +13,7 @@
 #include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
+#include "Game/Shop/Templates/RewardPopups.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GenericPopups.h"
@@ -52,6 +53,7 @@ void BuildScreens(Node& root, GameScene& game)
     BuildWardrobePopups(popups);
     BuildEnhancementPopups(popups);
     BuildMissionPopups(popups);
+    BuildRewardPopups(popups);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
+#include "Game/Shop/Templates/RewardPopups.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/MenuTemplates.h"
@@ -33,6 +34,7 @@ void RegisterAssets()
     RegisterCostumeTemplates(prefabs);
     RegisterGenericTemplates(prefabs);
     RegisterMissionTemplates(prefabs);
+    RegisterRewardTemplates(prefabs);
     RegisterServiceTemplates(prefabs);
 }
 

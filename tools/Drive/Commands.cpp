@@ -14,6 +14,7 @@ Commands Commands::All()
 
     AddGenericPopups(commands);
     AddMissionPopups(commands);
+    AddRewardPopups(commands);
     AddServicePopups(commands);
     AddCostumePopups(commands);
     AddMenuPopups(commands);

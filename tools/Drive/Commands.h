@@ -38,6 +38,7 @@ void AddPlayCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
 void AddMissionPopups(Commands& commands);
+void AddRewardPopups(Commands& commands);
 void AddServicePopups(Commands& commands);
 void AddCostumePopups(Commands& commands);
 void AddMenuPopups(Commands& commands);

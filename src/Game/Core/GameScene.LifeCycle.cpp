@@ -5,6 +5,7 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Service/FirebaseManager.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -66,9 +67,9 @@ GameScene::Absence GameScene::CurrentAbsence()
     return {time.recentAccessTime, absence.Ticks() / TimeSpan::TicksPerSecond};
 }
 
-void GameScene::OfferOfflineEarnings(Absence /*absence*/)
+void GameScene::OfferOfflineEarnings(Absence absence)
 {
-    // TODO(upgrades): PopupManager::ShowOfflinePopup(absence.savedTick, absence.seconds).
+    PopupManager::Instance()->ShowOfflinePopup(absence.savedTick, absence.seconds);
 }
 
 void GameScene::KillApplication()

@@ -3,14 +3,13 @@
 #include "Engine/Tween/Tween.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/InGame/ColliderTrigger.h"
+#include "Game/UI/Popup/PopupManager.h"
 
 namespace fizz {
 
 void Diamond::InitTrigger()
 {
-    productTrigger->onPlayerEnter.ConnectOnce(this, [] {
-        // TODO(unopened): PopupManager::ShowDiamondPopup().
-    });
+    productTrigger->onPlayerEnter.ConnectOnce(this, [] { PopupManager::Instance()->ShowDiamondPopup(); });
 }
 
 void Diamond::Kill()

@@ -99,7 +99,7 @@ void TEMP_AD::OnInterstitialWatchSuccess(bool isReward)
     GameScene::Instance()->KillAdLoadingPopup();
     _isInterstitialPlaying = false;
     if (isReward) {
-        // TODO(shop): PopupManager::Instance()->ShowADRewardPopup(1);
+        PopupManager::Instance()->ShowADRewardPopup(1);
     }
 }
 

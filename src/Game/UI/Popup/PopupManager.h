@@ -3,6 +3,7 @@
 #include "Engine/Base/Signal.h"
 #include "Game/Core/SceneSingleton.h"
 #include "Game/Table/Enums/Goods.h"
+#include "Game/Table/Enums/Mission.h"
 #include "Game/UI/Popup/PopupBase.h"
 
 #include <deque>
@@ -37,6 +38,8 @@ class PopupManager : public SceneSingleton<PopupManager> {
 public:
     // The one way to open a popup. `popupCB` is the show step; a popup that it leaves inactive is not listed.
     void AddPopup(PopupBase& popup, Callback<> popupCB, bool isFront);
+    // The same where the show step is just ShowPopup.
+    void ShowHeld(PopupBase& popup, bool isFront) { AddPopup(popup, {&popup, &PopupBase::ShowPopup}, isFront); }
 
     // The same for a new copy of a registered template. False when there is none, or it is not a T.
     template <class T, std::invocable<T&> Show>
@@ -117,7 +120,24 @@ public:
 
     // The tutorial: PopupManager.Tutorial.cpp.
 
-    // Upgrades, the stage lists and the offline earnings: PopupManager.Upgrade.cpp.
+    // Rewards, shortages and the offline earnings: PopupManager.Rewards.cpp. The reward popups grant nothing; their
+    // pairs are an id with its count, seconds or level. The shortage popup is given the whole price.
+    Ref<class PopupLackItem> popupLackItem;
+    Ref<class PopupDiamond> popupDiamond;
+    Ref<class PopupMoneyShop> popupMoneyShop;
+    Ref<PopupBase> popupOffline;
+    void ShowGetItemPopup(std::vector<std::pair<int, int>> itemData, bool isFull);
+    void ShowGetCostumePopup(std::vector<std::pair<int, int>> itemData, Callback<> confirmcb);
+    void ShowGetFullItemPopup(const struct ShopTableData& itemData);
+    void ShowLackItemPopup(GoodsType goodsType, const BigInt& consumeAmount, Callback<> closeCallback, bool isShowShop);
+    void ShowADRewardPopup(int reward);
+    void ShowDiamondPopup();
+    void ShowMoneyShopPopup();                                     // Not on the first stage.
+    bool ShowOfflinePopup(int64_t savedTick, int64_t offlineTime); // False when the absence earns nothing.
+    void ShowOfflinePopup();                                       // The notice that there is no connection.
+    void CloseOfflinePopup();
+
+    // Upgrades and the stage lists: PopupManager.Upgrade.cpp.
     // TODO(upgrades): InitPopup and ResetThemaPopup.
 
     // The VIP: PopupManager.Vip.cpp.
