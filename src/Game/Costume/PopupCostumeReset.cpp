@@ -50,7 +50,7 @@ void PopupCostumeReset::Confirm(const CostumeUserData& costume, int price)
     }
     UserData& user = UserData::Instance();
     if (!user.AddGoods(GoodsType::Dia, -price)) {
-        // TODO(upgrades): PopupManager::ShowLackItemPopup(Dia, price, {}, true).
+        PopupManager::Instance()->ShowLackItemPopup(GoodsType::Dia, price, {}, true);
         return;
     }
     user.AddItems(CardOf(costume), ReturnedCards(costume));

@@ -28,14 +28,17 @@ UserShopData& Shop()
 
 } // namespace
 
-bool PayForDraw(GoodsType goodsType, int amount, [[maybe_unused]] PopupBase& screen)
+bool PayForDraw(GoodsType goodsType, int amount, PopupBase& screen)
 {
     if (UserData::Instance().AddGoods(goodsType, -amount)) {
         return true;
     }
     if (goodsType == GoodsType::Dia) {
-        // TODO(upgrades): ShowLackItemPopup(Dia, amount, {&screen, screen.OnClickClose() and the next line}, false).
-        // TODO(shop): PopupShop::SetScrollPosition(1), when that notice closes.
+        const auto leaveForGems = [&screen] {
+            screen.OnClickClose();
+            // TODO(shop): PopupShop::SetScrollPosition(1).
+        };
+        PopupManager::Instance()->ShowLackItemPopup(GoodsType::Dia, amount, {&screen, leaveForGems}, false);
     }
     return false;
 }

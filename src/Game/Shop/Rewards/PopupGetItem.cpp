@@ -2,6 +2,7 @@
 
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Core/PrefabManager.h"
+#include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/Table/CostumeTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/Tables.h"
@@ -37,6 +38,7 @@ void EquipIfCostume(const PackageTableData& row)
 void PopupGetItem::InitializePopup()
 {
     PopupBase::InitializePopup();
+    _costumeSlots = {KEY_UI_Slot_Costume, *itemSlotContent};
     getButton->AddListener(this, &PopupGetItem::Confirm);
 }
 
@@ -61,7 +63,9 @@ void PopupGetItem::ShowGetCostumePopup(Rewards costumes, Callback<> confirmcb)
         _confirmCB = std::move(confirmcb);
     }
     ShowSlots(0, costumes.size());
-    // TODO(costumes): costumeSlotElements[i].SetCostumeTableData(id, level) for each.
+    for (size_t i = 0; const auto& [id, level] : costumes) {
+        _costumeSlots[i++].SetCostumeTableData(id, level);
+    }
 }
 
 void PopupGetItem::ShowPackageItem(const ShopTableData& shopRow)
@@ -80,8 +84,9 @@ void PopupGetItem::ShowPackageItem(const ShopTableData& shopRow)
     ShowSlots(shown, 0);
 }
 
-void PopupGetItem::ShowSlots(size_t itemCount, size_t /*costumeCount*/)
+void PopupGetItem::ShowSlots(size_t itemCount, size_t costumeCount)
 {
+    _costumeSlots.Resize(costumeCount);
     while (itemSlotElements.size() < itemCount) {
         itemSlotElements.emplace_back(
             PrefabManager::Instance()->GetPrefab<ItemSlot>(KEY_UI_Slot_Item, *itemSlotContent));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/UI/Common/PooledList.h"
 #include "Game/UI/Popup/PopupBase.h"
 
 #include <span>
@@ -9,6 +10,7 @@
 namespace fizz {
 
 class CommonButton;
+class CostumeSlotElement;
 class ItemSlot;
 struct ShopTableData;
 
@@ -33,6 +35,7 @@ private:
     void InitializePopup() override;
     void ShowSlots(size_t itemCount, size_t costumeCount);
 
+    PooledList<CostumeSlotElement> _costumeSlots;
     Callback<> _confirmCB;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Table/Enums/Goods.h"
 #include "Game/UI/Popup/PopupBase.h"
 
 namespace fizz {

@@ -4,6 +4,7 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/Service/Mail/CouponManager.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -50,7 +51,7 @@ void PopupOfflineReward::ShowOfflinePopup(int64_t gap)
     _reward = StageObject::Current()->GetTimeRevenue(gap) * percent / 100;
     rewardValue->SetText(GameUtil::ConvertNumberToShort(_reward));
 
-    // TODO(menu): CouponManager::Instance()->GetAutoCoupons();
+    CouponManager::Instance()->GetAutoCoupons();
 }
 
 // The close is blocked for exactly as long as the reward is unpaid.
