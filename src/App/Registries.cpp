@@ -15,6 +15,7 @@
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/MenuTemplates.h"
+#include "Game/UI/Templates/TutorialTemplates.h"
 
 namespace fizz {
 
@@ -35,6 +36,7 @@ void RegisterAssets()
     RegisterGenericTemplates(prefabs);
     RegisterMissionTemplates(prefabs);
     RegisterRewardTemplates(prefabs);
+    RegisterTutorialTemplates(prefabs);
     RegisterServiceTemplates(prefabs);
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Core/GameScene.h"
 #include "Game/UserData/UserData.h"
 #include "Support/TestMain.h"
+#include "Support/SkipOpening.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ namespace fizz::test {
 //     }
 class PlayTest : public testing::Test {
 protected:
-    enum class Tutorial { Skipped, Shown };
+    // Nothing; the first stage's litter and lessons, as a player gets them; or the steps that the boot switches off.
+    enum class Tutorial { Skipped, Lessons, Shown };
 
     // Makes a run that has not stepped yet. After an earlier one it is a restart: that one quits first.
     void Launch()
@@ -39,8 +41,11 @@ protected:
     {
         Launch();
         driver().Step();
-        user().userTutorialData.isSkipTutorial = tutorial == Tutorial::Skipped;
+        user().userTutorialData.isSkipTutorial = tutorial != Tutorial::Shown;
         Run("start");
+        if (tutorial != Tutorial::Lessons) {
+            SkipOpening();
+        }
     }
 
     std::vector<Json> Run(std::string_view line) { return driver().Run(line); }

@@ -11,10 +11,12 @@ Commands Commands::All()
     AddInputCommands(commands);
     AddScreenCommands(commands);
     AddPlayCommands(commands);
+    AddMonkeyCommands(commands);
 
     AddGenericPopups(commands);
     AddMissionPopups(commands);
     AddRewardPopups(commands);
+    AddTutorialPopups(commands);
     AddServicePopups(commands);
     AddCostumePopups(commands);
     AddMenuPopups(commands);

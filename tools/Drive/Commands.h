@@ -35,10 +35,12 @@ void AddViewCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddScreenCommands(Commands& commands);
 void AddPlayCommands(Commands& commands);
+void AddMonkeyCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
 void AddMissionPopups(Commands& commands);
 void AddRewardPopups(Commands& commands);
+void AddTutorialPopups(Commands& commands);
 void AddServicePopups(Commands& commands);
 void AddCostumePopups(Commands& commands);
 void AddMenuPopups(Commands& commands);

@@ -7,6 +7,7 @@
 #include "Game/InGame/Bubbles/PurchaseBubble.h"
 #include "Game/InGame/Facilitys/FacilityEmploy.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
 
@@ -83,7 +84,7 @@ void StageObject::SetPurchasableObject(int level)
     facility->SetPurchaseCondition(true, false, false);
     facilityPurchasableCallback(level);
     WorldBubble::Take<PurchaseBubble>(KEY_PurchaseBubble)->Init(*facility);
-    // TODO(tutorial): TutorialManager::ShowTutorial_InGame_Purchase(*facility).
+    TutorialManager::Get().ShowTutorial_InGame_Purchase(*facility);
 }
 
 void StageObject::SetPurchasedObject(int level, bool isUnlock, bool isLoad, bool isSkip)

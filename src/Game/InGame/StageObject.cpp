@@ -18,6 +18,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
 
@@ -241,13 +242,15 @@ void StageObject::StartStage()
     GameScene::Instance()->KillFullLoading({this, open});
 
     UserData::Instance().userTimeData.SetRecentAccessTime();
-    // TODO(tutorial): TutorialManager::InitializeTutorial, then ShowTutorial_UI(Control, no target, blocking).
+    TutorialManager::Get().InitializeTutorial();
+    TutorialManager::Get().ShowTutorial_UI(TutorialStep::Control, {}, true);
     GameScene::Instance()->player->canMove = true;
     MissionManager::Instance()->CheckPeriodicMission();
 }
 
 void StageObject::ResetStage()
 {
+    TutorialManager::Get().KillAllTutorialArrow_InGame();
     for (const Ref<FacilityBase>& facility : facilitys) {
         if (facility) {
             facility->KillCB();

@@ -11,14 +11,9 @@
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/UserData/UserData.h"
+#include "Game/Table/Opening.h"
 
 namespace fizz {
-
-namespace {
-
-constexpr int TutorialPrice = 50;
-
-} // namespace
 
 void Litter::Arm()
 {
@@ -64,7 +59,7 @@ void Trash::Kill()
         stage->MinTrash(*this);
     }
     UserData& user = UserData::Instance();
-    const BigInt price = _isTutorial ? TutorialPrice : user.userStageData.GetBigProductPrice();
+    const BigInt price = _isTutorial ? opening::LitterPrice : user.userStageData.GetBigProductPrice();
     PayAndReturn(GoodsType::Money, price * (100 + user.GetBuff(BuffType::CleanSpeed)) / 100, KEY_Trash);
 }
 

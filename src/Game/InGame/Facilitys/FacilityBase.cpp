@@ -14,6 +14,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/LogManager.h"
 #include "Game/Table/FacilityIds.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
 namespace {
@@ -49,8 +50,10 @@ void FacilityBase::SetPurchaseCondition(bool isPurchasable, bool isPurchased, bo
     }
 
     WorldBubble::Release(purchaseBubble, KEY_PurchaseBubble);
-    // TODO(tutorial): ClearTutorial_InGame_Purchase(*this); a Farm: ShowTutorial_InGame(Stack, PurchaseTransform(),
-    // Bottom).
+    TutorialManager::Get().ClearTutorial_InGame_Purchase(*this);
+    if (facilityType == FacilityType::Farm) {
+        TutorialManager::Get().ShowTutorial_InGame(TutorialStep_InGame::Stack, PurchaseTransform());
+    }
     PurchasedCB(isLoad);
     if (!isLoad) {
         PopIn();

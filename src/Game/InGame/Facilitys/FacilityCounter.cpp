@@ -12,6 +12,8 @@
 #include "Game/InGame/Product.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UI/Hud/UIManager.h"
 
 namespace fizz {
 namespace {
@@ -88,8 +90,9 @@ void FacilityCounter::RemoveWaitCustomer(Customer& customer)
     if (!_coinMaking.IsRunning()) {
         _coinMaking = StartRoutine(CoinMakingProcess());
     }
-    // TODO(tutorial): if IsInGameStepFinished(Display), ShowTutorial_InGame(Counter_GetMoney, moneyStacker->node(),
-    // Bottom).
+    if (TutorialManager& tutorial = TutorialManager::Get(); tutorial.IsInGameStepFinished(TutorialStep_InGame::Display)) {
+        tutorial.ShowTutorial_InGame(TutorialStep_InGame::Counter_GetMoney, moneyStacker->node());
+    }
 }
 
 void FacilityCounter::SetHasStaff(bool hasStaff)
@@ -167,8 +170,11 @@ void FacilityCounter::MoneyStep()
     } else {
         StopCollecting();
     }
-    // TODO(tutorial): with Display cleared and Counter_GetMoney not: ClearTutorial_InGame(Counter_GetMoney),
-    // UpdateLockStatus().
+    TutorialManager& tutorial = TutorialManager::Get();
+    if (tutorial.IsInGameStepFinished(TutorialStep_InGame::Display) && !tutorial.IsInGameStepFinished(TutorialStep_InGame::Counter_GetMoney)) {
+        tutorial.ClearTutorial_InGame(TutorialStep_InGame::Counter_GetMoney);
+        UIManager::Instance()->UpdateLockStatus();
+    }
 }
 
 void FacilityCounter::PayExcess()

@@ -11,6 +11,7 @@
 #include "Game/InGame/ProductStacker.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 #include <numeric>
 
@@ -104,7 +105,8 @@ void FacilityDisplay::FillStep()
 
 void FacilityDisplay::CheckTutorial()
 {
-    // TODO(tutorial): TutorialManager's ClearTutorial_InGame for TutorialStep_InGame::Stack and ::Display.
+    TutorialManager::Get().ClearTutorial_InGame(TutorialStep_InGame::Stack);
+    TutorialManager::Get().ClearTutorial_InGame(TutorialStep_InGame::Display);
 }
 
 void FacilityDisplay::SaveProductCount()

@@ -9,6 +9,8 @@
 #include "Game/InGame/Product.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 namespace {
@@ -116,8 +118,14 @@ void FacilityFarm::KillFake()
 
 void FacilityFarm::CheckFarmTutorial()
 {
-    // TODO(tutorial): unless IsInGameStepFinished(Display): KillTutorialArrow_InGame(Stack, false), then
-    // ShowTutorial_InGame(Display, the stage's first shelf's BodyTransform(), Bottom).
+    TutorialManager& tutorial = TutorialManager::Get();
+    if (tutorial.IsInGameStepFinished(TutorialStep_InGame::Display)) {
+        return;
+    }
+    tutorial.KillTutorialArrow_InGame(TutorialStep_InGame::Stack);
+    if (const auto shelves = StageObject::Current()->PurchasedLevels(FacilityType::Display); !shelves.empty()) {
+        tutorial.ShowTutorial_InGame(TutorialStep_InGame::Display, shelves.front()->BodyTransform());
+    }
 }
 
 } // namespace fizz

@@ -4,6 +4,7 @@
 #include "Game/InGame/Product.h"
 #include "Game/InGame/Templates/BubbleTemplates.h"
 #include "Game/InGame/Templates/FacilityParts.h"
+#include "Game/InGame/Facilitys/FacilityTutorial.h"
 
 namespace fizz {
 namespace {
@@ -15,6 +16,13 @@ Node& BuildProduct(Node& parent)
     Node& node = parent.AddChild("Product");
     node.Add<Product>().graphic = node.Add<SpriteRenderer>();
     return node;
+}
+
+FacilityBase& BuildTutorialSpot(Node& parent, const FacilityPlacement& placement)
+{
+    auto& spot = BeginFacility<FacilityTutorial>(parent, placement, {});
+    spot.trashPosition = spot.node().AddChild("SecondLitter", {2.1f, -0.8f});
+    return spot;
 }
 
 } // namespace
@@ -36,7 +44,8 @@ FacilityBase& BuildFacility(Node& parent, const FacilityPlacement& placement)
     // TODO(boosts): case FacilityType::ATM: return BuildAtm(parent, placement).
     // TODO(vip): case FacilityType::VIPCustomer: return BuildVipSpot(parent, placement).
     // TODO(missions): case FacilityType::NextStage: return BuildGate(parent, placement).
-    // TODO(tutorial): case FacilityType::None: return BuildTutorialSpot(parent, placement).
+    case FacilityType::None:
+        return BuildTutorialSpot(parent, placement);
     default:
         return BeginFacility<FacilityBase>(parent, placement, {});
     }

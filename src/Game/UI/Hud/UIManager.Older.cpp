@@ -7,6 +7,7 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Progress/StageProgressBar.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 // The older HUD, which is switched off, and the attention that the step tutorial draws to it.
 namespace fizz {
@@ -65,7 +66,7 @@ void UIManager::UpdateLockStatus()
             upgradeButton->Alarm();
         }
     } else if (!tutorial.IsTutorialCleared(TutorialStep::MartStatus)) {
-        // TODO(tutorial): MartStatus
+        TutorialManager::Get().ShowTutorial_UI(TutorialStep::MartStatus, stageProgressBar->barTransform->node(), false, TutorialArrow::Dir::Top);
     }
     TryUnlockRoulette();
 }

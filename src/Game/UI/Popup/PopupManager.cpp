@@ -6,6 +6,7 @@
 #include "Game/Core/PrefabManager.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Tutorial/PopupTutorial.h"
 
 namespace fizz {
 
@@ -92,10 +93,9 @@ void PopupManager::Update()
 
 bool PopupManager::TakesBackKey() const
 {
-    // TODO(tutorial): not while there is a popupTutorial.
     const Ref<GameScene> game = GameScene::Instance();
     const bool isLoading = game && (game->IsSmallLoading() || game->IsActiveFullLoading());
-    return !isLoading && !UIManager::Instance()->IsCovered() && !TEMP_AD::IsPlaying();
+    return !isLoading && !_popupTutorial && !UIManager::Instance()->IsCovered() && !TEMP_AD::IsPlaying();
 }
 
 Routine PopupManager::CheckNetwork(Callback<> checkcallback)

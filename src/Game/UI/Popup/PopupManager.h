@@ -5,6 +5,7 @@
 #include "Game/Table/Enums/Goods.h"
 #include "Game/Table/Enums/Mission.h"
 #include "Game/UI/Popup/PopupBase.h"
+#include "Game/UI/Tutorial/TutorialArrow.h"
 
 #include <deque>
 
@@ -118,7 +119,10 @@ public:
     void InitStagePopups();
     void ResetStagePopups();
 
-    // The tutorial: PopupManager.Tutorial.cpp.
+    // The tutorial: PopupManager.Tutorial.cpp. The first is for the TutorialManager; the second shows a lesson.
+    class PopupTutorial* ShowTutorialPopup(TutorialStep step, Ref<Node> target, bool isBlock, TutorialArrow::Dir dir);
+    void ShowTutorialPopup(std::string_view key, Ref<Node> target, bool isFront);
+    void ShowGuardInfo();
 
     // Rewards, shortages and the offline earnings: PopupManager.Rewards.cpp. The reward popups grant nothing; their
     // pairs are an id with its count, seconds or level. The shortage popup is given the whole price.
@@ -205,6 +209,7 @@ private:
 
     std::deque<Opener> _popupQueue;
     std::vector<Ref<PopupBase>> _currentPopups;
+    Ref<PopupTutorial> _popupTutorial; // Once it is made, the back key does nothing.
     Signal<bool> _activateCheat;
     bool _networkcheck = true;
 };

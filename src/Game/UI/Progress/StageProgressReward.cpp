@@ -7,6 +7,7 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Progress/RewardHint.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
 namespace {
@@ -73,7 +74,7 @@ void StageProgressReward::SetReceivedFacilityReward()
     SetRewardCondition(_updateCallBack);
 
     if (!user.userTutorialData.IsTutorialCleared(TutorialStep::MartStatus)) {
-        // TODO(tutorial): ClearMartStatus
+        TutorialManager::Get().ClearTutorial(TutorialStep::MartStatus);
         PopupManager::Instance()->ClearTutorialSituationPopup();
     }
 }

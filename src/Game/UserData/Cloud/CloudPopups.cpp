@@ -7,6 +7,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
 namespace {
@@ -152,7 +153,7 @@ void PopupDataLoad::LoadCopy()
     ClosePopup();
     PopupManager::Instance()->CloseAllPopup();
     PopupManager::Instance()->InitUserPopups();
-    // TODO(tutorial): TutorialManager::InitializeTutorial.
+    TutorialManager::Get().InitializeTutorial();
     game.ShowFullLoading(0.5f, true);
     game.InitStage(false);
 }

@@ -1,17 +1,18 @@
 #include "Content/Tables/Rules/Rules.h"
 
+#include "Game/Table/Opening.h"
+
 namespace fizz::content {
 namespace {
 
 using Step = StageTableData;
 using Steps = std::span<const Step>;
 
-constexpr int FirstStage = 101;
 constexpr int CounterId = 11101;
 constexpr int TrashCanId = 11102;
 
 // The first stage starts without money, but with two pieces of trash that bring this much.
-constexpr int FirstStageMoney = 100;
+constexpr int FirstStageMoney = opening::LitterCount * opening::LitterPrice;
 
 // The levels that are bought, while a stage is played through in thought.
 class Purchases {
@@ -57,7 +58,7 @@ private:
 
 void CheckOpening(Checker& check, Steps steps)
 {
-    BigInt money = steps[0].Stage == FirstStage ? FirstStageMoney : int(check.Setting("Const_Stage_InitMoney"));
+    BigInt money = steps[0].Stage == opening::Stage ? FirstStageMoney : int(check.Setting("Const_Stage_InitMoney"));
     Purchases purchases(steps);
     while (!purchases.HasReadyProduct()) {
         const auto isOffered = [&](const Step& step) { return purchases.IsOffered(step); };
@@ -75,6 +76,24 @@ void CheckOpening(Checker& check, Steps steps)
         purchases.Buy(next->Level);
     }
     check.That(steps[0], purchases.Count(CounterId) > 0, "a counter must be bought before a product is ready");
+}
+
+void CheckTutorial(Checker& check, Steps steps)
+{
+    const auto counter = std::ranges::find(steps, opening::Counter, &Step::ValueId1);
+    const Step& spot = RowAt(steps, counter == steps.end() ? -1 : counter->UnlockLevel - 1);
+    check.That(steps[0], spot.ValueId1 == 0 && spot.UnlockCost > 0,
+               "a tutorial spot that costs more than 0 must unlock the counter");
+    check.That(steps[0], Purchases(steps).Count(opening::TrashCan) > 0, "the first stage must start with a trash can");
+
+    const auto expect = [&](int index, int value, int count, std::string_view what) {
+        const MissionTableData& row = check.Get<StageMissionTable>().GetData(index);
+        check.That(steps[0], row.ConditionValue == value && row.ConditionCount == count, "mission {} must be {}", index,
+                   what);
+    };
+    expect(opening::CleanMission, opening::TrashCan, opening::LitterCount, "to bin the two pieces of litter");
+    expect(opening::CounterMission, opening::Counter, 1, "to buy the counter");
+    expect(opening::BoatMission, opening::Boat, 1, "to buy the boat");
 }
 
 void CheckStaffStep(Checker& check, Steps steps, const Step& step)
@@ -113,6 +132,9 @@ void CheckSteps(Checker& check, Steps steps)
         }
     }
     CheckOpening(check, steps);
+    if (steps[0].Stage == opening::Stage) {
+        CheckTutorial(check, steps);
+    }
 }
 
 void CheckStageHasRows(Checker& check, const MapThemaTableData& thema, int stage)

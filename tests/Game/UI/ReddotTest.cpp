@@ -1,0 +1,72 @@
+#include "Game/UI/Hud/UIManager.h"
+#include "Support/EngineTest.h"
+
+namespace fizz {
+namespace {
+
+using enum ReddotType;
+
+class ReddotTest : public test::EngineTest {
+protected:
+    static Node& NewNode() { return Engine::Get().scene().root().AddChild("Node"); }
+
+    static void Pass(float seconds)
+    {
+        for (int step = 0; step < int(seconds * 60); ++step) {
+            Engine::Get().Step();
+        }
+    }
+
+    UIManager& ui = NewNode().Add<UIManager>();
+};
+
+TEST_F(ReddotTest, ADotLightsItsGroupsAndMayBeForcedOffUntilItIsLookedAtAgain)
+{
+    Node& shop = NewNode();
+    ui.InitGroupReddot(ShopManagementGroup, 0, shop);
+    ui.InitGroupReddot(ManagerUpgradeGroup, 0, {});
+    EXPECT_FALSE(shop.IsActive());
+
+    ui.InitReddot(ManagerUpgrade, 7, NewNode(), [] { return true; });
+    EXPECT_TRUE(shop.IsActive());
+    ui.ForceOnOffReddot(false, ManagerUpgrade, 7);
+    EXPECT_FALSE(shop.IsActive());
+    ui.RefreshReddot(ManagerUpgrade, 7);
+    EXPECT_TRUE(shop.IsActive());
+    ui.RemoveReddot(ManagerUpgrade, 7);
+    EXPECT_FALSE(shop.IsActive());
+}
+
+TEST_F(ReddotTest, ACountdownStartsAgainAtEveryRefresh)
+{
+    ui.InitGroupReddot(EventGroup, 0, {});
+    ui.InitReddot(Roulette, 0, {}, [](bool, const ReddotCheckDelegate::SetRemainTime& set) {
+        set(5);
+        return false;
+    });
+    Pass(3.5f);
+    ui.RefreshReddot(Roulette);
+    Pass(4);
+    EXPECT_FALSE(ui.IsReddotOn(EventGroup));
+    Pass(1.5f);
+    EXPECT_TRUE(ui.IsReddotOn(EventGroup));
+}
+
+TEST_F(ReddotTest, ADotGoesWithItsOwnerUnlessAnotherHasTakenItOver)
+{
+    ui.InitGroupReddot(ProductManagementGroup, 0, {});
+    Node& first = NewNode();
+    Node& second = NewNode();
+    ui.InitReddot(UpdateProduct, 1, first, [] { return true; });
+    ui.InitReddot(UpdateProduct, 1, second, [] { return true; });
+
+    first.Destroy();
+    Pass(0.1f);
+    EXPECT_TRUE(ui.IsReddotOn(ProductManagementGroup));
+    second.Destroy();
+    Pass(0.1f);
+    EXPECT_FALSE(ui.IsReddotOn(ProductManagementGroup));
+}
+
+} // namespace
+} // namespace fizz
