@@ -24,7 +24,9 @@ protected:
 
 TEST_F(HudTest, AButtonIsLockedUntilItsMissionAndThenStaysOpen)
 {
-    Start();
+    Start(Tutorial::Lessons);
+    Run("wait 0.5");
+    Tap("GotIt");
     EXPECT_FALSE(hud().dailyMissionButton->node().IsActive());
     EXPECT_FALSE(hud().gemShopButton->node().IsActive());
     Tap("Bar/Vip");
@@ -38,7 +40,9 @@ TEST_F(HudTest, AButtonIsLockedUntilItsMissionAndThenStaysOpen)
     EXPECT_EQ(hud().costumesButton->ChangeButtonStateByMission(mission), ShowButtonState::Shown);
     EXPECT_EQ(hud().costumesButton->ChangeButtonStateByMission(1), HUDButton::Unchanged);
 
-    Start();
+    Start(Tutorial::Lessons);
+    Run("wait 0.5");
+    Tap("GotIt");
     Tap("Bar/Costumes");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupCostume"));
 }

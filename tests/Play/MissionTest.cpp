@@ -22,8 +22,7 @@ protected:
 
 TEST_F(MissionPlay, TheBotClaimsEveryMissionOfTheFirstStage)
 {
-    Start();
-    Run("give 41002 100"); // TODO(tutorial): its two pieces of litter pay this.
+    Start(Tutorial::Lessons);
     const MissionPtr top = missions().StageTopMission();
     driver().bot().Play([&] { return top->State() == MissionState::Complete; });
     EXPECT_EQ(missions().StageProgressMission()->Progress(), 1);

@@ -22,7 +22,8 @@ namespace fizz::test {
 //     }
 class PlayTest : public testing::Test {
 protected:
-    // Nothing; the first stage's litter and lessons, as a player gets them; or the steps that the boot switches off.
+    // Lessons is the game as a new player gets it. The other two skip the opening and unlock the HUD's buttons, and
+    // Shown turns on the steps that the boot switches off.
     enum class Tutorial { Skipped, Lessons, Shown };
 
     // Makes a run that has not stepped yet. After an earlier one it is a restart: that one quits first.
@@ -45,6 +46,7 @@ protected:
         Run("start");
         if (tutorial != Tutorial::Lessons) {
             SkipOpening();
+            Run("unlock");
         }
     }
 

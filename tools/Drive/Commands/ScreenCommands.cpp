@@ -4,6 +4,8 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
+#include "Game/Table/ConfigTables.h"
+#include "Game/UI/Buttons/HUDButton.h"
 
 #include <cxxabi.h>
 
@@ -69,6 +71,21 @@ void SetLanguage(Driver& driver, Arguments& arguments)
     UserData::Instance().userSettingData.SetLanguage(language);
 }
 
+// A short cut: shows every button that waits for a mission.
+void UnlockButtons(Driver&, Arguments&)
+{
+    if (!HasStageStarted()) {
+        throw CommandError("the game has not started");
+    }
+    UIManager& hud = *UIManager::Instance();
+    for (HUDButton* button : hud.hudTransform->GetAllInChildren<HUDButton>()) {
+        if (GetTable<ShowButtonTable>().GroupSize(int(button->type)) > 0) {
+            button->SetShowButtonState(ShowButtonState::Shown, HUDButton::NoEffect);
+        }
+    }
+    hud.UpdateButtonLock();
+}
+
 std::string ClassOf(const PopupBase& popup)
 {
     const std::unique_ptr<char, void (*)(void*)> full(
@@ -94,6 +111,7 @@ void AddScreenCommands(Commands& commands)
     commands.byName["popups"] = ListPopups;
     commands.byName["open"] = Open;
     commands.byName["language"] = SetLanguage;
+    commands.byName["unlock"] = UnlockButtons;
     commands.stateFields.push_back(SetPopupField);
 }
 

@@ -8,6 +8,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/Opening.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {
@@ -24,6 +25,18 @@ MissionPtr OpenMission(int index)
         }
     }
     return nullptr;
+}
+
+// A piece counts as it is thrown and pays as it lands. A game that ended in between must not leave the player short of
+// the first mart.
+void PayLostLitter()
+{
+    UserData& user = UserData::Instance();
+    const BigInt owed = BigInt(opening::LitterCount * opening::LitterPrice) - user.userStageData.customerIncome;
+    if (owed > 0) {
+        user.AddGoods(GoodsType::Money, owed);
+        user.userStageData.SaveInCome(owed);
+    }
 }
 
 void ShowLesson(std::string_view key, Ref<Node> target = {})
@@ -45,6 +58,9 @@ void FacilityTutorial::StartTutorial()
 {
     WorldBubble::Release(purchaseBubble, KEY_PurchaseBubble);
     const MissionPtr cleaning = OpenMission(opening::CleanMission);
+    if (!cleaning || cleaning->State() == MissionState::Reward) {
+        PayLostLitter();
+    }
     if (!cleaning) {
         return OnCleanMissionGetReward();
     }

@@ -21,7 +21,7 @@ Node& BuildProduct(Node& parent)
 FacilityBase& BuildTutorialSpot(Node& parent, const FacilityPlacement& placement)
 {
     auto& spot = BeginFacility<FacilityTutorial>(parent, placement, {});
-    spot.trashPosition = spot.node().AddChild("SecondLitter", {2.1f, -0.8f});
+    spot.trashPosition = spot.node().AddChild("SecondLitter", {1.1f, -0.9f});
     return spot;
 }
 

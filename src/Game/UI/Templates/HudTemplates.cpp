@@ -141,6 +141,7 @@ void BuildBottomBar(UIManager& ui)
         const auto tile = kit::Tile(bar, icon, {.name = name, .size = BarButtonSize, .face = face, .caption = caption});
         auto& button = tile.node().Add<HUDButton>();
         DressHudButton(button, tile, type);
+        kit::PinCentre(*button.reddot, Anchor::TopRight, {-12, -4}); // Clear of its neighbour.
         return button;
     };
     using enum ButtonType;
