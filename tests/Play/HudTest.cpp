@@ -50,7 +50,8 @@ TEST_F(HudTest, AButtonIsLockedUntilItsMissionAndThenStaysOpen)
 TEST_F(HudTest, AThemesPackageShowsOnlyInItsThemeButItsStateIsStored)
 {
     Start();
-    test::SetRows<ShopTable>({{.Index = int(ButtonType::RemoveAD_Thema_1)}, {.Index = int(ButtonType::RemoveAD_Thema_2)}});
+    test::SetRows<ShopTable>(
+        {{.Index = int(ButtonType::RemoveAD_Thema_1)}, {.Index = int(ButtonType::RemoveAD_Thema_2)}});
     for (const Ref<HUDPackageButton>& button : hud().packageButtonList) {
         button->SetShowButtonState(ShowButtonState::Shown, HUDButton::Highlight);
         EXPECT_EQ(button->node().IsActive(), button->type == ButtonType::RemoveAD_Thema_1);

@@ -67,7 +67,9 @@ TEST_F(TutorialTest, ARestartTakesUpTheLessonsWhereTheyWere)
 
 TEST_F(TutorialTest, WithTheSwitchOffArrowsLeadOnFromTheControls)
 {
-    const auto isCleared = [](TutorialStep_InGame step) { return user().userTutorialData.IsInGameTutorialCleared(step); };
+    const auto isCleared = [](TutorialStep_InGame step) {
+        return user().userTutorialData.IsInGameTutorialCleared(step);
+    };
     Start(Tutorial::Shown);
     ASSERT_TRUE(StepUntil([] { return PopupManager::Instance()->node().Find("Hand"); }));
     Run("wait 1");

@@ -4,8 +4,8 @@
 #include "Engine/Input/Input.h"
 #include "Game/Core/GameScene.h"
 #include "Game/UserData/UserData.h"
-#include "Support/TestMain.h"
 #include "Support/SkipOpening.h"
+#include "Support/TestMain.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,17 +40,22 @@ protected:
     // Launches, and plays up to the start of the stage.
     void Start(Tutorial tutorial = Tutorial::Skipped)
     {
+        _tutorial = tutorial;
         Launch();
         driver().Step();
         user().userTutorialData.isSkipTutorial = tutorial != Tutorial::Shown;
         Run("start");
-        if (tutorial != Tutorial::Lessons) {
-            SkipOpening();
-            Run("unlock");
-        }
     }
 
-    std::vector<Json> Run(std::string_view line) { return driver().Run(line); }
+    std::vector<Json> Run(std::string_view line)
+    {
+        std::vector<Json> reports = driver().Run(line);
+        if ((line == "start" || line.starts_with("stage ")) && _tutorial != Tutorial::Lessons) {
+            SkipOpening();
+            driver().Run("unlock");
+        }
+        return reports;
+    }
 
     // A tap, or two at once on the same spot, and then time for a popup to open or close.
     void Tap(const std::string& name)
@@ -100,6 +105,7 @@ protected:
 
 private:
     std::optional<drive::Driver> _driver;
+    Tutorial _tutorial = Tutorial::Skipped;
 };
 
 } // namespace fizz::test

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Game/Core/PrefabManager.h"
 #include "Game/InGame/Facilitys/FacilityTutorial.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/InGame/Trash.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Tutorial/PopupTutorial.h"
-#include "Game/Core/PrefabManager.h"
 
 namespace fizz::test {
 

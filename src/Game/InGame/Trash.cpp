@@ -10,8 +10,8 @@
 #include "Game/InGame/GameEventManager.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
-#include "Game/UserData/UserData.h"
 #include "Game/Table/Opening.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 

@@ -2,9 +2,9 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Canvas.h"
+#include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupClose.h"
 #include "Game/UI/Popup/PopupManager.h"
-#include "Game/UI/Common/CommonButton.h"
 
 #include <random>
 

@@ -1,11 +1,11 @@
 #include "Drive/Driver.h"
 #include "Drive/Reach.h"
 #include "Game/Core/GameScene.h"
+#include "Game/Table/ConfigTables.h"
+#include "Game/UI/Buttons/HUDButton.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
-#include "Game/Table/ConfigTables.h"
-#include "Game/UI/Buttons/HUDButton.h"
 
 #include <cxxabi.h>
 
@@ -74,7 +74,7 @@ void SetLanguage(Driver& driver, Arguments& arguments)
 // A short cut: shows every button that waits for a mission.
 void UnlockButtons(Driver&, Arguments&)
 {
-    if (!HasStageStarted()) {
+    if (!GameScene::Instance()->IsLoadComplete()) {
         throw CommandError("the game has not started");
     }
     UIManager& hud = *UIManager::Instance();

@@ -11,9 +11,9 @@
 #include "Game/InGame/Facilitys/SalePrice.h"
 #include "Game/InGame/Product.h"
 #include "Game/InGame/ProductStacker.h"
-#include "Game/UserData/UserData.h"
-#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {
@@ -90,7 +90,8 @@ void FacilityCounter::RemoveWaitCustomer(Customer& customer)
     if (!_coinMaking.IsRunning()) {
         _coinMaking = StartRoutine(CoinMakingProcess());
     }
-    if (TutorialManager& tutorial = TutorialManager::Get(); tutorial.IsInGameStepFinished(TutorialStep_InGame::Display)) {
+    if (TutorialManager& tutorial = TutorialManager::Get();
+        tutorial.IsInGameStepFinished(TutorialStep_InGame::Display)) {
         tutorial.ShowTutorial_InGame(TutorialStep_InGame::Counter_GetMoney, moneyStacker->node());
     }
 }
@@ -171,7 +172,8 @@ void FacilityCounter::MoneyStep()
         StopCollecting();
     }
     TutorialManager& tutorial = TutorialManager::Get();
-    if (tutorial.IsInGameStepFinished(TutorialStep_InGame::Display) && !tutorial.IsInGameStepFinished(TutorialStep_InGame::Counter_GetMoney)) {
+    if (tutorial.IsInGameStepFinished(TutorialStep_InGame::Display) &&
+        !tutorial.IsInGameStepFinished(TutorialStep_InGame::Counter_GetMoney)) {
         tutorial.ClearTutorial_InGame(TutorialStep_InGame::Counter_GetMoney);
         UIManager::Instance()->UpdateLockStatus();
     }

@@ -10,8 +10,8 @@
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/Mission/MissionManager.h"
-#include "Game/UserData/UserData.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/UserData.h"
 
 #include <numeric>
 

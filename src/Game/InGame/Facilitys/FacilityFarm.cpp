@@ -8,9 +8,9 @@
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/Product.h"
 #include "Game/InGame/ProductStacker.h"
+#include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
-#include "Game/InGame/StageObject.h"
 
 namespace fizz {
 namespace {

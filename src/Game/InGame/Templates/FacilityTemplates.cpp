@@ -1,10 +1,10 @@
 #include "Game/InGame/Templates/FacilityTemplates.h"
 
 #include "Game/Core/PrefabManager.h"
+#include "Game/InGame/Facilitys/FacilityTutorial.h"
 #include "Game/InGame/Product.h"
 #include "Game/InGame/Templates/BubbleTemplates.h"
 #include "Game/InGame/Templates/FacilityParts.h"
-#include "Game/InGame/Facilitys/FacilityTutorial.h"
 
 namespace fizz {
 namespace {

@@ -6,8 +6,8 @@
 #include "Game/UI/Buttons/MainButton.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Progress/StageProgressBar.h"
-#include "Game/UserData/UserData.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/UserData.h"
 
 // The older HUD, which is switched off, and the attention that the step tutorial draws to it.
 namespace fizz {
@@ -66,7 +66,8 @@ void UIManager::UpdateLockStatus()
             upgradeButton->Alarm();
         }
     } else if (!tutorial.IsTutorialCleared(TutorialStep::MartStatus)) {
-        TutorialManager::Get().ShowTutorial_UI(TutorialStep::MartStatus, stageProgressBar->barTransform->node(), false, TutorialArrow::Dir::Top);
+        TutorialManager::Get().ShowTutorial_UI(TutorialStep::MartStatus, stageProgressBar->barTransform->node(), false,
+                                               TutorialArrow::Dir::Top);
     }
     TryUnlockRoulette();
 }

@@ -5,7 +5,8 @@
 
 namespace fizz {
 
-PopupTutorial* PopupManager::ShowTutorialPopup(TutorialStep step, Ref<Node> target, bool isBlock, TutorialArrow::Dir dir)
+PopupTutorial* PopupManager::ShowTutorialPopup(TutorialStep step, Ref<Node> target, bool isBlock,
+                                               TutorialArrow::Dir dir)
 {
     if (!_popupTutorial) {
         _popupTutorial = dynamic_cast<PopupTutorial*>(MakePopup(KEY_UI_Popup_Tutorial, false));
@@ -22,7 +23,8 @@ PopupTutorial* PopupManager::ShowTutorialPopup(TutorialStep step, Ref<Node> targ
 
 void PopupManager::ShowTutorialPopup(std::string_view key, Ref<Node> target, bool isFront)
 {
-    AddPopup<PopupTutorialInfo>(key, [target](PopupTutorialInfo& card) { card.ShowTutorialInfoPopup(target); }, isFront);
+    AddPopup<PopupTutorialInfo>(
+        key, [target](PopupTutorialInfo& card) { card.ShowTutorialInfoPopup(target); }, isFront);
 }
 
 void PopupManager::ShowGuardInfo()

@@ -6,8 +6,8 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Progress/RewardHint.h"
-#include "Game/UserData/UserData.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {

@@ -2,11 +2,10 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Game/Core/PrefabManager.h"
+#include "Game/Text/Missions.h"
 #include "Game/Text/Tutorial.h"
 #include "Game/UI/Kit/Kit.h"
 #include "Game/UI/Tutorial/PopupTutorial.h"
-#include "Game/Text/Missions.h"
-
 
 namespace fizz {
 namespace {
@@ -174,7 +173,8 @@ Template LessonCard(std::string name, int title, std::array<Lesson, 3> lessons)
 
 Node& BuildGuardCard(Node& parent)
 {
-    auto [popup, body] = kit::Popup<TutorialPopupElement>(parent, "GuardInfo", Text::GuardCardTitle, {.size = {620, 0}});
+    auto [popup, body] =
+        kit::Popup<TutorialPopupElement>(parent, "GuardInfo", Text::GuardCardTitle, {.size = {620, 0}});
     Node& card = kit::Panel(body, {.name = "Picture", .align = Anchor::Centre, .sprite = kit::Surface::Warm});
     kit::Glow(card, 260);
     kit::Icon(card, "Bird_Guard_Whole", 200);
@@ -196,7 +196,8 @@ Node& BuildArrow(Node& parent)
     Node& node = kit::Area(parent, "TutorialArrow");
     Node& base = node.AddChild("Base");
     kit::Named(kit::Picture(base, "Tutorial_Arrow"), "Picture");
-    node.Add<Animator>(AnimatorGraph{.states = {state("Vertical", 0, Channel::Y), state("Horizontal", 90, Channel::X)}});
+    node.Add<Animator>(
+        AnimatorGraph{.states = {state("Vertical", 0, Channel::Y), state("Horizontal", 90, Channel::X)}});
     node.Add<TutorialArrow>().baseTransform = base;
     return node;
 }
@@ -216,10 +217,11 @@ Animator& BuildHand(Node& parent)
             .name = name, .clip = {.seconds = Beat, .loops = true, .tracks = std::move(tracks)}, .trigger = name};
     };
     return node.Add<Animator>(AnimatorGraph{
-        .states = {state("Steer", true, false, {Swing("Tutorial_Hand", Channel::X, -80, 80, Beat)}),
-                   state("Zoom", false, true,
-                         {Swing("Tutorial_Hand", Channel::X, 30, 130, Beat), Swing("Other", Channel::X, -30, -130, Beat)}),
-                   state("Pressed", false, false, {Swing("Tutorial_Hand", Channel::Scale, 1.1f, 0.85f, Beat)})}});
+        .states = {
+            state("Steer", true, false, {Swing("Tutorial_Hand", Channel::X, -80, 80, Beat)}),
+            state("Zoom", false, true,
+                  {Swing("Tutorial_Hand", Channel::X, 30, 130, Beat), Swing("Other", Channel::X, -30, -130, Beat)}),
+            state("Pressed", false, false, {Swing("Tutorial_Hand", Channel::Scale, 1.1f, 0.85f, Beat)})}});
 }
 
 Node& BuildStepPopup(Node& parent)

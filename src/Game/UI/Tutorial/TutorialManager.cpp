@@ -46,7 +46,8 @@ Routine TutorialManager::ShowPopupProcess(TutorialStep step, Ref<Node> target, b
 {
     CloseCurrentTutorialPopup();
     co_await WaitUntil([this] { return _isTutorialReady && CameraManager::Instance()->FollowingPlayer(); });
-    co_await WaitWhile([underPopup] { return underPopup ? underPopup->IsAnim() : PopupManager::Instance()->IsPopup(); });
+    co_await WaitWhile(
+        [underPopup] { return underPopup ? underPopup->IsAnim() : PopupManager::Instance()->IsPopup(); });
     co_await NextFrame(); // For the target's layout.
 
     // It is not current while it is being shown: the guard's card clears its step at once, and is to stay open.

@@ -6,8 +6,8 @@
 #include "Game/Text/Menu.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
-#include "Game/UserData/UserData.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {

@@ -15,6 +15,7 @@ void CheckProducts(Checker& check);
 void CheckSettings(Checker& check);
 void CheckShop(Checker& check);
 void CheckStages(Checker& check);
+void CheckTutorial(Checker& check);
 
 inline void CheckAllRules(Checker& check)
 {
@@ -25,6 +26,7 @@ inline void CheckAllRules(Checker& check)
     CheckMissions(check);
     CheckBuffs(check);
     CheckButtons(check);
+    CheckTutorial(check);
     CheckCostumes(check);
     CheckShop(check);
     CheckAdvertisements(check);

@@ -1,5 +1,4 @@
 #include "Content/Tables/Rules/Rules.h"
-
 #include "Game/Table/Opening.h"
 
 namespace fizz::content {
@@ -78,24 +77,6 @@ void CheckOpening(Checker& check, Steps steps)
     check.That(steps[0], purchases.Count(CounterId) > 0, "a counter must be bought before a product is ready");
 }
 
-void CheckTutorial(Checker& check, Steps steps)
-{
-    const auto counter = std::ranges::find(steps, opening::Counter, &Step::ValueId1);
-    const Step& spot = RowAt(steps, counter == steps.end() ? -1 : counter->UnlockLevel - 1);
-    check.That(steps[0], spot.ValueId1 == 0 && spot.UnlockCost > 0,
-               "a tutorial spot that costs more than 0 must unlock the counter");
-    check.That(steps[0], Purchases(steps).Count(opening::TrashCan) > 0, "the first stage must start with a trash can");
-
-    const auto expect = [&](int index, int value, int count, std::string_view what) {
-        const MissionTableData& row = check.Get<StageMissionTable>().GetData(index);
-        check.That(steps[0], row.ConditionValue == value && row.ConditionCount == count, "mission {} must be {}", index,
-                   what);
-    };
-    expect(opening::CleanMission, opening::TrashCan, opening::LitterCount, "to bin the two pieces of litter");
-    expect(opening::CounterMission, opening::Counter, 1, "to buy the counter");
-    expect(opening::BoatMission, opening::Boat, 1, "to buy the boat");
-}
-
 void CheckStaffStep(Checker& check, Steps steps, const Step& step)
 {
     check.Key<NPCTable>(step, step.ValueId1);
@@ -132,9 +113,6 @@ void CheckSteps(Checker& check, Steps steps)
         }
     }
     CheckOpening(check, steps);
-    if (steps[0].Stage == opening::Stage) {
-        CheckTutorial(check, steps);
-    }
 }
 
 void CheckStageHasRows(Checker& check, const MapThemaTableData& thema, int stage)
