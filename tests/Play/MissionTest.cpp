@@ -89,6 +89,9 @@ TEST_F(MissionPlay, TheOpenDailyListRenewsOnResume)
 
         Run("away 86400");
         EXPECT_FALSE(Shows("Done"));
+        if (OpenPopups().back() == "PopupOfflineReward") {
+            drive::Bot::TopPopup()->ClosePopup();
+        }
     }
 }
 
