@@ -1,6 +1,7 @@
 #include "App/Registries.h"
 
 #include "Game/Character/Templates/CharacterTemplates.h"
+#include "Game/Character/Templates/StaffTemplates.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/Templates/EffectTemplates.h"
@@ -30,6 +31,7 @@ void RegisterAssets()
     RegisterFacilityTemplates(prefabs);
     RegisterEffectTemplates(prefabs);
     RegisterCharacterTemplates(prefabs);
+    RegisterStaffTemplates(prefabs);
     RegisterMenuTemplates(prefabs);
     RegisterMailTemplates(prefabs);
     RegisterCostumeTemplates(prefabs);

@@ -67,6 +67,17 @@ void Chaser::SetDestination(const Node& destination)
     }
 }
 
+Wait Chaser::UntilStopped() const
+{
+    return WaitWhile([this] { return _isMoving; });
+}
+
+Routine Chaser::WalkTo(Ref<Node> place)
+{
+    SetDestination(*place);
+    co_await UntilStopped();
+}
+
 void Chaser::SetWayPoints()
 {
     _wayPoints.clear();

@@ -39,6 +39,10 @@ public:
 protected:
     virtual void ReachProcess();
 
+    // For routines: the end of the walk under way, and a whole walk.
+    Wait UntilStopped() const;
+    Routine WalkTo(Ref<Node> place);
+
     // Runs in every step in which the bird has moved, and chooses its animation.
     virtual void OnStep(Vec2 direction);
 

@@ -9,6 +9,7 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/InGame/GameEventManager.h"
+#include "Game/InGame/HireManager.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LocalPushManager.h"
@@ -31,7 +32,7 @@ void GameScene::Start()
     LocalPushManager::Init();
     LocalPushManager::RemoveAllNotification();
     MissionManager::InitManager();
-    // TODO(staff): HireManager::InitManager.
+    HireManager::InitManager();
     StartRoutine(BootProcess());
 }
 

@@ -3,8 +3,11 @@
 #include "Engine/Navigation/NavSurface.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
+#include "Game/Character/Staff.h"
+#include "Game/Character/Staff_Guard.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/ResourcesLoader.h"
+#include "Game/InGame/HireManager.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/KenroSdk/Event.h"
@@ -65,7 +68,12 @@ void GameScene::ClearScene()
     for (const Ref<Customer>& customer : currentCustomers) {
         customer->Kill(true);
     }
-    // TODO(staff): Kill(true) every staff member and the guard.
+    for (const Ref<Staff>& staff : currentStaffs) {
+        staff->Kill(true);
+    }
+    if (currentStaffGuard) {
+        currentStaffGuard->Kill(true);
+    }
     currentCustomers.clear();
     currentStaffs.clear();
     currentStaffGuard = nullptr;
@@ -90,7 +98,7 @@ void GameScene::BuildStage(const Template& build, int stageIndex, bool isNext, b
     UIManager::Instance()->ResetStageUI();
     MissionManager::Instance()->InitPeriodicMission();
     MissionManager::Instance()->InitStageMission();
-    // TODO(staff): HireManager::InitStageInfo.
+    HireManager::Instance()->InitStageInfo();
     // TODO(upgrades): PopupManager::InitPopup.
     currentStage = Instantiate(build, node()).Get<StageObject>();
     _isSwitchingStage = false;

@@ -57,7 +57,8 @@ private:
         std::map<int, Ref<Staff>> staffByLevel;
     };
 
-    void Awake() override;
+    void OnApplicationPause(bool isPaused) override { OnPause(isPaused); }
+    void OnApplicationQuit() override { OnPause(true); }
 
     Routine ADStaffTimeProcess();
     void SetRemainTime(Slot slot, int64_t seconds);
@@ -67,6 +68,7 @@ private:
     std::map<Slot, int64_t> _hireTimeDic;
     std::map<Slot, Callback<int>> _hireTimeActionDic;
     RoutineHandle _timeProcess;
+    bool _isPaused = false;
     bool _isADPlaying = false; // At the last pause.
 };
 

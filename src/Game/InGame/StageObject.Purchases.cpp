@@ -7,6 +7,7 @@
 #include "Game/InGame/Bubbles/PurchaseBubble.h"
 #include "Game/InGame/Facilitys/FacilityEmploy.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/InGame/HireManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -115,7 +116,7 @@ void StageObject::AddPurchased(FacilityBase& facility, int level, bool isLoad)
 
     auto* employer = dynamic_cast<FacilityEmploy*>(&facility);
     if (employer && employer->NpcIndex() > 0 && !employFacilityDic.contains(employer->NpcIndex())) {
-        // TODO(staff): HireManager::InitEmployInfo(*employer).
+        HireManager::Instance()->InitEmployInfo(*employer);
         employFacilityDic.emplace(employer->NpcIndex(), employer);
     }
 

@@ -120,6 +120,7 @@ Routine StageObject::SetStageData()
     scene->UpdateNavMesh();
     co_await WaitWhile(isBuilding);
 
+    _hasLoaded = true;
     stageLoadCallback();
     StartRoutine(AddCustomerProcess());
 }

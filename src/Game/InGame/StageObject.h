@@ -150,7 +150,14 @@ public:
     // Dresses a customer as the NPC table's customers are, and draws it a colour that no NPC has. Arrivals do neither.
     static BirtColorType GetCustomerColor(Customer& customer);
 
-    // TODO(staff): SpawnStaffForFacility, SpawnStaffForUpgrade, and the empty EmployStaff and SetHireNpc.
+    // Staff for good: at a point, at a level's facility, or at the player. Restored staff start once the stage has loaded.
+    void SpawnStaff(int npcIndex, Node& waitPoint, bool isLoad);
+    void SpawnStaffForFacility(int level, bool isLoad);
+    void SpawnStaffForUpgrade(int npcIndex, bool isLoad);
+
+    // These do nothing: hiring goes through HireManager.
+    void EmployStaff(int /*npcIndex*/, bool /*isSuper*/, int64_t /*duration*/, Callback<float> /*durationCB*/ = {}) {}
+    void SetHireNpc(int /*productIndex*/, int /*npcIndex*/, FacilityEmploy& /*employ*/) {}
 
 private:
     // StageObject.cpp
@@ -189,6 +196,7 @@ private:
     tsl::ordered_map<int, std::vector<int>> _unlockLevels; // The levels that a level's purchase offers.
     std::map<FacilityType, std::vector<Ref<FacilityBase>>> _purchasedLevels;
     std::vector<int> _purchasableLevels;
+    bool _hasLoaded = false;
     bool _hasStarted = false;
 
     int _displayFacilityCount = 0;

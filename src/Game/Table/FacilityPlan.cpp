@@ -34,6 +34,21 @@ FacilityPlan ShelfPlan()
     return plan;
 }
 
+FacilityPlan StaffRoomPlan()
+{
+    FacilityPlan plan = Freestanding(FacilityType::Staff, {1.8f, 0.8f});
+    plan.standingPlaces = {{0, -0.62f}, {-0.9f, -0.62f}, {0.9f, -0.62f}};
+    return plan;
+}
+
+// Its zone stays after the purchase, so it lies in front of the balloon.
+FacilityPlan GatePlan()
+{
+    FacilityPlan plan = Freestanding(FacilityType::NextStage, {1.2f, 0.4f});
+    plan.purchaseZone = PurchaseZoneAt({0, -1.05f});
+    return plan;
+}
+
 // The inputs' trays stand to the left of the table, and the output's to the right.
 FacilityPlan MachinePlan(bool hasSecondInput)
 {
@@ -94,13 +109,13 @@ FacilityPlan PlanOf(FacilityKind kind)
     case Flour:
         return Freestanding(FacilityType::Farm, {2.5f, 0.45f});
     case StaffRoom:
-        return Freestanding(FacilityType::Staff, {1.8f, 0.8f});
+        return StaffRoomPlan();
     case Atm:
         return Freestanding(FacilityType::ATM, {0.9f, 0.4f});
     case VipSpot:
         return Freestanding(FacilityType::VIPCustomer, {2.5f, 0.6f});
     case Gate:
-        return Freestanding(FacilityType::NextStage, {1.2f, 0.4f});
+        return GatePlan();
     case TutorialSpot:
         return {.purchaseZone = PurchaseZoneAt({0, 0})};
     }

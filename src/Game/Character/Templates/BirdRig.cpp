@@ -54,9 +54,11 @@ void AddFace(BirdBody& body, Node& face)
     AddSlot(body.headPartSprites, PartType::Cloth_Mouth, face, Beak);
 }
 
-void AddTrunk(BirdBody& body, Node& trunk, const std::string& art)
+void AddTrunk(BirdBody& body, Node& trunk, BirtColorType type)
 {
-    const bool isPear = art.starts_with("Bird_Base_2");
+    // Of the two plain bodies the first is the player's, and the second the guard's, in uniform.
+    const std::string art = type == BirtColorType::Bird_Base_2 ? "Bird_Guard" : ToString(type);
+    const bool isPear = ToString(type).starts_with("Bird_Base_2");
     const Vec2 crownAt{1, isPear ? 96 : 88};
     constexpr Vec2 Neck{-11, 38};
 
@@ -94,7 +96,7 @@ BirdBody& BuildBirdRig(Node& parent, BirtColorType type)
     Node& rider = AddJoint(node, Joint::Rider);
     AddPiece(rider, Joint::FarFoot, "Bird_Foot", {-11, 14});
     AddPiece(rider, Joint::NearFoot, "Bird_Foot", {13, 14});
-    AddTrunk(body, AddJoint(rider, Joint::Trunk), ToString(type));
+    AddTrunk(body, AddJoint(rider, Joint::Trunk), type);
     body.spawnFrontPos = AddJoint(node, ToString(PartType::Part_Vehicle_Front));
 
     AddHiddenPiece(node, Joint::Snore, "Fx_Zzz", {-40, 95});

@@ -47,11 +47,11 @@ void PurchaseBubble::Init(FacilityBase& facility)
     ShowAt(facility.PurchaseTransform());
 }
 
-void PurchaseBubble::InitForNextStage(Vec2 position)
+void PurchaseBubble::InitForNextStage(Node& zone)
 {
     EmptyGauge();
     SetPurchaseIcon({.ContentType = StepContent::NextStage});
-    ShowAt(position);
+    ShowAt(zone);
 }
 
 void PurchaseBubble::SetPurchaseIcon(const StageTableData& step)

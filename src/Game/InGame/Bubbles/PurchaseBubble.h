@@ -20,7 +20,7 @@ public:
 
     // Becomes that facility's bubble.
     void Init(FacilityBase& facility);
-    void InitForNextStage(Vec2 position);
+    void InitForNextStage(Node& zone);
 
     void SetGuageMaxCost(BigInt maxCost) { _maxCost = std::move(maxCost); }
     void SetGuageRemainCost(const BigInt& remainCost);

@@ -5,6 +5,9 @@
 
 namespace fizz {
 
+class Staff;
+struct HireTerms;
+
 // A facility whose product has a staff role: a shelf or a machine.
 class FacilityEmploy : public FacilityBase {
 public:
@@ -19,7 +22,11 @@ public:
     virtual int OutputStackerMaxCount() const { return 0; }
     virtual int OutputStackerCurrentCount() const { return 0; }
 
-    // TODO(staff): all employing: EmployNPC, EmploySuperNPC, ShowHireEffect, and cancelling a placement in KillCB.
+    // Hires a bird of its role; null when it has none. The bird appears a moment later, unless it is fired first.
+    Staff* EmployNPC(HireTerms terms);
+    Staff* EmploySuperNPC();
+
+    void KillCB() override;
 
 protected:
     void InitProcess() override;
@@ -27,7 +34,9 @@ protected:
 
 private:
     void LookUpNpc();
+    void PlaceHire(Staff& staff, HireTerms terms);
 
+    std::vector<Ref<Staff>> _arrivals; // Hired, and not placed yet.
     int _npcIndex = 0;
 };
 

@@ -53,6 +53,8 @@ ProductStacker& AddStack(Node& parent, std::initializer_list<Vec2> columns, floa
 FacilityBase& BuildCounter(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildShelf(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildTrashCan(Node& parent, const FacilityPlacement& placement);
+FacilityBase& BuildStaffRoom(Node& parent, const FacilityPlacement& placement);
+FacilityBase& BuildGate(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildMachine(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildFarm(Node& parent, const FacilityPlacement& placement);
 

@@ -40,10 +40,12 @@ FacilityBase& BuildFacility(Node& parent, const FacilityPlacement& placement)
         return BuildMachine(parent, placement);
     case FacilityType::Farm:
         return BuildFarm(parent, placement);
-    // TODO(staff): case FacilityType::Staff: return BuildStaffRoom(parent, placement).
+    case FacilityType::Staff:
+        return BuildStaffRoom(parent, placement);
+    case FacilityType::NextStage:
+        return BuildGate(parent, placement);
     // TODO(boosts): case FacilityType::ATM: return BuildAtm(parent, placement).
     // TODO(vip): case FacilityType::VIPCustomer: return BuildVipSpot(parent, placement).
-    // TODO(missions): case FacilityType::NextStage: return BuildGate(parent, placement).
     case FacilityType::None:
         return BuildTutorialSpot(parent, placement);
     default:

@@ -21,6 +21,7 @@ const std::map<std::string, Purchase, std::less<>> Fixtures{
     {"Atm", {FacilityKind::Atm}},
     {"VipSpot", {FacilityKind::VipSpot, 1, FacilityId::VipSpot}},
     {"Gate", {FacilityKind::Gate, StepContent::NextStage}},
+    {"Guard", {FacilityKind::StaffRoom, StepContent::Staff, 33001}},
     {"TutorialSpot", {FacilityKind::TutorialSpot}},
 };
 
