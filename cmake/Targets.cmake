@@ -40,5 +40,9 @@ function(fizz_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE fizz-test-support ${arg_USES})
     fizz_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
+    # A suite whose name begins with LongRun has the label "long".
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${name} ${discovery} TEST_FILTER "-LongRun*")
+    gtest_discover_tests(${name} ${discovery} TEST_FILTER "LongRun*" PROPERTIES LABELS long)
 endfunction()

@@ -106,9 +106,9 @@ protected:
     }
 };
 
-using LongStaffing = Staffing;
+using LongRunStaffing = Staffing;
 
-TEST_F(LongStaffing, AMartRunsItselfForAnHour)
+TEST_F(LongRunStaffing, AMartRunsItselfForAnHour)
 {
     ExpectMartRunsItself(102, 6, 600);
 }

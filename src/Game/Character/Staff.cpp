@@ -40,7 +40,9 @@ void Staff::ShowHireEffect(Ref<Node> point, Callback<> callback)
             callback();
         }
     };
-    EffectManager::Instance()->ShowVFX(VFX_Type::VFX_Spawn_NPC, point->Position())->InsertCallback(AppearSeconds, appear);
+    EffectManager::Instance()
+        ->ShowVFX(VFX_Type::VFX_Spawn_NPC, point->Position())
+        ->InsertCallback(AppearSeconds, appear);
 }
 
 void Staff::Awake()

@@ -11,6 +11,7 @@
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/CharacterTables.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -118,7 +119,8 @@ void Staff_Guard::UpdateSpeed()
 
 void Staff_Guard::ShowDuration()
 {
-    // TODO(boosts): guardADMain's text: "∞" once CEOHangOutPackageIndex is bought, else ConvertTimeToUnit(duty, false, 1).
+    // TODO(boosts): guardADMain's text: "∞" once CEOHangOutPackageIndex is bought, else ConvertTimeToUnit(duty, false,
+    // 1).
 }
 
 Routine Staff_Guard::SetGuardEnable()
@@ -135,7 +137,8 @@ void Staff_Guard::SetGuardADEnable(bool isEnable)
     _adBubble->node().SetActive(isEnable);
     SetBubblePosition();
     effectStarUp->SetActive(isEnable);
-    // TODO(boosts): UIManager's guardADMain: SetEnable(isEnable); show buffAdObject.
+    // TODO(boosts): UIManager's guardADMain: SetEnable(isEnable).
+    UIManager::Instance()->buffAdObject->SetActive(true);
 
     _guardADProcess.Stop();
     _guardADProcess = StartRoutine(GuardADProcess());
@@ -194,7 +197,7 @@ void Staff_Guard::RunGuardWorkProcess()
     _guardWorkProcess.Stop();
     _guardWorkProcess = StartRoutine(GuardWorkProcess());
     SetGuardADEnable(false);
-    // TODO(hud): UIManager::RefreshReddot(Employment, 0, false).
+    UIManager::Instance()->RefreshReddot(ReddotType::Employment);
 }
 
 Routine Staff_Guard::GuardWorkProcess()

@@ -59,9 +59,10 @@ void HireManager::InitEmployInfo(FacilityEmploy& employ)
     if (group <= 0 || _hireInfoDic.contains(productIndex)) {
         return;
     }
-    const HireInfo& info = _hireInfoDic[productIndex] = {.employ = employ,
-                                                         .npcIndex = isStocked ? product.DisplayNpc : product.MakeNpc,
-                                                         .hireCount = GetTable<ProductHireTable>().GroupSize(group) + 1};
+    const HireInfo& info =
+        _hireInfoDic[productIndex] = {.employ = employ,
+                                      .npcIndex = isStocked ? product.DisplayNpc : product.MakeNpc,
+                                      .hireCount = GetTable<ProductHireTable>().GroupSize(group) + 1};
     for (int level = 0; level < info.hireCount; ++level) {
         RemainHire(productIndex, info.npcIndex, level);
     }

@@ -150,7 +150,8 @@ public:
     // Dresses a customer as the NPC table's customers are, and draws it a colour that no NPC has. Arrivals do neither.
     static BirtColorType GetCustomerColor(Customer& customer);
 
-    // Staff for good: at a point, at a level's facility, or at the player. Restored staff start once the stage has loaded.
+    // Staff for good: at a point, at a level's facility, or at the player. Restored staff start once the stage has
+    // loaded.
     void SpawnStaff(int npcIndex, Node& waitPoint, bool isLoad);
     void SpawnStaffForFacility(int level, bool isLoad);
     void SpawnStaffForUpgrade(int npcIndex, bool isLoad);
