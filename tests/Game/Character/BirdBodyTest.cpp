@@ -73,7 +73,8 @@ TEST_F(BirdBodyTest, EveryColourHasABodyAndOfTwoOnTheirWayTheNewerWins)
         bodies.SetBirdColor(ToString(type));
         Step(2);
         ASSERT_EQ(bodies.node().Children().size(), 1u);
-        EXPECT_EQ(bodies.currentBirdBody->crestSprite->sprite.Name(), type == BirtColorType::Bird_Base_2 ? "Bird_Guard_Crest" : ToString(type) + "_Crest");
+        EXPECT_EQ(bodies.currentBirdBody->crestSprite->sprite.Name(),
+                  type == BirtColorType::Bird_Base_2 ? "Bird_Guard_Crest" : ToString(type) + "_Crest");
     }
 }
 
