@@ -12,6 +12,7 @@
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/CharacterTables.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -82,7 +83,7 @@ void Staff_Guard::InitGuard()
     StartRoutine(SetGuardEnable());
 
     EffectManager::Instance()->ShowVFX(VFX_Type::VFX_Spawn_NPC, node().Position());
-    // TODO(tutorial): TutorialManager::ShowTutorial_UI(Guard, no target, blocking, no arrow, no popup).
+    TutorialManager::Get().ShowTutorial_UI(TutorialStep::Guard, {}, true);
 }
 
 void Staff_Guard::SetGuardData(const NPCTableData& npc)

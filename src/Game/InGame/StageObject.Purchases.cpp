@@ -6,8 +6,8 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/Bubbles/PurchaseBubble.h"
 #include "Game/InGame/Facilitys/FacilityEmploy.h"
-#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/InGame/HireManager.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {

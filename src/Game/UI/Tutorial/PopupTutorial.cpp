@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Widgets/Button.h"
+#include "Game/Character/Staff_Guard.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/UI/Hud/Joystick.h"
@@ -28,7 +29,9 @@ void TutorialPopupElement::ShowTutorialElement(TutorialStep step)
     TutorialManager::Get().ClearTutorial(step);
     if (step == TutorialStep::Guard) {
         UserData::Instance().userShopData.InitPackages();
-        // TODO(staff): if there is one, GameScene::Instance()->currentStaffGuard->GuardTryAD();
+        if (const Ref<Staff_Guard> guard = GameScene::Instance()->currentStaffGuard) {
+            guard->GuardTryAD();
+        }
     }
 }
 
