@@ -10,6 +10,7 @@
 #include "Game/Core/FrameManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Templates/CostumeTemplates.h"
+#include "Game/InGame/Templates/VipPopup.h"
 #include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
@@ -49,6 +50,7 @@ void BuildScreens(Node& root, GameScene& game)
     BuildMenuPopups(popups);
     BuildCloudPopups(popups);
     BuildMailPopups(popups);
+    BuildVipPopup(popups);
     BuildDrawPopups(popups);
     BuildWardrobePopups(popups);
     BuildEnhancementPopups(popups);

@@ -18,6 +18,7 @@ Commands Commands::All()
     AddRewardPopups(commands);
     AddTutorialPopups(commands);
     AddServicePopups(commands);
+    AddVipPopups(commands);
     AddCostumePopups(commands);
     AddMenuPopups(commands);
     return commands;

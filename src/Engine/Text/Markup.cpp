@@ -2,8 +2,11 @@
 
 #include "Engine/Base/Parse.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace fizz {
 namespace {
@@ -76,6 +79,12 @@ Markup Markup::Parse(std::string_view source, float fontSize)
 const Markup::Span& Markup::SpanAt(size_t byte) const
 {
     return *std::prev(std::ranges::upper_bound(spans, byte, {}, &Span::start));
+}
+
+std::string Colored(std::string_view text, Color color)
+{
+    const auto byte = [](float channel) { return std::lround(channel * 255); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
 }
 
 } // namespace fizz

@@ -27,4 +27,7 @@ struct Markup {
     const Span& SpanAt(size_t byte) const;
 };
 
+// The text between the tags of that colour.
+std::string Colored(std::string_view text, Color color);
+
 } // namespace fizz

@@ -5,12 +5,14 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/Bubbles/ADBubble.h"
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/CharacterTables.h"
+#include "Game/UI/Buttons/ADMain.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UserData/UserData.h"
@@ -71,7 +73,7 @@ void Staff_Guard::InitGuard()
     user.AddBuffChangeCallback(BuffType::GuardSpeed, this, &Staff_Guard::UpdateSpeed, true);
     user.AddBuffChangeCallback(BuffType::StaffSpeed, this, &Staff_Guard::UpdateSpeed);
     user.AddBuffChangeCallback(BuffType::GuardDuration, this, &Staff_Guard::ShowDuration, true);
-    // TODO(boosts): UIManager's guardADMain: SetData(ADData(), {this, &Staff_Guard::GuardTryAD}).
+    UIManager::Instance()->guardADMain->SetData(ADData(), Callback<>{this, &Staff_Guard::GuardTryAD});
 
     _adBubble = WorldBubble::Take<ADBubble>(KEY_ADBubble);
     _adBubble->Init(GameConfig::Time_Guard_Pretime());
@@ -105,7 +107,7 @@ void Staff_Guard::Kill(bool killByScene)
     user.RemoveBuffChangeCallback(BuffType::StaffSpeed, this, &Staff_Guard::UpdateSpeed);
     user.RemoveBuffChangeCallback(BuffType::GuardDuration, this, &Staff_Guard::ShowDuration);
     _guardADEnable = false;
-    // TODO(boosts): UIManager's guardADMain: SetEnable(false).
+    UIManager::Instance()->guardADMain->Clear();
     WorldBubble::Release(_adBubble, KEY_ADBubble);
     Chaser::Kill(false);
     PrefabManager::Instance()->KillPrefab(KEY_Staff_Guard, node());
@@ -120,8 +122,9 @@ void Staff_Guard::UpdateSpeed()
 
 void Staff_Guard::ShowDuration()
 {
-    // TODO(boosts): guardADMain's text: "∞" once CEOHangOutPackageIndex is bought, else ConvertTimeToUnit(duty, false,
-    // 1).
+    const bool isEndless = UserData::Instance().userShopData.IsPurchased(GameConfig::CEOHangOutPackageIndex);
+    UIManager::Instance()->guardADMain->SetText(
+        isEndless ? "∞" : GameUtil::ConvertTimeToUnit(int(BuffedDuration()), false, 1));
 }
 
 Routine Staff_Guard::SetGuardEnable()
@@ -138,7 +141,8 @@ void Staff_Guard::SetGuardADEnable(bool isEnable)
     _adBubble->node().SetActive(isEnable);
     SetBubblePosition();
     effectStarUp->SetActive(isEnable);
-    // TODO(boosts): UIManager's guardADMain: SetEnable(isEnable).
+    UIManager::Instance()->guardADMain->SetEnable(isEnable);
+    UIManager::Instance()->buffAdObject->SetActive(true);
     UIManager::Instance()->buffAdObject->SetActive(true);
 
     _guardADProcess.Stop();

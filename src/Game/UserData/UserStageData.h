@@ -69,7 +69,7 @@ public:
     Sprite GetFavorateProductIcons() const;
 
     // Both kinds of listener are given the index of the product that was unlocked or repriced.
-    Callback<int> currentProductChangeCallback;
+    Signal<int> currentProductChangeCallback;
     template <class Owner, class F>
     void AddProductPriceChangeCallback(int productIndex, Owner* owner, F handler, bool invokesOnce = false)
     {

@@ -10,6 +10,7 @@ Chores Chores::All()
     AddPurchaseChores(chores);
     AddMartChores(chores);
     AddMissionChores(chores);
+    AddVipChores(chores);
     return chores;
 }
 

@@ -59,5 +59,6 @@ private:
 void AddPurchaseChores(Chores& chores);
 void AddMartChores(Chores& chores);
 void AddMissionChores(Chores& chores);
+void AddVipChores(Chores& chores);
 
 } // namespace fizz::drive

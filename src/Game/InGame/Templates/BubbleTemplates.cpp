@@ -7,6 +7,7 @@
 #include "Game/InGame/Bubbles/ProductsBubble.h"
 #include "Game/InGame/Bubbles/PurchaseBubble.h"
 #include "Game/Table/FacilityPlan.h"
+#include "Game/Table/Offers.h"
 #include "Game/UI/Kit/Kit.h"
 
 namespace fizz {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::string_view Money = "UI_Icon_Money";
 constexpr Vec2 OverBird{0, 112};
-constexpr int LargestOrder = 6;
+constexpr Vec2 OverVip{0, 122};
 
 // A bubble's own node has no size: it is the point that the owner places.
 template <class T>
@@ -123,20 +124,37 @@ Node& BuildMachineBubble(Node& parent)
     return bubble.node();
 }
 
+void AddVipEntries(ProductsBubble& bubble, Node& column)
+{
+    for (int i = 0; i < LargestVipOrder; ++i) {
+        bubble.bubbles.emplace_back(BuildEntry(column, kit::font::Small));
+    }
+}
+
 Node& BuildVipBubble(Node& parent)
 {
     auto& bubble = Begin<VipBubble>(parent, "VipBubble");
-    Node& balloon = Balloon(bubble);
+    Node& balloon = Balloon(bubble, OverVip);
     Node& order = kit::Column(balloon, {.name = "Order", .gap = 2, .align = Anchor::Left});
-    for (int i = 0; i < LargestOrder; ++i) {
-        bubble.bubbles.emplace_back(BuildEntry(order, kit::font::Small));
-    }
+    AddVipEntries(bubble, order);
     bubble.productListObject = order;
     bubble.orderCompleteObject = kit::Hidden(kit::Icon(balloon, "Emote_Love", 56)).node();
     return bubble.node();
 }
 
 } // namespace
+
+ProductsBubble& BuildVipOrderList(Node& parent)
+{
+    Node& plate = kit::Column(parent, {.name = "Order",
+                                       .gap = 2,
+                                       .padding = Padding{16, 10},
+                                       .align = Anchor::Left,
+                                       .sprite = kit::Surface::Outlined});
+    auto& list = kit::Hidden(plate).Add<ProductsBubble>();
+    AddVipEntries(list, plate);
+    return list;
+}
 
 void RegisterBubbleTemplates(PrefabManager& prefabs)
 {

@@ -52,6 +52,8 @@ ProductStacker& AddStack(Node& parent, std::initializer_list<Vec2> columns, floa
 // The builders of the kinds.
 FacilityBase& BuildCounter(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildShelf(Node& parent, const FacilityPlacement& placement);
+FacilityBase& BuildAtm(Node& parent, const FacilityPlacement& placement);
+FacilityBase& BuildVipSpot(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildTrashCan(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildStaffRoom(Node& parent, const FacilityPlacement& placement);
 FacilityBase& BuildGate(Node& parent, const FacilityPlacement& placement);

@@ -5,6 +5,7 @@
 #include "Game/InGame/Product.h"
 #include "Game/InGame/Templates/BubbleTemplates.h"
 #include "Game/InGame/Templates/FacilityParts.h"
+#include "Game/InGame/Templates/VipPopup.h"
 
 namespace fizz {
 namespace {
@@ -44,10 +45,12 @@ FacilityBase& BuildFacility(Node& parent, const FacilityPlacement& placement)
         return BuildStaffRoom(parent, placement);
     case FacilityType::NextStage:
         return BuildGate(parent, placement);
-    // TODO(boosts): case FacilityType::ATM: return BuildAtm(parent, placement).
-    // TODO(vip): case FacilityType::VIPCustomer: return BuildVipSpot(parent, placement).
     case FacilityType::None:
         return BuildTutorialSpot(parent, placement);
+    case FacilityType::ATM:
+        return BuildAtm(parent, placement);
+    case FacilityType::VIPCustomer:
+        return BuildVipSpot(parent, placement);
     default:
         return BeginFacility<FacilityBase>(parent, placement, {});
     }
@@ -57,6 +60,7 @@ void RegisterFacilityTemplates(PrefabManager& prefabs)
 {
     prefabs.RegisterPrefab(KEY_Product, BuildProduct, ProductsInAdvance);
     RegisterBubbleTemplates(prefabs);
+    RegisterVipTemplates(prefabs);
     for (const MachineModel model : EnumValues<MachineModel>()) {
         Engine::Get().assets().RegisterTemplate(
             fmt::format("Machines/Common/{}", int(model)),

@@ -51,7 +51,11 @@ void StageMissionProgress::InitProgress()
     groupComplete->SetActive(mission == nullptr);
     SetGroupCompleteText();
     Follow(mission);
-    // TODO(boosts): UIManager::StartBonusMoney when there is a mission and it is in Progress, else StopBonusMoney.
+    if (mission && mission->State() == MissionState::Progress) {
+        UIManager::Instance()->StartBonusMoney();
+    } else {
+        UIManager::Instance()->StopBonusMoney();
+    }
 }
 
 void StageMissionProgress::SetGroupCompleteText()
@@ -82,7 +86,9 @@ void StageMissionProgress::Redraw()
     gotoButton->ChangeColor(isReady ? CommonButtonColor::GREEN : CommonButtonColor::YELLOW);
     rewardArrow->SetActive(isReady);
     glowEffect->SetActive(!isReady && UserData::Instance().userStageData.stageIndex == StageId(1, 1));
-    // TODO(boosts): when isReady, UIManager::StopBonusMoney.
+    if (isReady) {
+        UIManager::Instance()->StopBonusMoney();
+    }
 }
 
 void StageMissionProgress::OnClickGotoButton()

@@ -4,15 +4,13 @@
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/GameUtil.h"
-#include "Game/InGame/Facilitys/FacilityBase.h"
-#include "Game/InGame/StageObject.h"
+#include "Game/InGame/Vip/FacilityVIPCustomer.h"
 
 namespace fizz {
 
 void NoticeBubble::Init(Ref<Node> targetTransform, Sprite iconSprite)
 {
-    const Ref<StageObject> stage = StageObject::Current();
-    _facilityVIP = stage ? stage->FindFacility(VipSpotKey) : nullptr;
+    _facilityVIP = FacilityVIPCustomer::Current();
     _targetTransform = targetTransform;
     button->onClick.ConnectOnce(this, &NoticeBubble::MoveCamera);
     node().SetActive(true);
@@ -29,8 +27,9 @@ void NoticeBubble::MoveCamera()
     if (!_facilityVIP) {
         return;
     }
-    // TODO(vip): only while the FacilityVIPCustomer's car has not landed (_isMoveComplete is false).
-    CameraManager::Instance()->AddUniqueCameraEvent(_targetTransform);
+    if (!_facilityVIP->IsMoveComplete()) {
+        CameraManager::Instance()->AddUniqueCameraEvent(_targetTransform);
+    }
     if (productsBubble) {
         productsBubble->SetActive(!productsBubble->IsActive());
     }

@@ -22,7 +22,7 @@ public:
     void SetVIPTime(int remainTime);
 
 private:
-    Ref<class FacilityBase> _facilityVIP;
+    Ref<class FacilityVIPCustomer> _facilityVIP;
     Ref<Node> _targetTransform;
 };
 

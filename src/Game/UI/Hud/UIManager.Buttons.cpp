@@ -48,8 +48,7 @@ void UIManager::InitFeatureButtons()
     // TODO(shop): [] { Popups().ShowShopPopup(0, false); }
     shopManagementButton->SetOnClickCallBack({});
     costumesButton->SetOnClickCallBack([] { Popups().ShowCostumePopup(); });
-    // TODO(vip): [] { Popups().ShowVIPCustomerPopup(); }
-    vipButton->SetOnClickCallBack({});
+    vipButton->SetOnClickCallBack([] { Popups().ShowVIPCustomerPopup(); });
     // TODO(upgrades): [] { Popups().ShowStageListPopup(); }
     stageListButton->SetOnClickCallBack({});
     dailyMissionButton->SetOnClickCallBack([] { Popups().ShowPeriodicMissionListPopup(); },

@@ -46,7 +46,7 @@ void UIManager::Init()
     joystick->Init();
     InitNotice();
     // TODO(shop): meowBankButton->Init(true);
-    // TODO(boosts): InitADProcess();
+    InitADProcess();
     PopupManager::Instance()->ResetStagePopups();
 }
 
@@ -55,7 +55,7 @@ void UIManager::InitOnce()
     InitShopButtons();
     InitFeatureButtons();
     InitOlderButtons();
-    // TODO(boosts): SetAdButtons(); wire rewardBoostButton; hide it, adMains and bonusMoneyButton.
+    InitOffers();
     InitMainReddot();
 }
 

@@ -5,8 +5,11 @@
 #include "Game/Core/SceneSingleton.h"
 #include "Game/UI/Hud/Reddot.h"
 
+#include <map>
+
 namespace fizz {
 
+class ADMain;
 class Button;
 class HUDButton;
 class Label;
@@ -118,6 +121,7 @@ public:
 
     // Notices: UIManager.Notices.cpp. One for the VIP, and one for each of the stage's issues.
     Ref<NoticeBubble> vipNoticeBubble;
+    Ref<class ProductsBubble> vipProductBubble;
     std::vector<Ref<NoticeBubble>> noticeBubbles;
     void AddNotice(int issueIndex, Ref<Node> targetTransform, Sprite iconSprite);
     void RemoveNotice(int issueIndex);
@@ -151,6 +155,30 @@ public:
     void DeActiveMeowBankTutorialEffect() { meowBankUnlockEffect->SetActive(false); }
 
     // Boosts, advertisement offers and bonus money: UIManager.Boosts.cpp.
+    std::vector<Ref<ADMain>> adBuffButtons;
+    Ref<Node> buffAlramObj; // Shown while one of those is idle.
+    Ref<ADMain> autoADMain; // Nothing shows this one; the next two belong to the guard and the ATM.
+    Ref<ADMain> guardADMain;
+    Ref<ADMain> atmADMain;
+    Ref<Button> rewardBoostButton;
+    Ref<Node> rewardBoostReddot;
+    Ref<Node> rewardBoostRemainTimeObject;
+    Ref<Label> rewardBoostReaminTimeText;
+    Ref<class BonusMoneyButton> bonusMoneyButton;
+    // Once the tutorial's guard has been met: the reward boost is offered anew, and the rotating offers start again.
+    void InitADProcess();
+    // A buff for that many seconds of game time, in place of a boost of the same buff.
+    void AddBoostProcess(int buffIndex, int buffValue, int duration);
+    void KillAutoADBoostProcess(int buffType);
+    bool IsADBuffGroupOpen() const;
+    void StartADBuffTimeWarning();
+    void EndADBuffTimeWarning();
+    // While a mission drags on, bonus money is offered now and then, until it is taken.
+    void StartBonusMoney();
+    void StopBonusMoney();
+    // The older HUD's boosts, which nothing binds.
+    std::vector<Ref<ADMain>> buffADMains;
+    void SetBuffAd();
 
     // Package buttons: UIManager.Packages.cpp.
 
@@ -184,6 +212,19 @@ private:
     void InitNotice();
     void ShowNoticeBubble();
 
+    void InitOffers();
+    void SetAdButtons();
+    void BindBoost(ADMain& button, int adIndex, std::function<bool()> isGroupOpen);
+    void ActiveAlram();
+    static Routine AutoADBoostProcess(int buffIndex, int buffValue, int duration);
+    void InitAutoADMain();
+    Routine AutoADMainProcess(std::vector<int> offers);
+    void InitRewardBoost();
+    void ShowRewardBoost(bool isRunning);
+    void OnClickRewardBoost();
+    Routine RewardBoostProcess();
+    Routine BonusMoneyProcess();
+
     void InitOlderButtons();
     Routine IUnlockRoulette();
     Routine IUnlockCostumeShop();
@@ -193,6 +234,13 @@ private:
     BigInt _cacheMoneyAmount;
     BigInt _cacheGemAmount;
     std::vector<NoticeData> _currentNoticeData;
+
+    std::map<int, RoutineHandle> _boostBuffRoutineDic;
+    RoutineHandle _currentAutoADRoutine;
+    int _currentADIndex = 0; // The buff of the rotating offer whose turn it is.
+    RoutineHandle _rewardBoostRoutine;
+    int _rewardBoostRemainTime = 0;
+    RoutineHandle _bonusMoneyRoutine;
 };
 
 } // namespace fizz

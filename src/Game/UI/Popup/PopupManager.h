@@ -145,6 +145,9 @@ public:
     // TODO(upgrades): InitPopup and ResetThemaPopup.
 
     // The VIP: PopupManager.Vip.cpp.
+    Ref<class PopupVIPCustomer> popupVIPCustomer;
+    void ShowVIPCustomerPopup();
+    void CloseVIPCustomerPopup();
 
     // Costumes: PopupManager.Costume.cpp.
     Ref<class PopupGachaSelect> popupGachaSelect;

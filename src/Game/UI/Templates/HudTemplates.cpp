@@ -1,6 +1,8 @@
 #include "Game/UI/Templates/HudTemplates.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Game/InGame/Bubbles/ProductsBubble.h"
+#include "Game/InGame/Templates/BubbleTemplates.h"
 #include "Game/Mission/Screens/StageMissionProgress.h"
 #include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Text/Hud.h"
@@ -12,6 +14,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Progress/StageProgressBar.h"
 #include "Game/UI/Progress/StageProgressUI.h"
+#include "Game/UI/Templates/OfferButtons.h"
 
 namespace fizz {
 namespace {
@@ -95,6 +98,9 @@ void BuildLeftColumn(UIManager& ui)
 
     ui.vipNoticeBubble = BuildNotice(column, "VipNotice", "Hud_VipNotice",
                                      {.size = {EdgeButtonSize.x, 104}, .face = "Button_Violet", .caption = ""});
+    ui.vipProductBubble = BuildVipOrderList(ui.vipNoticeBubble->node());
+    ui.vipNoticeBubble->productsBubble = ui.vipProductBubble->node();
+    kit::detail::Pin(*ui.vipProductBubble->node().Get<Rect>(), Anchor::Right, Anchor::Left, {10, 0});
     for (int i = 0; i < NoticeCount; ++i) {
         ui.noticeBubbles.emplace_back(BuildNotice(column, fmt::format("Notice{}", i), "UI_Icon_Alert",
                                                   {.size = EdgeButtonSize, .face = "Button_Orange"}));
@@ -231,6 +237,7 @@ void BuildHud(UIManager& ui)
     BuildLeftColumn(ui);
     BuildRightColumn(ui);
     BuildTop(ui);
+    BuildOfferButtons(ui);
 }
 
 } // namespace fizz

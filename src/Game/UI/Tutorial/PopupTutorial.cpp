@@ -89,7 +89,7 @@ void PopupTutorial::ShowGuardTutorial()
         return OnStepEnd();
     }
     guardTutorial->ShowTutorialElement(TutorialStep::Guard);
-    // TODO(boosts): UIManager::Instance()->InitADProcess();
+    UIManager::Instance()->InitADProcess();
 }
 
 // Steering, then zooming. A finger that stays down counts as both touches.

@@ -1,14 +1,17 @@
 #include "Content/Tables/Rules/Rules.h"
 #include "Game/Table/Enums/Goods.h"
+#include "Game/Table/Offers.h"
 
 namespace fizz::content {
 
 void CheckAdvertisements(Checker& check)
 {
-    constexpr int Atm = 81001;
-    constexpr int Guard = 82001;
+    using namespace AdRow;
     constexpr int Hour = 3600;
 
+    for (const int index : {Atm, PlayerSpeed, StaffSpeed, Income, Customers, RewardBoost}) {
+        check.Whole<ADTable>(check.Get<ADTable>().Contains(index), "it must have the row {}", index);
+    }
     for (const auto& offer : check.Rows<ADTable>()) {
         check.OptionalSprite(offer, "UIIcon", offer.Icon);
         if (IsOneOf(offer.Index, Atm, Guard)) {
@@ -20,7 +23,7 @@ void CheckAdvertisements(Checker& check)
         if (offer.RewardType == ADTableData::BuffReward) {
             check.Key<BuffTable>(offer, offer.RewardId);
             check.That(offer, offer.RewardValue2 > 0 && offer.RewardValue2 < Hour, "a boost must last under an hour");
-            check.That(offer, offer.Index != 83004 || offer.RewardId != int(BuffType::ADBoosterRevenue),
+            check.That(offer, offer.Index != Income || offer.RewardId != int(BuffType::ADBoosterRevenue),
                        "it must not grant ADBoosterRevenue");
         } else if (offer.RewardType == ADTableData::NPCReward) {
             check.Key<NPCTable>(offer, offer.RewardId);

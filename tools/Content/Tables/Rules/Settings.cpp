@@ -1,4 +1,5 @@
 #include "Content/Tables/Rules/Rules.h"
+#include "Game/Table/Offers.h"
 
 namespace fizz::content {
 namespace {
@@ -57,6 +58,9 @@ void CheckValues(Checker& check)
     }
     atMost("Const_VIP_Customer_ProductType_Min", "Const_VIP_Customer_ProductType_Max");
     atMost("Const_VIP_Customer_ProductType_Max", "Const_VIP_Customer_ProductList_Max");
+    check.Whole<ConfigTable>(check.Setting("Const_VIP_Customer_ProductList_Max") <
+                                 check.Setting("Const_VIP_Customer_ProductType_Min") * (LargestVipOrder + 1),
+                             "a VIP's order must not hold more than {} kinds of product", LargestVipOrder);
     atMost("Const_Main_Camera_Min", "Const_Main_Camera_Default");
     atMost("Const_Main_Camera_Default", "Const_Main_Camera_Max");
 }
