@@ -58,7 +58,9 @@ void Rect::SetRule(const SizeRule& rule)
 {
     // Before and after, since it may be leaving its parent's layout or joining it.
     InvalidateSize();
-    _rule = rule;
+    if (std::exchange(_rule, rule).ignoresLayout != rule.ignoresLayout) {
+        _slotPoint.reset(); // Outside the layout it follows its anchor, away from its slot.
+    }
     InvalidateSize();
 }
 

@@ -63,6 +63,20 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndSkipsInactiveChildren)
     EXPECT_THAT(two.Size(), IsAt(250, 20));
 }
 
+TEST_F(LayoutTest, AChildThatRejoinsItsLayoutIsBackInItsSlot)
+{
+    Rect& column = AddRect(screen, {}, Fitted);
+    column.SetPivot(Anchor::Top);
+    column.node().Add<LineLayout>(Direction::Column, LineOptions{});
+    AddRect(column.node(), {80, 100});
+    Rect& last = AddRect(column.node(), {80, 100});
+    for (const bool ignoresLayout : {false, true, false}) {
+        last.SetRule({.ignoresLayout = ignoresLayout});
+        Step();
+    }
+    EXPECT_THAT(last.node().LocalPosition(), IsAt(0, -150));
+}
+
 TEST_F(LayoutTest, AHiddenColumnFitsItsChildrenAsTheyComeAndGo)
 {
     Rect& column = AddRect(screen, {}, Fitted);
