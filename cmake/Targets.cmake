@@ -39,6 +39,7 @@ function(fizz_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE fizz-test-support ${arg_USES})
+    target_compile_options(${name} PRIVATE -O0) # The time goes into what they call, and they compile twice as fast.
     fizz_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
 
     # A suite whose name begins with LongRun has the label "long".

@@ -9,6 +9,7 @@
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/InGame/HireManager.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/InGame/Tiles/TileController.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Service/LogManager.h"
@@ -176,6 +177,20 @@ bool GameScene::IsLastStage() const
 bool GameScene::IsCompleteAllStage() const
 {
     return IsLastTheme() && IsLastStage();
+}
+
+void GameScene::SetPlayerArea()
+{
+    if (!currentStage) {
+        return;
+    }
+    const auto [LB, LT, RB, RT] = currentStage->tileController->GetTileVertex();
+    const Vec2 top = RT + Vec2{0, playerPadding.max.y};
+    const std::array walls{LB - Vec2{playerPadding.min.x, 0}, RB + Vec2{playerPadding.max.x, 0}, top,
+                           LT - Vec2{0, playerPadding.min.y}, top};
+    for (size_t i = 0; i < std::min(walls.size(), playerAreaColliders.size()); ++i) {
+        playerAreaColliders[i]->SetPosition(walls[i]);
+    }
 }
 
 void GameScene::ScheduleNavMeshUpdate()

@@ -65,6 +65,12 @@ public:
     // The stage calls this once it is built. The run's first stage brings the offer of the offline earnings.
     void OnStageBuilt();
 
+    // Puts the player's walls (left, right, top, bottom, top) around the stage's floor. The mesh holds the bird
+    // without them, and the scene has none.
+    std::vector<Ref<Node>> playerAreaColliders;
+    Box playerPadding; // Left and bottom, right and top.
+    void SetPlayerArea();
+
     // The navigation mesh. Scheduled requests become one rebuild; UpdateNavMesh is dropped while one is running.
     void ScheduleNavMeshUpdate();
     void UpdateNavMesh();

@@ -2,6 +2,7 @@
 
 #include "Game/InGame/Bubbles/ProductsBubble.h"
 #include "Game/InGame/ColliderTrigger.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -35,7 +36,7 @@ void InhouseObject::SetActiveInhouse()
 
 void InhouseObject::ActiveInhouse()
 {
-    // TODO(unopened): PopupManager::ShowInhousePopup().
+    PopupManager::Instance()->ShowInhousePopup();
 }
 
 bool InhouseObject::RemainReward()

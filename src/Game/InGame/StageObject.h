@@ -65,6 +65,8 @@ public:
     std::vector<Ref<Node>> expansionEffectAnchors;
     Ref<Node> rightDecoParent;
     Ref<SpriteRenderer> tileSprite;
+    Ref<class TileController> tileController;
+    std::vector<Ref<class Section>> sectionList;
 
     // Filled by the build; read them freely.
     StageTypeTableData stageTypeData;

@@ -1,4 +1,8 @@
 #include "Drive/Commands.h"
+#include "Drive/Popups/Unopened.h"
+#include "Game/Costume/LookBook/PopupCostumeTable.h"
+#include "Game/Costume/PopupADCostume.h"
+#include "Game/Costume/Templates/CostumeTemplates.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -28,6 +32,12 @@ void AddCostumePopups(Commands& commands)
     };
     commands.popups["PopupGacha"] = [](PopupManager& popups) {
         popups.ShowGachaPopup(RareBox, 10, GoodsType::Dia, false);
+    };
+    commands.popups["PopupCostumeTable"] = [](PopupManager& popups) {
+        OpenUnopened<PopupCostumeTable>(popups, BuildLookBook, &PopupCostumeTable::ShowCostumeTablePopup);
+    };
+    commands.popups["PopupADCostume"] = [](PopupManager& popups) {
+        OpenUnopened<PopupADCostume>(popups, BuildADCostumeBank);
     };
     commands.popups["PopupCostume"] = &PopupManager::ShowCostumePopup;
     commands.popups["PopupCostumeBuffInfo"] = &PopupManager::ShowCostumeBuffInfoPopup;

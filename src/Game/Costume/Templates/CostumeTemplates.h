@@ -2,6 +2,7 @@
 
 namespace fizz {
 
+class Node;
 class PopupManager;
 class PrefabManager;
 
@@ -12,5 +13,9 @@ void RegisterCostumeTemplates(PrefabManager& prefabs);
 void BuildDrawPopups(PopupManager& popups);
 void BuildWardrobePopups(PopupManager& popups);
 void BuildEnhancementPopups(PopupManager& popups);
+
+// The game opens neither of these.
+Node& BuildLookBook(Node& parent);
+Node& BuildADCostumeBank(Node& parent);
 
 } // namespace fizz

@@ -3,6 +3,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Node.h"
+#include "Game/InGame/StageObject.h"
+#include "Game/InGame/Tiles/TileController.h"
 #include "Game/Table/StageLayout.h"
 
 namespace fizz {
@@ -88,8 +90,13 @@ void BuildGround(Node& stage, const StageLayout& layout)
     Node& ground = stage.AddChild("Ground");
     Lay(ground, "Land", layout.look.ground, {layout.world.min, {layout.world.max.x, layout.shoreLine + ShoreDrop}});
     BuildWater(ground.AddChild("Sea"), layout);
+    StageObject& object = *stage.Get<StageObject>();
+    object.tileController = ground.Add<TileController>();
+    object.tileController->tile = layout.land;
     for (const Box& deck : layout.decks) {
-        BuildDeck(ground.AddChild("Deck"), deck, layout.look.floor);
+        Node& section = ground.AddChild("Deck");
+        BuildDeck(section, deck, layout.look.floor);
+        object.sectionList.emplace_back(section.Add<Section>())->sectionSize = section.GetInChildren<SpriteRenderer>();
     }
     Node& fences = stage.AddChild("Fences");
     for (const StageLayout::Fence& fence : layout.fences) {
