@@ -22,6 +22,7 @@
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/MenuTemplates.h"
 #include "Game/UI/Templates/ScreenLayers.h"
+#include "Game/Upgrade/Templates/UpgradeTemplates.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/Templates/CloudTemplates.h"
 
@@ -56,6 +57,7 @@ void BuildScreens(Node& root, GameScene& game)
     BuildEnhancementPopups(popups);
     BuildMissionPopups(popups);
     BuildRewardPopups(popups);
+    BuildUpgradePopups(popups);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/MenuTemplates.h"
 #include "Game/UI/Templates/TutorialTemplates.h"
+#include "Game/Upgrade/Templates/UpgradeTemplates.h"
 
 namespace fizz {
 
@@ -39,6 +40,7 @@ void RegisterAssets()
     RegisterMissionTemplates(prefabs);
     RegisterRewardTemplates(prefabs);
     RegisterTutorialTemplates(prefabs);
+    RegisterUpgradeTemplates(prefabs);
     RegisterServiceTemplates(prefabs);
 }
 

@@ -17,6 +17,7 @@ Commands Commands::All()
     AddMissionPopups(commands);
     AddRewardPopups(commands);
     AddTutorialPopups(commands);
+    AddUpgradePopups(commands);
     AddServicePopups(commands);
     AddVipPopups(commands);
     AddCostumePopups(commands);

@@ -41,6 +41,7 @@ void AddGenericPopups(Commands& commands);
 void AddMissionPopups(Commands& commands);
 void AddRewardPopups(Commands& commands);
 void AddTutorialPopups(Commands& commands);
+void AddUpgradePopups(Commands& commands);
 void AddServicePopups(Commands& commands);
 void AddVipPopups(Commands& commands);
 void AddCostumePopups(Commands& commands);

@@ -17,6 +17,7 @@
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Loading.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -100,7 +101,7 @@ void GameScene::BuildStage(const Template& build, int stageIndex, bool isNext, b
     MissionManager::Instance()->InitPeriodicMission();
     MissionManager::Instance()->InitStageMission();
     HireManager::Instance()->InitStageInfo();
-    // TODO(upgrades): PopupManager::InitPopup.
+    PopupManager::Instance()->InitPopup();
     currentStage = Instantiate(build, node()).Get<StageObject>();
     _isSwitchingStage = false;
     CameraManager::Instance()->InitCamera();
@@ -157,7 +158,7 @@ Routine GameScene::NextStageProcess(bool isNextThema, bool isFastMove)
 
     Record() = {};
     if (isFastMove || isNextThema) {
-        // TODO(upgrades): PopupManager::ResetThemaPopup.
+        PopupManager::Instance()->ResetThemaPopup();
         Record().ChangeThemeIndex(isFastMove ? theme : theme + 1, true);
     }
     if (isFastMove || !isNextThema) {

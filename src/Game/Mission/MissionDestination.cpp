@@ -120,10 +120,10 @@ void MissionDestination::Go(Callback<> onArrived) const
         CameraManager::Instance()->AddCameraEvent(facility->node(), std::move(onArrived));
         break;
     case Kind::StageUpgrades:
-        // TODO(upgrades): PopupManager::Instance()->ShowStageManagementUpgradePopup();
+        PopupManager::Instance()->ShowStageManagementUpgradePopup();
         break;
     case Kind::Products:
-        // TODO(upgrades): PopupManager::Instance()->ShowProductManagementPopup(guide != NONE ? target : 0, guide);
+        PopupManager::Instance()->ShowProductManagementPopup(guide != NONE ? target : 0, guide);
         break;
     case Kind::Shop:
     case Kind::ManagerUpgrades:

@@ -79,7 +79,7 @@ struct StageListTableData {
     int ThemaIndex = 0;
     int StageTitle = 0;
     std::string StageTableIndex;
-    std::string StageIcon;   // In the common UI atlas.
+    std::string StageIcon;   // In the world-map atlas.
     int StageRewardType = 0; // 0 an item, 1 a costume.
     int StageRewardID = 0;
     int StageRewardValue = 0;
@@ -97,7 +97,7 @@ struct MapThemaTableData {
     int ThemaIndex = 0;
     int ThemaTitle = 0; // A text id.
     int MaxStageCount = 0;
-    std::string ThemaBannerImg; // In the common UI atlas.
+    std::string ThemaBannerImg; // In the world-map atlas.
     int ThemaEventScene = 0;
     float ProductUpgradeCost = 0; // The factor on the prices of upgrades.
     float StageManagementUpgradeCost = 0;

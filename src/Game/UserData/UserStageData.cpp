@@ -198,13 +198,17 @@ BigInt UserStageData::GetProductPrice(int productIndex) const
 
 BigInt UserStageData::GetProductFullPrice(int productIndex) const
 {
-    if (!_currentProductData.contains(productIndex)) {
-        return NoPrice;
-    }
-    // Two of the buffs are factors. The other two are percentages, which count in whole hundreds here.
+    return _currentProductData.contains(productIndex)
+               ? GetProductPrice(productIndex) * GetProductPriceFactor(productIndex)
+               : NoPrice;
+}
+
+// Two of the buffs are factors. The other two are percentages, which count in whole hundreds here.
+BigInt UserStageData::GetProductPriceFactor(int productIndex)
+{
     UserData& user = UserData::Instance();
     const auto hundreds = [&](BuffType buff) { return (BigInt(user.GetBuff(buff)) + 100) / 100; };
-    return GetProductPrice(productIndex) * std::max(user.GetBuff(BuffType::ProductPrice, productIndex), 1) *
+    return BigInt(std::max(user.GetBuff(BuffType::ProductPrice, productIndex), 1)) *
            std::max(user.GetBuff(BuffType::IncreaseSalesRevenue), 1) * hundreds(BuffType::SalesRevenue) *
            hundreds(BuffType::ADBoosterRevenue);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/BigInt.h"
+#include "Game/Table/Enums/Goods.h"
 #include "Game/UserData/Listeners.h"
 
 namespace fizz {
@@ -60,6 +61,9 @@ public:
     int GetProductLevel(int productIndex) const { return ValueOr(_currentProductData, productIndex).level; }
     BigInt GetProductPrice(int productIndex) const;
     BigInt GetProductFullPrice(int productIndex) const;
+    static BigInt GetProductPriceFactor(int productIndex); // What these buffs come to:
+    static constexpr std::array PriceBuffs{BuffType::ProductPrice, BuffType::IncreaseSalesRevenue,
+                                           BuffType::SalesRevenue, BuffType::ADBoosterRevenue};
     BigInt GetBigProductPrice() const;
     BigInt GetSmallProductPrice() const;
 

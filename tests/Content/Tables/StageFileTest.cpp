@@ -23,6 +23,7 @@ productUpgradeCost = 1
 managementUpgradeCost = 1
 trashChance = 0
 trashCount = 0
+clearReward = { goods = "Dia", count = 5 }
 ground = "Tile"
 water = "Tile"
 shore = "Tile"

@@ -11,6 +11,8 @@ Chores Chores::All()
     AddMartChores(chores);
     AddMissionChores(chores);
     AddVipChores(chores);
+    AddUpgradeChores(chores);
+    AddProgressChores(chores);
     return chores;
 }
 

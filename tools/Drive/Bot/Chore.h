@@ -57,6 +57,8 @@ private:
 };
 
 void AddPurchaseChores(Chores& chores);
+void AddUpgradeChores(Chores& chores);
+void AddProgressChores(Chores& chores);
 void AddMartChores(Chores& chores);
 void AddMissionChores(Chores& chores);
 void AddVipChores(Chores& chores);

@@ -120,7 +120,9 @@ void StageMissionProgress::OnClickGroupCompleteButton()
     MissionManager& missions = *MissionManager::Instance();
     if (const MissionPtr top = missions.StageTopMission()) {
         missions.GetMissionReward(top, groupCompleteButton->node());
-        // TODO(campaign): when the top mission's state is Complete, PopupManager::Instance()->ShowStageClearPopup().
+        if (top->State() == MissionState::Complete) {
+            PopupManager::Instance()->ShowStageClearPopup();
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameConfig.h"
-#include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UserData/UserData.h"
@@ -19,7 +18,6 @@ void MoneyElement::Awake()
 {
     buyButton->AddListener(this, &MoneyElement::OnClickBuy);
     UserData::Instance().AddGoodsChangeCallback(GoodsType::Dia, this, &MoneyElement::ButtonSetting);
-    GameScene::Instance()->stageSwitchCallBack.Connect(this, &MoneyElement::PayPending);
 }
 
 void MoneyElement::RefreshMoney(int time, int payValue)
@@ -34,7 +32,7 @@ void MoneyElement::RefreshMoney(int time, int payValue)
 void MoneyElement::ButtonSetting()
 {
     const bool isAffordable = UserData::Instance().GetGoods(GoodsType::Dia) >= _payValue;
-    buyButton->SetInteractable(isAffordable && !_isPending);
+    buyButton->SetInteractable(isAffordable && !IsOwed());
     if (isAffordable) {
         buyButton->SetEnableColor();
         buyButton->SetEnableText();
@@ -46,26 +44,20 @@ void MoneyElement::ButtonSetting()
 
 void MoneyElement::OnClickBuy()
 {
-    if (!_isPending && UserData::Instance().AddGoods(GoodsType::Dia, -_payValue)) {
-        StartRoutine(GetTimeRewardMoney());
+    if (!IsOwed() && UserData::Instance().AddGoods(GoodsType::Dia, -_payValue)) {
+        GetTimeRewardMoney();
     }
 }
 
-Routine MoneyElement::GetTimeRewardMoney()
+void MoneyElement::GetTimeRewardMoney()
 {
-    _isPending = true;
+    Owe({this, [this] {
+             UserData::Instance().AddItems(GameConfig::TimeRevenueIndex, _time);
+             ButtonSetting();
+         }});
+    SettleAfter(PaymentDelay);
     ButtonSetting();
     EffectManager::Instance()->EarnGoodsEffect(GoodsType::Money, FlyingCoins, buyButton->node());
-    co_await WaitSeconds(PaymentDelay);
-    PayPending();
-}
-
-void MoneyElement::PayPending()
-{
-    if (std::exchange(_isPending, false)) {
-        UserData::Instance().AddItems(GameConfig::TimeRevenueIndex, _time);
-        ButtonSetting();
-    }
 }
 
 void PopupMoneyShop::ShowPopup()

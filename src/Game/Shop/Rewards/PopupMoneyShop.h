@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Core/PendingPayout.h"
 #include "Game/UI/Popup/PopupBase.h"
 
 namespace fizz {
@@ -8,7 +9,7 @@ class CommonButton;
 
 // One offer of money for gems: what the mart earns in some time. The money follows the gems after a second, or sooner
 // when the offer, the stage or the game ends first.
-class MoneyElement : public Component {
+class MoneyElement : public PendingPayout {
 public:
     Ref<CommonButton> buyButton;
     Ref<Label> timeText;
@@ -17,17 +18,14 @@ public:
 
 private:
     void Awake() override;
-    void OnDisable() override { PayPending(); }
-    void OnApplicationQuit() override { PayPending(); }
+    void OnDisable() override { Settle(); }
 
     void ButtonSetting();
     void OnClickBuy();
-    Routine GetTimeRewardMoney();
-    void PayPending();
+    void GetTimeRewardMoney();
 
     int _time = 0;
     int _payValue = 0;
-    bool _isPending = false;
 };
 
 // Offers ten and sixty minutes of the mart's revenue.

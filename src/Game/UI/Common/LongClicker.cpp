@@ -1,6 +1,8 @@
 #include "Game/UI/Common/LongClicker.h"
 
 #include "Engine/Engine.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Node.h"
 #include "Engine/Widgets/Button.h"
 
 namespace fizz {
@@ -13,15 +15,23 @@ constexpr float Quickening = 0.95f;
 void LongClicker::Awake()
 {
     _button = node().Get<Button>();
-    _button->onPressedChanged.Connect(this, [this] {
+    _button->onPressedChanged.Connect(this, [this](bool isPressed) {
+        _isHeld = isPressed;
         _time = preTime;
         _interval = term;
     });
 }
 
+bool LongClicker::IsCovered() const
+{
+    const Node* top = Input::Get().PressTargetAt(_button->rect().ScreenBox().Centre());
+    return top && top->GetInParents<Button>() != _button.Get();
+}
+
 void LongClicker::Update()
 {
-    if (!_button->IsPressed() || !_button->IsInteractable()) {
+    _isHeld = _isHeld && !IsCovered();
+    if (!_isHeld || !_button->IsInteractable()) {
         return;
     }
     _time -= DeltaTime();

@@ -29,9 +29,10 @@ void GoodsElement::InitCheats()
 {
     const std::array<Callback<>, 5> actions{
         [] { UserData::Instance().AddGoods(GoodsType::Money, int64_t{100'000'000'000}); },
-        [] { UserData::Instance().AddGoods(GoodsType::Dia, 1'000'000); }, [] { Engine::Get().clock().timeScale = 1; },
+        [] { UserData::Instance().AddGoods(GoodsType::Dia, 1'000'000); },
+        [] { Engine::Get().clock().timeScale = 1; },
         [] { Engine::Get().clock().timeScale = 2; },
-        // TODO(upgrades): [] { PopupManager::Instance()->ShowMoveStagePopup(); },
+        [] { PopupManager::Instance()->ShowMoveStagePopup(); },
     };
     for (size_t i = 0; i < cheatButtons.size(); ++i) {
         if (cheatButtons[i]) {

@@ -41,16 +41,14 @@ void UIManager::InitFeatureButtons()
         }
     }
 
-    // TODO(upgrades): [] { Popups().ShowProductManagementPopup(0, NONE); }
-    productManagementButton->SetOnClickCallBack({}, ReddotType::ProductManagementGroup);
-    // TODO(upgrades): [] { Popups().ShowStageManagementUpgradePopup(); }
-    stageManagementButton->SetOnClickCallBack({});
+    productManagementButton->SetOnClickCallBack([] { Popups().ShowProductManagementPopup(); },
+                                                ReddotType::ProductManagementGroup);
+    stageManagementButton->SetOnClickCallBack([] { Popups().ShowStageManagementUpgradePopup(); });
     // TODO(shop): [] { Popups().ShowShopPopup(0, false); }
     shopManagementButton->SetOnClickCallBack({});
     costumesButton->SetOnClickCallBack([] { Popups().ShowCostumePopup(); });
     vipButton->SetOnClickCallBack([] { Popups().ShowVIPCustomerPopup(); });
-    // TODO(upgrades): [] { Popups().ShowStageListPopup(); }
-    stageListButton->SetOnClickCallBack({});
+    stageListButton->SetOnClickCallBack([] { Popups().ShowStageListPopup(); });
     dailyMissionButton->SetOnClickCallBack([] { Popups().ShowPeriodicMissionListPopup(); },
                                            ReddotType::DailyMissionGroup);
     // TODO(shop): [] { Popups().ShowRoulettePopup(); }

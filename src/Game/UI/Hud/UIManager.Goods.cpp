@@ -23,8 +23,7 @@ void UIManager::InitShopButtons()
             }
         });
     };
-    // TODO(shop): [] { PopupManager::Instance()->ShowMoneyShopPopup(); }
-    wire(*moneyShopButton, {});
+    wire(*moneyShopButton, [] { PopupManager::Instance()->ShowMoneyShopPopup(); });
     // TODO(shop): [] { PopupManager::Instance()->ShowShopPopup(1, false); }
     wire(*gemShopButton, {});
 }

@@ -7,7 +7,7 @@ namespace fizz {
 
 void PopupManager::InitStagePopups()
 {
-    // TODO(upgrades): InitPopupStageManagementUpgrade, then InitPopupProductManagement.
+    InitUpgradePopups();
     popupPeriodicMissionList->InitPopupPeriodicMissionList();
     popupStageMissionList->InitStageMissionList();
 }

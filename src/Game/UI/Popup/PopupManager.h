@@ -142,7 +142,30 @@ public:
     void CloseOfflinePopup();
 
     // Upgrades and the stage lists: PopupManager.Upgrade.cpp.
-    // TODO(upgrades): InitPopup and ResetThemaPopup.
+    Ref<class PopupProductManagement> popupProductManagement;
+    Ref<class PopupStageManagementUpgrade> popupStageManagementUpgrade;
+    Ref<class PopupManagerUpgrade> popupManagerUpgrade;
+    Ref<class PopupStageList> popupStageList;
+    Ref<class PopupThemaList> popupThemaList;
+    void InitPopup(); // The two lists, which are kept until ResetThemaPopup or a change of theme.
+    void ResetThemaPopup();
+    void InitUpgradePopups();
+    // With a product it opens on that page, and points at the row for that kind of mission.
+    void ShowProductManagementPopup(int index = 0, MissionCategoryType missionCategoryType = {});
+    void HideProductPriceArrow();
+    void ShowStageManagementUpgradePopup();
+    void ShowManagerUpgradePopup(Callback<> closecb);
+    void CloseManagerUpgradePopup();
+    bool IsCloseManagerUpgradePopup() const; // True while it is open.
+    void ShowStageListPopup();
+    void CloseStageListPopup();
+    void ShowNextStageToStageListPopup();
+    void BlockScrollOfStageListPopup(bool isBlock);
+    void ShowThemaListPopup();
+    void CloseThemaListPopup();
+    void ShowStageClearPopup();
+    void ShowStoryCutscenePopup(int themaIndex);
+    void ShowMoveStagePopup();
 
     // The VIP: PopupManager.Vip.cpp.
     Ref<class PopupVIPCustomer> popupVIPCustomer;

@@ -9,6 +9,10 @@
 namespace fizz {
 namespace {
 
+constexpr Vec2 BarCorner{24, -22};
+constexpr float BarGap = 20;
+constexpr float MoneyWidth = 240;
+constexpr float GemsWidth = 220;
 constexpr int FlyingIconCount = 40;
 
 // The finger gets more room than the picture takes.
@@ -39,13 +43,23 @@ GoodsElement& BuildGoodsElement(Node& parent, float width)
     return counter;
 }
 
+GoodsElement& BuildMoneyOverHud(Node& popup)
+{
+    return kit::Pin(BuildGoodsElement(popup, MoneyWidth), Anchor::TopLeft, BarCorner);
+}
+
+GoodsElement& BuildGemsOverHud(Node& popup)
+{
+    return kit::Pin(BuildGoodsElement(popup, GemsWidth), Anchor::TopLeft, BarCorner + Vec2{MoneyWidth + BarGap, 0});
+}
+
 void BuildGoodsBar(UIManager& ui)
 {
     Node& bar = kit::Layer(*ui.hudTop, "Goods");
     ui.goodsObject = bar;
-    Node& row = kit::Pin(kit::Row(bar, {.name = "Counters", .gap = 20}), Anchor::TopLeft, {24, -22});
-    ui.moneyElement = kit::Named(BuildGoodsElement(row, 240), "Money");
-    ui.gemElement = kit::Named(BuildGoodsElement(row, 220), "Gems");
+    Node& row = kit::Pin(kit::Row(bar, {.name = "Counters", .gap = BarGap}), Anchor::TopLeft, BarCorner);
+    ui.moneyElement = kit::Named(BuildGoodsElement(row, MoneyWidth), "Money");
+    ui.gemElement = kit::Named(BuildGoodsElement(row, GemsWidth), "Gems");
     ui.moneyShopButton = AddPlus(*ui.moneyElement, "MoneyShop");
     ui.gemShopButton = AddPlus(*ui.gemElement, "GemShop");
     AddCheats(bar, *ui.moneyElement);

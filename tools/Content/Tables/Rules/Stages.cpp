@@ -143,7 +143,7 @@ void CheckThemes(Checker& check)
     for (const auto& thema : check.Rows<MapThemaTable>()) {
         check.That(thema, thema.ProductUpgradeCost > 0, "f_ProductUpgradeCost must be above 0");
         check.Text(thema, thema.ThemaTitle);
-        check.OptionalSprite(thema, "UICommon", thema.ThemaBannerImg);
+        check.OptionalSprite(thema, "UIWorldMap", thema.ThemaBannerImg);
         for (int number = 1; number <= thema.MaxStageCount; ++number) {
             CheckStageHasRows(check, thema, StageId(thema.ThemaIndex, number));
         }
@@ -169,7 +169,7 @@ void CheckStages(Checker& check)
         check.OptionalSprite(type, "UIWorldMap", type.Icon);
     }
     for (const auto& entry : check.Rows<StageListTable>()) {
-        check.OptionalSprite(entry, "UICommon", entry.StageIcon);
+        check.OptionalSprite(entry, "UIWorldMap", entry.StageIcon);
         check.Item(entry, entry.StageRewardID);
     }
     for (const auto& reward : check.Rows<StageRewardTable>()) {

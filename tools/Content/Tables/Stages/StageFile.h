@@ -48,6 +48,8 @@ struct StageFile {
 void ReadProducts(StageFile& stage);
 void ReadSteps(StageFile& stage);
 void ReadMissions(StageFile& stage);
+void ReadUpgrades(StageFile& stage);
+void ReadClearReward(StageFile& stage);
 void ReadFloor(StageFile& stage);
 void ReadScenery(StageFile& stage);
 void CheckFloor(const StageFile& stage);

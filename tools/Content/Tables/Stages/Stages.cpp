@@ -16,6 +16,8 @@ void Expand(StageFile& stage)
 {
     ReadProducts(stage);
     ReadSteps(stage);
+    ReadUpgrades(stage);
+    ReadClearReward(stage);
     ReadMissions(stage);
     ReadFloor(stage);
     ReadScenery(stage);
@@ -41,6 +43,7 @@ void AddThemeRow(const StageFile& lastStage)
     lastStage.draft.Add<MapThemaTable>({.ThemaIndex = ThemaOf(lastStage.id),
                                         .ThemaTitle = lastStage.TextNamed("Theme" + theme.Key(), theme),
                                         .MaxStageCount = StageNumberOf(lastStage.id),
+                                        .ThemaBannerImg = "Theme_" + theme.Key(),
                                         .ProductUpgradeCost = theme["productUpgradeCost"].Number(),
                                         .StageManagementUpgradeCost = theme["managementUpgradeCost"].Number(),
                                         .TrashChance = theme["trashChance"].Integer(),

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+#include <vector>
+
+namespace fizz {
+
+class CommonButton;
+class Image;
+class Label;
+
+// One of the manager's upgrades, which outlast the stage. It reads its level from the record whenever it needs it.
+class UpgradeManagerElement : public Component {
+public:
+    // A row for every upgrade, in table order, set up and with its red dot.
+    static std::vector<Ref<UpgradeManagerElement>> MakeAll(Node& parent);
+
+    Ref<Image> buffIcon;
+    Ref<Label> buffNameText;
+    Ref<Label> levelText;
+    Ref<Label> buffDesText;
+    Ref<Label> buffCurrentValueText; // Hidden with its parent for a buff that is neither a percentage nor a factor.
+    Ref<Label> buffNextValueText;
+    Ref<Node> nextObject; // The next value, with its arrow.
+    Ref<CommonButton> upgradeButton;
+    Ref<Node> reddot;
+
+    void InitUpgradeManagerElement(int buffIndex);
+    void SetUpgradeManagerElement();
+    void OnClickUpgradeButton();
+
+    int BuffIndex() const { return _buffIndex; }
+
+private:
+    void ShowValues(int valueType, int level);
+
+    int _buffIndex = 0;
+};
+
+} // namespace fizz

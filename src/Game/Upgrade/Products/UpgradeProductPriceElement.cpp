@@ -1,0 +1,131 @@
+#include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
+
+#include "Engine/Base/Format.h"
+#include "Engine/Tween/Tween.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/ResourcesLoader.h"
+#include "Game/Core/SoundManager.h"
+#include "Game/Mission/Mission.h"
+#include "Game/Mission/Screens/StageMissionProgress.h"
+#include "Game/Table/ProductTables.h"
+#include "Game/Table/Tables.h"
+#include "Game/Table/UpgradeTables.h"
+#include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/UpgradeRules.h"
+#include "Game/Upgrade/UpgradeWidgets.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+namespace {
+
+constexpr float FillSeconds = 0.2f;
+constexpr int LevelsPerReward = 20;
+
+} // namespace
+
+void UpgradeProductPriceElement::SetProductData(int productIndex)
+{
+    _productIndex = productIndex;
+    productIcon->sprite = ResourcesLoader::LoadProductSprite(productIndex);
+    upgradeButton->onButtonClickEvent.ConnectOnce(this, &UpgradeProductPriceElement::OnClickUpgrade);
+
+    UserData& user = UserData::Instance();
+    user.AddGoodsChangeCallback(GoodsType::Money, this, &UpgradeProductPriceElement::Refresh);
+    user.AddBuffChangeCallback(BuffType::ProductUpgradeCost, this, &UpgradeProductPriceElement::Refresh);
+    for (const BuffType buff : UserStageData::PriceBuffs) {
+        user.AddBuffChangeCallback(buff, this, &UpgradeProductPriceElement::Refresh);
+    }
+    Refresh();
+}
+
+// The red dots need the cost while the row is out of sight, too.
+void UpgradeProductPriceElement::Refresh()
+{
+    if (_productIndex == 0) {
+        return;
+    }
+    const PriceUpgrade upgrade = GetPriceUpgrade(_productIndex);
+    UserData::Instance().userStageData.CacheUpgradeCost(_productIndex, upgrade.cost);
+    if (IsRunning()) {
+        ShowElement(upgrade);
+        SetReward(upgrade);
+    }
+}
+
+void UpgradeProductPriceElement::ShowElement(const PriceUpgrade& upgrade)
+{
+    const UserStageData& record = UserData::Instance().userStageData;
+    productPriceText->SetText(GameUtil::ConvertNumberToShort(record.GetProductFullPrice(_productIndex)));
+    productNextPriceText->node().SetActive(!upgrade.isMax);
+    arrowObject->SetActive(!upgrade.isMax);
+    if (upgrade.isMax) {
+        productLevelText->SetText("MAX");
+        return ShowNotForSale(*upgradeButton);
+    }
+    const BigInt& nextProfit = GetTable<ProductPriceTable>().GetProductProfit(
+        GetTable<ProductTable>().GetData(_productIndex).PriceIndex, std::max(upgrade.targetLevel, upgrade.level + 1));
+    productNextPriceText->SetText(
+        GameUtil::ConvertNumberToShort(nextProfit * record.GetProductPriceFactor(_productIndex)));
+    productLevelText->SetText(Format("<SIZE=18>Lv.</SIZE>{0}", upgrade.level));
+    ShowPrice(*upgradeButton, GoodsType::Money, upgrade.cost, CommonButtonColor::YELLOW);
+}
+
+void UpgradeProductPriceElement::SetReward(const PriceUpgrade& upgrade)
+{
+    const bool hasReward = upgrade.rewardLevel > 0 && !upgrade.isMax;
+    tween::Kill(*rewardFill);
+    rewardObject->SetActive(hasReward);
+    if (!hasReward) {
+        rewardFill->fillAmount = 1;
+        upgradeFill->fillAmount = 0;
+        return rewardLevel->SetText("-");
+    }
+    const auto& jumps = GetTable<ProductJumpTable>();
+    const int previous = jumps.GetPreviousRewardLevel(upgrade.level);
+    const auto shareAt = [&](int level) { return float(level - previous) / float(upgrade.rewardLevel - previous); };
+    tween::Fill(*rewardFill, shareAt(upgrade.level), FillSeconds);
+    upgradeFill->fillAmount = shareAt(upgrade.targetLevel);
+
+    const ProductJumpTable::Reward reward = jumps.GetRewardData(upgrade.rewardLevel);
+    rewardIcon->sprite = Sprite::Named(GetTable<BuffTable>().GetData(reward.type).Icon);
+    rewardText->SetText(Format("X{0}", reward.value));
+    rewardLevel->SetText(Format("{0} / {1}", upgrade.level % LevelsPerReward, LevelsPerReward));
+}
+
+void UpgradeProductPriceElement::OnClickUpgrade()
+{
+    if (GetPriceUpgrade(_productIndex).isMax) {
+        return;
+    }
+    PopupManager& popups = *PopupManager::Instance();
+    if (!BuyPriceUpgrade(_productIndex)) {
+        return popups.ShowMoneyShopPopup();
+    }
+    popups.HideProductPriceArrow();
+    if (IsMissionStillShort()) {
+        popups.ShowMoneyShopPopup();
+    }
+    PlaySound(SFXType::SFX_Price_Upgrade);
+}
+
+// Whether the mission on the HUD asks for more price levels than this product has.
+bool UpgradeProductPriceElement::IsMissionStillShort() const
+{
+    const MissionPtr mission = UIManager::Instance()->stageMissionProgress->CurrentMission();
+    if (!mission) {
+        return false;
+    }
+    const int level = UserData::Instance().userStageData.GetProductLevel(_productIndex);
+    const int64_t target = mission->MissionData().ConditionCount;
+    return (mission->Category() == MissionCategoryType::PRODUCT_UPGRADE_LEVEL && level < target) ||
+           (mission->Category() == MissionCategoryType::PRODUCT_UPGRADE_COUNT && level - 1 < target);
+}
+
+Node& UpgradeProductPriceElement::GetUpgradeButtonTr() const
+{
+    return upgradeButton->node();
+}
+
+} // namespace fizz

@@ -1,0 +1,100 @@
+#include "Game/InGame/StageObject.h"
+#include "Game/Shop/Rewards/PopupDiamond.h"
+#include "Game/Shop/Rewards/PopupOfflineReward.h"
+#include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Support/PlayTest.h"
+
+namespace fizz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RewardPopupsTest : test::PlayTest {
+    // A mart that has something to sell, and nothing on its shelves.
+    void StartWithRevenue()
+    {
+        Start();
+        for (int level = 1; Revenue(600) == 0; ++level) {
+            StageObject::Current()->SetPurchasedObject(level, true, false, false);
+        }
+        Run("wait 1");
+    }
+
+    static BigInt Revenue(int seconds) { return StageObject::Current()->GetTimeRevenue(seconds); }
+    static BigInt Money() { return user().GetGoods(GoodsType::Money); }
+    static BigInt Gems() { return user().GetGoods(GoodsType::Dia); }
+    static PopupManager& popups() { return *PopupManager::Instance(); }
+};
+
+TEST_F(RewardPopupsTest, AnAbsenceIsPaidOnceAndTimePlayedIsNot)
+{
+    StartWithRevenue();
+    const BigInt before = Money();
+    Run("away 3600");
+    ASSERT_THAT(OpenPopups(), ElementsAre("PopupOfflineReward"));
+    const auto& popup = dynamic_cast<PopupOfflineReward&>(*popups().CurrentPopups().back());
+    popup.rewardButton->onButtonClickEvent();
+    popup.rewardButton->onButtonClickEvent();
+    Run("wait 0.5");
+    EXPECT_EQ(Money(), before + Revenue(3600));
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    Run("wait 310");
+    Start();
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(RewardPopupsTest, ALongAbsenceIsCappedAndAnAdvertisementDoublesIt)
+{
+    StartWithRevenue();
+    const BigInt before = Money();
+    Run("away 36000");
+    Run("wait 1");
+    Run("back");
+    Run("tap Double");
+    ASSERT_TRUE(StepUntil([&] { return !popups().IsPopup(); }));
+    EXPECT_EQ(Money(), before + Revenue(7200) * 2);
+}
+
+TEST_F(RewardPopupsTest, MoneyBoughtWithGemsArrivesWhenTheOfferIsClosedAtOnce)
+{
+    StartWithRevenue();
+    user().SetGoods(GoodsType::Dia, 20);
+    const BigInt before = Money();
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        Run("open PopupMoneyShop");
+        Run("tap Short/Buy");
+        Run("back");
+        Run("wait 2");
+        EXPECT_EQ(Money(), before + Revenue(600) * purchase);
+    }
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(RewardPopupsTest, GemsAreGrantedOnceAShowing)
+{
+    Start();
+    const BigInt before = Gems();
+    popups().ShowADRewardPopup(1);
+    Run("wait 2");
+    popups().ShowADRewardPopup(1);
+    Run("wait 0.4");
+    Run("back");
+    Run("wait 2");
+    EXPECT_EQ(Gems(), before + 2);
+
+    Run("open PopupDiamond");
+    popups().popupDiamond->OnClickClose();
+    popups().popupDiamond->OnClickClose();
+    Run("wait 0.5");
+    Run("open PopupDiamond");
+    Run("tap 10 700");
+    Run("wait 0.5");
+    EXPECT_EQ(Gems(), before + 3);
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+} // namespace
+} // namespace fizz

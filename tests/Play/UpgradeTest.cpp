@@ -1,0 +1,94 @@
+#include "Engine/Widgets/Button.h"
+#include "Game/InGame/HireManager.h"
+#include "Game/InGame/StageObject.h"
+#include "Game/Mission/CompositeMission.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Table/Tables.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/Products/PopupProductManagement.h"
+#include "Game/Upgrade/UpgradeRules.h"
+#include "Support/PlayTest.h"
+
+namespace fizz {
+namespace {
+
+constexpr int Fish = 10111;
+constexpr int Juice = 10131;
+
+struct UpgradeTest : test::PlayTest {
+    void StartWithFish()
+    {
+        Start();
+        for (int level = 1; user().userStageData.GetProductLevel(Fish) == 0; ++level) {
+            StageObject::Current()->SetPurchasedObject(level, true, false, false);
+        }
+        user().SetGoods(GoodsType::Money, 1'000'000);
+    }
+
+    static BigInt Money() { return user().GetGoods(GoodsType::Money); }
+    static PopupManager& popups() { return *PopupManager::Instance(); }
+};
+
+TEST_F(UpgradeTest, AProductThatIsNotOpenedCannotBeSelected)
+{
+    StartWithFish();
+    popups().ShowProductManagementPopup(Juice, MissionCategoryType::PRODUCT_UPGRADE_LEVEL);
+    Run("wait 0.5");
+    EXPECT_EQ(popups().popupProductManagement->SelectedProduct(), Fish);
+    Run("tap Price/Buy");
+    EXPECT_EQ(user().userStageData.GetProductLevel(Fish), 20);
+    Run("give 41002 1");
+    EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Fish), 2);
+    EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Juice), 0);
+}
+
+TEST_F(UpgradeTest, OnlyAHireThatComesIsPaidFor)
+{
+    StartWithFish();
+    Run("open PopupProductManagement");
+    const BigInt before = Money();
+    HireManager& hires = *HireManager::Instance();
+    ASSERT_TRUE(hires.HireStaff(Fish, 3, int(HireKind::Paid)));
+    Run("tap Buttons/Pay");
+    EXPECT_EQ(Money(), before);
+
+    ASSERT_TRUE(StepUntil([&] { return !hires.IsHire(Fish, int(HireKind::Paid)); }));
+    Run("tap Buttons/Pay");
+    EXPECT_EQ(Money(), before - GetHirePrice(Fish)->BuyPrice);
+    EXPECT_TRUE(Shows("5m") || Shows("4m"));
+}
+
+TEST_F(UpgradeTest, TheClearRewardIsPaidOnceAndTheListLeadsOn)
+{
+    Start();
+    const auto stars = MissionManager::Instance()->StageProgressMission();
+    stars->AddCount(int(stars->GetTargetCount()));
+    const BigInt gems = user().GetGoods(GoodsType::Dia);
+    popups().ShowStageClearPopup();
+    ASSERT_TRUE(StepUntil([&] { return OpenPopups() == std::vector<std::string>{"PopupStageList"}; }));
+    Run("wait 0.3");
+    const auto claim = [&] { popups().CurrentPopups().back()->node().Find("Reward")->Get<Button>()->onClick(); };
+    claim();
+    Run("wait 4");
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + GetTable<StageListTable>().GetData(101).StageRewardValue);
+    Run("tap NextStage");
+    EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 102; }));
+}
+
+using LongRunOfStages = test::PlayTest;
+
+TEST_F(LongRunOfStages, TheBotClearsTheFirstStageInFiveToTenMinutesAndThenTheSecond)
+{
+    Start(Tutorial::Lessons);
+    const Json cleared = Run("play until 102").at(0);
+    EXPECT_GE(cleared["seconds"].AsInt(), 5 * 60);
+    EXPECT_LE(cleared["seconds"].AsInt(), 10 * 60);
+    for (int minute = 0; minute < 40 && user().userStageData.stageIndex == 102 && !user().userStageData.isGetReward;
+         ++minute) {
+        Run("play 60");
+    }
+    EXPECT_TRUE(user().userStageData.isGetReward || user().userStageData.stageIndex > 102);
+}
+
+} // namespace
+} // namespace fizz
