@@ -14,7 +14,9 @@
 #include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
+#include "Game/Shop/Templates/OfferTemplates.h"
 #include "Game/Shop/Templates/RewardPopups.h"
+#include "Game/Shop/Templates/ShopTemplates.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Templates/GenericPopups.h"
@@ -58,6 +60,9 @@ void BuildScreens(Node& root, GameScene& game)
     BuildMissionPopups(popups);
     BuildRewardPopups(popups);
     BuildUpgradePopups(popups);
+    BuildShopPopup(popups);
+    BuildRoulettePopup(popups);
+    BuildShopButtons(ui);
 }
 
 } // namespace

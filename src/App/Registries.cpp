@@ -12,7 +12,9 @@
 #include "Game/Mission/Templates/MissionTemplates.h"
 #include "Game/Service/Templates/MailTemplates.h"
 #include "Game/Service/Templates/ServiceTemplates.h"
+#include "Game/Shop/Templates/OfferTemplates.h"
 #include "Game/Shop/Templates/RewardPopups.h"
+#include "Game/Shop/Templates/ShopTemplates.h"
 #include "Game/UI/Templates/GenericPopups.h"
 #include "Game/UI/Templates/LoadingScreens.h"
 #include "Game/UI/Templates/MenuTemplates.h"
@@ -42,6 +44,8 @@ void RegisterAssets()
     RegisterTutorialTemplates(prefabs);
     RegisterUpgradeTemplates(prefabs);
     RegisterServiceTemplates(prefabs);
+    RegisterShopTemplates(prefabs);
+    RegisterOfferTemplates(prefabs);
 }
 
 } // namespace fizz

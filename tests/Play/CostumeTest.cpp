@@ -47,7 +47,9 @@ TEST_F(CostumeTest, TicketsAndThenGemsPayForDrawsExactlyOnce)
     EXPECT_EQ(user().GetGoods(GoodsType::Dia), 100);
     EXPECT_EQ(Owned(), 20u);
     Tap("Done");
-    EXPECT_FALSE(PopupManager::Instance()->IsPopup());
+
+    // So many draws from the rare box have earned a timed offer.
+    EXPECT_THAT(OpenPopups(), testing::AllOf(testing::Contains("PopupTimingPackage"), testing::Each("PopupTimingPackage")));
 }
 
 TEST_F(CostumeTest, ARewardOfMorePullsThanTilesGrantsThemAll)

@@ -18,6 +18,7 @@ Commands Commands::All()
     AddRewardPopups(commands);
     AddTutorialPopups(commands);
     AddUpgradePopups(commands);
+    AddShopPopups(commands);
     AddServicePopups(commands);
     AddVipPopups(commands);
     AddCostumePopups(commands);

@@ -42,6 +42,7 @@ void AddMissionPopups(Commands& commands);
 void AddRewardPopups(Commands& commands);
 void AddTutorialPopups(Commands& commands);
 void AddUpgradePopups(Commands& commands);
+void AddShopPopups(Commands& commands);
 void AddServicePopups(Commands& commands);
 void AddVipPopups(Commands& commands);
 void AddCostumePopups(Commands& commands);

@@ -65,6 +65,9 @@ inline constexpr const char* KEY_UI_Element_Step = "KEY_UI_Element_Step";
 inline constexpr const char* KEY_UI_BTN_Move_Stage = "KEY_UI_BTN_Move_Stage";
 
 // Popups.
+inline constexpr const char* KEY_UI_Popup_MemberShip = "KEY_UI_Popup_MemberShip";
+inline constexpr const char* KEY_UI_Popup_TimingPackage = "KEY_UI_Popup_TimingPackage";
+inline constexpr const char* KEY_UI_Popup_Package = "KEY_UI_Popup_Package";
 inline constexpr const char* KEY_UI_Popup_Package_Starter = "KEY_UI_Popup_Package_Starter";
 inline constexpr const char* KEY_UI_Popup_Package_Shark = "KEY_UI_Popup_Package_Shark";
 inline constexpr const char* KEY_UI_Popup_Package_Turtle = "KEY_UI_Popup_Package_Turtle";

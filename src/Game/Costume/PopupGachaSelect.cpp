@@ -9,6 +9,7 @@
 #include "Game/Core/TimeHelper.h"
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LogManager.h"
+#include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Text/Common.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -36,7 +37,7 @@ bool PayForDraw(GoodsType goodsType, int amount, PopupBase& screen)
     if (goodsType == GoodsType::Dia) {
         const auto leaveForGems = [&screen] {
             screen.OnClickClose();
-            // TODO(shop): PopupShop::SetScrollPosition(1).
+            PopupManager::Instance()->SetShopScrollPosition(PopupShop::GemLocation);
         };
         PopupManager::Instance()->ShowLackItemPopup(GoodsType::Dia, amount, {&screen, leaveForGems}, false);
     }

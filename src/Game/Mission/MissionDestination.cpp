@@ -127,7 +127,7 @@ void MissionDestination::Go(Callback<> onArrived) const
         break;
     case Kind::Shop:
     case Kind::ManagerUpgrades:
-        // TODO(shop): PopupManager::Instance()->ShowShopPopup(0, kind == Kind::ManagerUpgrades);
+        PopupManager::Instance()->ShowShopPopup(0, kind == Kind::ManagerUpgrades);
         break;
     case Kind::Wardrobe:
         PopupManager::Instance()->ShowCostumePopup();

@@ -33,6 +33,18 @@ struct ShopTableData {
 
 class ShopTable : public Table<ShopTableData> {};
 
+// What the store asks for a product.
+struct StorePriceTableData {
+    std::string Key; // The PurchaseKey of an offer.
+    std::string Label;
+    std::string Currency; // An ISO code.
+    int Cents = 0;
+
+    std::string GetKey() const { return Key; }
+};
+
+class StorePriceTable : public Table<StorePriceTableData, std::string> {};
+
 // The values of a package row's ItemType.
 namespace PackageItemType {
 inline constexpr std::string_view Item = "Item";

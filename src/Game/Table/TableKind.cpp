@@ -83,8 +83,8 @@ std::span<const TableKind* const> TableKind::All()
                 ProductPriceTable, ProductTable, RouletteTable, SampleTable, ShopTable, ShowButtonTable,
                 StageHireStaffTable, StageListTable, StageManagementUpgradeTable, StageMissionTable, StageProgressTable,
                 StageRewardTable, StageTable, StageTopMissionTable, StageTypeTable, StageUpgradeTable, StartPopupTable,
-                StepPackageElementTable, StepPackageTable, StringTable, Table_LocalNotification, TagStringTable,
-                UpgradeStageHireTable, UpgradeStageTable, UpgradeTable, WeeklyProgressTable>();
+                StepPackageElementTable, StepPackageTable, StorePriceTable, StringTable, Table_LocalNotification,
+                TagStringTable, UpgradeStageHireTable, UpgradeStageTable, UpgradeTable, WeeklyProgressTable>();
     return kinds;
 }
 

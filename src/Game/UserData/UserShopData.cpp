@@ -6,6 +6,8 @@
 #include "Game/Table/ConfigTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
 
@@ -174,7 +176,9 @@ void UserShopData::InitPackages()
     if (UserData::Instance().userTutorialData.IsTutorialCleared(TutorialStep::Guard)) {
         CollectPackages();
     }
-    // TODO(shop): UIManager::Instance()->InitPackageButtons(hudPackageData);
+    if (const Ref<UIManager> ui = UIManager::Instance()) {
+        ui->InitPackageButtons(hudPackageData);
+    }
 }
 
 void UserShopData::CollectPackages()
@@ -200,26 +204,33 @@ void UserShopData::CollectPackages()
     }
 }
 
+bool UserShopData::IsStillOffered(const StartPopupTableData& popup) const
+{
+    const bool isClosed = popup.ConType == ShopConditionType::Close && IsPurchased(popup.ConValue);
+    const bool isWaiting = popup.ConType == ShopConditionType::Contain && !IsPurchased(popup.ConValue);
+    return !IsPurchased(popup.PackageIndex) && !isClosed && !isWaiting;
+}
+
 std::vector<int> UserShopData::ConvertStartPopupData(std::span<const StartPopupTableData> popups) const
 {
     std::vector<int> packages;
     for (const StartPopupTableData& popup : popups) {
-        const bool isClosed = popup.ConType == ShopConditionType::Close && IsPurchased(popup.ConValue);
-        const bool isWaiting = popup.ConType == ShopConditionType::Contain && !IsPurchased(popup.ConValue);
-        if (popup.PackageIndex != 0 && !IsPurchased(popup.PackageIndex) && !isClosed && !isWaiting) {
+        if (popup.PackageIndex != 0 && IsStillOffered(popup)) {
             packages.push_back(popup.PackageIndex);
         }
     }
     return packages;
 }
 
-bool UserShopData::RunGroupTiming(const GroupTimingTableData& timing, [[maybe_unused]] bool isFront)
+bool UserShopData::RunGroupTiming(const GroupTimingTableData& timing, bool isFront)
 {
     const GroupTableData& group = GetTable<GroupTable>().GetData(timing.Group);
     if (!IsGroupOffered(group)) {
         return false;
     }
-    // TODO(shop): PopupManager::Instance()->ShowTimingPackagePopup(group, -1, isFront);
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->ShowTimingPackagePopup(group, -1, isFront);
+    }
     AddTimingPackageRemainTime(group);
     return true;
 }
@@ -279,7 +290,7 @@ std::vector<RunningOffer> UserShopData::GetRunningOffers() const
     return offers;
 }
 
-void UserShopData::LoadTimingPackageRemainTime([[maybe_unused]] int newIndex)
+void UserShopData::LoadTimingPackageRemainTime(int newIndex)
 {
     const std::vector<RunningOffer> offers = GetRunningOffers();
     IdMap<int64_t> running;
@@ -288,7 +299,9 @@ void UserShopData::LoadTimingPackageRemainTime([[maybe_unused]] int newIndex)
     }
     userTimingPackageRemainTimeData = std::move(running);
     SaveShopData();
-    // TODO(shop): UIManager::Instance()->SetTimingPackageDatas(offers, newIndex);
+    if (const Ref<UIManager> ui = UIManager::Instance()) {
+        ui->SetTimingPackageDatas(offers, newIndex);
+    }
 }
 
 void UserShopData::AddDisposableTimingGroup(int group)

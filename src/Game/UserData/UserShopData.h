@@ -65,6 +65,7 @@ public:
     std::vector<ShopTableData> hudPackageData;
     void InitPackages();
     // The packages that these start popups still offer.
+    bool IsStillOffered(const StartPopupTableData& popup) const;
     std::vector<int> ConvertStartPopupData(std::span<const StartPopupTableData> popups) const;
 
     // Timed groups of offers.

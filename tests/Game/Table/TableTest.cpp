@@ -99,7 +99,7 @@ using ShippedTables = test::EngineTest;
 TEST_F(ShippedTables, AllLoad)
 {
     Tables::Create_Editor();
-    EXPECT_EQ(Tables::Instance().Count(), 55);
+    EXPECT_EQ(Tables::Instance().Count(), 56);
     EXPECT_EQ(GetTable<BuffTable>().Count(), 48);
 }
 

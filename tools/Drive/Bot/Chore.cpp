@@ -9,6 +9,7 @@ Chores Chores::All()
     Chores chores;
     AddPurchaseChores(chores);
     AddMartChores(chores);
+    AddShopChores(chores);
     AddMissionChores(chores);
     AddVipChores(chores);
     AddUpgradeChores(chores);

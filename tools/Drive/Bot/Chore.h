@@ -60,6 +60,7 @@ void AddPurchaseChores(Chores& chores);
 void AddUpgradeChores(Chores& chores);
 void AddProgressChores(Chores& chores);
 void AddMartChores(Chores& chores);
+void AddShopChores(Chores& chores);
 void AddMissionChores(Chores& chores);
 void AddVipChores(Chores& chores);
 

@@ -14,6 +14,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/LogManager.h"
 #include "Game/Table/FacilityIds.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
@@ -58,7 +59,9 @@ void FacilityBase::SetPurchaseCondition(bool isPurchasable, bool isPurchased, bo
     if (!isLoad) {
         PopIn();
         LogManager::Log("m_open_machine", {{"layer", std::to_string(StageLevel())}});
-        // TODO(shop): at GameConfig::ReviewPopupStage and ReviewPopupIndex, PopupManager's ShowSpecialPackageReview().
+        if (stageData.Stage == GameConfig::ReviewPopupStage && StageLevel() == GameConfig::ReviewPopupIndex) {
+            PopupManager::Instance()->ShowSpecialPackageReview();
+        }
     }
 }
 

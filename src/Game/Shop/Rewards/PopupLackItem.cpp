@@ -3,6 +3,7 @@
 #include "Engine/Base/Format.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -31,7 +32,7 @@ void PopupLackItem::OnClickMoveShop()
     }
     OnClickClose();
     if (_goodsType == GoodsType::Dia && _isShowShop) {
-        // TODO(shop): PopupManager::Instance()->ShowShopPopup(1, false), where 1 is the location of the gems.
+        PopupManager::Instance()->ShowGemShop();
     }
 }
 

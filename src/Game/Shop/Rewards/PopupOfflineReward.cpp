@@ -24,6 +24,12 @@ int64_t GetOfflineTimeCap()
     return int64_t(buff > 0 ? seconds * float(buff + 100) * 0.01f : seconds);
 }
 
+BigInt GetOfflineEarnings(int64_t gap)
+{
+    const int percent = 100 + UserData::Instance().GetBuff(BuffType::OfflineReward);
+    return StageObject::Current()->GetTimeRevenue(std::min(gap, GetOfflineTimeCap())) * percent / 100;
+}
+
 void PopupOfflineReward::InitializePopup()
 {
     PopupBase::InitializePopup();
@@ -47,8 +53,7 @@ void PopupOfflineReward::ShowOfflinePopup(int64_t gap)
     timeValue->SetText(GameUtil::ConvertTimeToUnit(int(gap), true, 3));
     timeGuage->fillAmount = cap > 0 ? float(gap) / float(cap) : 0;
 
-    const int percent = 100 + UserData::Instance().GetBuff(BuffType::OfflineReward);
-    _reward = StageObject::Current()->GetTimeRevenue(gap) * percent / 100;
+    _reward = GetOfflineEarnings(gap);
     rewardValue->SetText(GameUtil::ConvertNumberToShort(_reward));
 
     CouponManager::Instance()->GetAutoCoupons();

@@ -11,6 +11,9 @@ class Image;
 // The longest absence that earns money, in seconds.
 int64_t GetOfflineTimeCap();
 
+// The money for an absence of that many seconds.
+BigInt GetOfflineEarnings(int64_t gap);
+
 // Pays what the mart has earned while the player was away: as it is, or twice over for an advertisement. It cannot be
 // closed before that.
 class PopupOfflineReward : public PopupBase {

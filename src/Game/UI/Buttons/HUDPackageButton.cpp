@@ -53,7 +53,8 @@ void HUDPackageButton::SetShowButtonState(int buttonShowState, int effectIndex)
 
 void HUDPackageButton::ShowOffer()
 {
-    // TODO(shop): PopupManager::Instance()->ShowPackagePopup(ShopRow(), userShopData's InitPackages, true);
+    UserShopData& shop = UserData::Instance().userShopData;
+    PopupManager::Instance()->ShowPackagePopup(ShopRow(), {&shop, &UserShopData::InitPackages}, true);
 }
 
 } // namespace fizz

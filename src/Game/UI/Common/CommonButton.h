@@ -42,6 +42,13 @@ public:
     void SetDisableText();
     void SetAlertText();
 
+    // The enabled or the disabled look, of both the colour and the text.
+    void SetAvailable(bool isAvailable)
+    {
+        SetEnabledColor(isAvailable);
+        isAvailable ? SetEnableText() : SetDisableText();
+    }
+
     void RunButtonClickEffect();
 };
 

@@ -7,6 +7,7 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/InputHandler.h"
+#include "Game/UI/Hud/UIManager.h"
 
 namespace fizz {
 namespace {
@@ -61,7 +62,7 @@ void Joystick::OnPointerDown(const PointerEvent& event)
     if (Input::Get().TouchCount() == 1) {
         joystickBack->node().SetLocalPosition(rect().ScreenToLocal(event.position));
         OnTouch(event.position);
-        // TODO(shop): UIManager::Instance()->CloseTimePackageArea().
+        UIManager::Instance()->CloseTimePackageArea();
     }
 }
 

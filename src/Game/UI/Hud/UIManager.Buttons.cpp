@@ -8,6 +8,7 @@
 #include "Game/Text/Menu.h"
 #include "Game/UI/Buttons/ADBuffGroupButton.h"
 #include "Game/UI/Buttons/HUDPackageButton.h"
+#include "Game/UI/Buttons/PackageButtons.h"
 #include "Game/UI/Menu/PopupMenu.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
@@ -29,7 +30,6 @@ std::vector<Ref<HUDButton>> UIManager::MissionButtons() const
                                         dailyMissionButton,   roulettesButton,       stepButton,
                                         mailBoxButton,        adBuffGroupButton,     stageListButton};
     buttons.insert(buttons.end(), packageButtonList.begin(), packageButtonList.end());
-    std::erase_if(buttons, [](const Ref<HUDButton>& button) { return !button; });
     return buttons;
 }
 
@@ -44,15 +44,14 @@ void UIManager::InitFeatureButtons()
     productManagementButton->SetOnClickCallBack([] { Popups().ShowProductManagementPopup(); },
                                                 ReddotType::ProductManagementGroup);
     stageManagementButton->SetOnClickCallBack([] { Popups().ShowStageManagementUpgradePopup(); });
-    // TODO(shop): [] { Popups().ShowShopPopup(0, false); }
-    shopManagementButton->SetOnClickCallBack({});
+    shopManagementButton->SetOnClickCallBack([] { Popups().ShowShopPopup(0, false); });
     costumesButton->SetOnClickCallBack([] { Popups().ShowCostumePopup(); });
     vipButton->SetOnClickCallBack([] { Popups().ShowVIPCustomerPopup(); });
     stageListButton->SetOnClickCallBack([] { Popups().ShowStageListPopup(); });
     dailyMissionButton->SetOnClickCallBack([] { Popups().ShowPeriodicMissionListPopup(); },
                                            ReddotType::DailyMissionGroup);
-    // TODO(shop): [] { Popups().ShowRoulettePopup(); }
-    roulettesButton->SetOnClickCallBack({});
+    roulettesButton->SetOnClickCallBack([] { Popups().ShowRoulettePopup(); });
+    stepButton->SetOnClickCallBack({});
     mailBoxButton->SetOnClickCallBack([] { Popups().ShowMailBoxPopup(); });
     menuButton->SetOnClickCallBack([] { Popups().ShowMenuPopup(); });
     uploadButton->SetOnClickCallBack({this, &UIManager::OnClickUpload});

@@ -24,8 +24,7 @@ void UIManager::InitShopButtons()
         });
     };
     wire(*moneyShopButton, [] { PopupManager::Instance()->ShowMoneyShopPopup(); });
-    // TODO(shop): [] { PopupManager::Instance()->ShowShopPopup(1, false); }
-    wire(*gemShopButton, {});
+    wire(*gemShopButton, [] { PopupManager::Instance()->ShowGemShop(); });
 }
 
 void UIManager::SetGoodsToFront(bool isFront)

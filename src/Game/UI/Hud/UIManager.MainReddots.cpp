@@ -1,6 +1,7 @@
 #include "Game/UI/Hud/UIManager.h"
 
 #include "Game/Table/CostumeTables.h"
+#include "Game/UI/Buttons/PackageButtons.h"
 #include "Game/UserData/UserData.h"
 
 // The red dots that belong to no one screen, and that the HUD therefore keeps for the whole run.
@@ -44,7 +45,7 @@ bool HasCostumeAtTopLevel(CostumeType type)
 void UIManager::InitMainReddot()
 {
     InitGroupReddot(ReddotType::EventGroup, 0, eventGroupReddot);
-    // TODO(shop): timePackageButton->SetGroupReddot();
+    timePackageButton->SetGroupReddot();
     for (const GoodsType ticket : {GoodsType::CommonTicket, GoodsType::RareTicket}) {
         UserData::Instance().AddGoodsChangeCallback(ticket, this, [this] { RefreshReddot(ReddotType::Shop); }, true);
     }

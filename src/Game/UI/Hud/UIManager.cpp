@@ -7,6 +7,7 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Mission/Screens/StageMissionProgress.h"
 #include "Game/Text/Hud.h"
+#include "Game/UI/Buttons/BankButton.h"
 #include "Game/UI/Buttons/HUDButton.h"
 #include "Game/UI/Hud/Joystick.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -45,7 +46,7 @@ void UIManager::Init()
     UpdateLockStatus();
     joystick->Init();
     InitNotice();
-    // TODO(shop): meowBankButton->Init(true);
+    meowBankButton->Init(true);
     InitADProcess();
     PopupManager::Instance()->ResetStagePopups();
 }
@@ -88,7 +89,7 @@ void UIManager::InitStageProgress()
 void UIManager::InitStageUI()
 {
     stageMissionProgress->InitStageMissionProgress();
-    // TODO(shop): SetStepButton();
+    SetStepButton();
     for (const Ref<HUDButton>& button : MissionButtons()) {
         button->InitButton();
     }

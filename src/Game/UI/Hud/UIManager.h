@@ -6,6 +6,7 @@
 #include "Game/UI/Hud/Reddot.h"
 
 #include <map>
+#include <span>
 
 namespace fizz {
 
@@ -16,6 +17,8 @@ class Label;
 class MainButton;
 class NoticeBubble;
 class Rect;
+struct RunningOffer;
+struct ShopTableData;
 
 // The HUD, and the layers that everything on the screen lies in. It lives for the whole run, while stages come and go
 // under it. Each group below has a source file of its own; the builders are in UI/Templates.
@@ -93,7 +96,7 @@ public:
     Ref<HUDButton> shopManagementButton;
     Ref<HUDButton> costumesButton;
     Ref<HUDButton> vipButton;
-    Ref<HUDButton> stepButton; // TODO(shop): a StepPackageButton in stepPackageHolder.
+    Ref<class StepPackageButton> stepButton;
     Ref<HUDButton> stageListButton;
     Ref<HUDButton> dailyMissionButton;
     Ref<HUDButton> roulettesButton;
@@ -143,8 +146,10 @@ public:
     Ref<Button> adGroupButton;
     Ref<class CanvasGroup> adGroups;
     Ref<Node> meowBankHolder;
+    Ref<class MeowBankButton> meowBankButton;
     Ref<Node> meowBankUnlockEffect;
     Ref<Node> adCostumeBankHolder;
+    Ref<class ADCostumeBankButton> adCostumeBankButton;
     Ref<Node> aDCostumeBankUnlockEffect;
     void InitEmploymentButtonReddot(ReddotCheckDelegate checkAction);
     // Draws attention to whatever the step tutorial is waiting for.
@@ -180,7 +185,18 @@ public:
     std::vector<Ref<ADMain>> buffADMains;
     void SetBuffAd();
 
-    // Package buttons: UIManager.Packages.cpp.
+    // Package buttons: UIManager.Packages.cpp. The shop's record hands over what is on offer; `reddotIndex` is the
+    // timed group that is new.
+    Ref<class TimePackageButton> timePackageButton;
+    Ref<Node> timePackageArea;
+    Sprite defaultTimePackageSprite;
+    void InitPackageButtons(std::span<const ShopTableData> rows);
+    void SetTimingPackageDatas(std::span<const RunningOffer> offers, int reddotIndex);
+    void CloseTimePackageArea();
+
+    // A second step button, which nothing shows at present.
+    Ref<StepPackageButton> stepPackageButton;
+    void SetStepPackageButton();
 
 private:
     struct NoticeData {
@@ -209,6 +225,9 @@ private:
     void InitUpgradeReddot();
     void InitCostumeReddot();
 
+    void SetStepButton();
+    Routine packageTimeProcess();
+
     void InitNotice();
     void ShowNoticeBubble();
 
@@ -231,6 +250,9 @@ private:
 
     bool _isInit = false;
     std::vector<std::shared_ptr<Reddot>> _reddotList; // Shared, since a check may change the list.
+    std::vector<Ref<class PackageButton>> _packageButtons;
+    std::vector<Ref<TimePackageButton>> _timePackageButtons;
+    RoutineHandle _packageTimeProcess;
     BigInt _cacheMoneyAmount;
     BigInt _cacheGemAmount;
     std::vector<NoticeData> _currentNoticeData;

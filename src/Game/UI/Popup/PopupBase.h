@@ -35,6 +35,7 @@ public:
     Signal<PopupBase&> closeCB;
 
     bool IsAnim() const { return _phase != Phase::Still; }
+    bool IsOpening() const { return _phase == Phase::Opening; }
 
     // On a popup that is opening or open it changes nothing; one that is closing is open again at once.
     virtual void ShowPopup();

@@ -202,8 +202,24 @@ public:
     void UpdateCostumePopup();
     void InitUserPopups(); // After the record has been replaced.
 
-    // The shop, offers and rewards: PopupManager.Shop.cpp.
-    // TODO(shop): ShowStartPopups and ConvertStartPopupData.
+    // The shop and its offers: PopupManager.Shop.cpp. A location is the position of a section of the shop's list.
+    Ref<class PopupShop> popupShop;
+    Ref<class PopupRoulette> popupRoulette;
+    void ShowShopPopup(int location, bool isOpenPlayerUpgrade);
+    void ShowGemShop();
+    void SetShopScrollPosition(int location);
+    void ShowTicketInfoPopup(int itemId);
+    void ShowPackagePopup(const ShopTableData& row, Callback<> purchaseCallBack, bool isFront);
+    void ShowPackagePopup(const ShopTableData& row, Callback<> purchaseCallBack, Callback<> closeCallback,
+                          bool isFront);
+    void ShowMembershipPopup(const ShopTableData& row, Callback<> purchaseCallBack, bool isFront);
+    void ShowTimingPackagePopup(const struct GroupTableData& group, int remainTime, bool isFront);
+    void ShowStepPackagePopup(int groupIndex, bool isFront);
+    void ShowInfoStepPackagePopup(int packageIndex);
+    void ShowRoulettePopup();
+
+    // Queues the first few offers that the StartPopupTable still has for this player. Nothing calls it at present.
+    void ShowStartPopups(bool isPopup, bool isOffline, bool isPause, bool isOpenShop);
 
     // Features that are switched off: these open nothing.
     void ShowDailyShopPopup() {}

@@ -1,9 +1,11 @@
 #include "Game/UI/Popup/PopupWifiCheck.h"
 
 #include "Game/Core/GameConfig.h"
+#include "Game/Table/ShopTables.h"
 #include "Game/Text/Popups.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Platform/Device.h"
 
@@ -48,8 +50,12 @@ void PopupWifiCheck::Retry()
 
 void PopupWifiCheck::OfferNoAds()
 {
-    // TODO(shop): ShowPackagePopup(the row of RobotCleanerPackageIndex once RemoveInterstitialADIndex is bought, else
-    // of CEOHangOutPackageIndex, InitPackages, ShowWifiPopup({}), false).
+    UserShopData& shop = UserData::Instance().userShopData;
+    const int offer = shop.IsPurchased(GameConfig::RemoveInterstitialADIndex) ? GameConfig::RobotCleanerPackageIndex
+                                                                              : GameConfig::CEOHangOutPackageIndex;
+    PopupManager::Instance()->ShowPackagePopup(GetTable<ShopTable>().GetData(offer),
+                                               {&shop, &UserShopData::InitPackages},
+                                               {this, [this] { ShowWifiPopup({}); }}, false);
     ClosePopup();
 }
 

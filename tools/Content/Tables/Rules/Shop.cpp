@@ -9,6 +9,11 @@ void CheckPackage(Checker& check, const auto& row, int package)
     check.That(row, check.Get<PackageTable>().GroupSize(package) > 0, "the package {} must have rows", package);
 }
 
+void CheckStorePrice(Checker& check, const auto& row)
+{
+    check.That(row, check.Get<StorePriceTable>().Contains(row.PurchaseKey), "its _PurchaseKey must have a store price");
+}
+
 void CheckOffer(Checker& check, const ShopTableData& offer)
 {
     check.That(offer, offer.Index != 10000, "there must be no row 10000");
@@ -16,8 +21,11 @@ void CheckOffer(Checker& check, const ShopTableData& offer)
     check.OptionalText(offer, offer.Description);
     check.OptionalSprite(offer, "UIShop", offer.Icon);
     check.OptionalSprite(offer, "UIShop", offer.Banner);
-    check.That(offer, offer.PriceType != ShopPriceType::IAP || !offer.PurchaseKey.empty(),
-               "a store offer must have a _PurchaseKey");
+    if (offer.PriceType == ShopPriceType::IAP) {
+        CheckStorePrice(check, offer);
+        check.That(offer, offer.LimitedType != ShopLimitedType::None,
+                   "a store offer costs nothing, so it must have a limit");
+    }
     check.That(offer, offer.PriceType != ShopPriceType::Ticket2 || offer.PriceValue == 1,
                "a Ticket2 row must have _PriceValue 1");
     check.That(offer,
@@ -27,7 +35,7 @@ void CheckOffer(Checker& check, const ShopTableData& offer)
     if (IsOneOf(offer.ConType, ShopConditionType::Close, ShopConditionType::Contain)) {
         check.Key<ShopTable>(offer, offer.ConValue);
     }
-    if (offer.ShopCategory == ShopCategoryType::Package) {
+    if (IsOneOf(offer.ShopCategory, ShopCategoryType::Package, ShopCategoryType::MemberShip)) {
         CheckPackage(check, offer, offer.ItemId);
     } else if (offer.ShopCategory == ShopCategoryType::Item) {
         check.Item(offer, offer.ItemId);
@@ -93,6 +101,7 @@ void CheckGroups(Checker& check)
                    "its id must be that of no shop row and no group");
         check.Key<GroupTable>(element, element.Group);
         CheckPackage(check, element, element.ItemId);
+        CheckStorePrice(check, element);
     }
     for (const auto& timing : check.Rows<GroupTimingTable>()) {
         check.Key<GroupTable>(timing, timing.Group);
@@ -109,6 +118,9 @@ void CheckStepPackages(Checker& check)
                    "its id must be that of no shop row, group element or package");
         check.OptionalKey<StepPackageElementTable>(step, step.UnlockPackage);
         CheckPackage(check, step, step.PackageID);
+        if (step.PriceType == ShopPriceType::IAP) {
+            CheckStorePrice(check, step);
+        }
     }
     for (const auto& offer : check.Rows<StepPackageTable>()) {
         check.That(offer, check.Get<StepPackageElementTable>().GroupSize(offer.Group) > 0, "its group must have steps");
@@ -154,6 +166,10 @@ void CheckShop(Checker& check)
         check.That(popup, popup.Type != StartPopupType::None, "it must have a _Type");
         check.OptionalKey<ShopTable>(popup, popup.PackageIndex);
         check.OptionalKey<ShopTable>(popup, popup.ConValue);
+        check.That(popup,
+                   !IsDefined(ButtonType(popup.PackageIndex)) ||
+                       check.Get<ShopTable>().GetData(popup.PackageIndex).Icon.empty(),
+                   "a package with a HUD button of its own must have no _Icon, or it shows there twice");
     }
     CheckGroups(check);
     CheckStepPackages(check);

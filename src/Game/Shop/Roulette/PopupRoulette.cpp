@@ -1,0 +1,287 @@
+#include "Game/Shop/Roulette/PopupRoulette.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Widgets/Dropdown.h"
+#include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/PendingPayout.h"
+#include "Game/Core/ResourcesLoader.h"
+#include "Game/Core/SoundManager.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Costume/Wardrobe.h"
+#include "Game/Shop/Rewards/PopupOfflineReward.h"
+#include "Game/Shop/TEMP_AD.h"
+#include "Game/Table/UpgradeTables.h"
+#include "Game/Text/Common.h"
+#include "Game/Text/Offers.h"
+#include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Common/ItemSlot.h"
+#include "Game/UI/Hud/GoodsElement.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/UserData.h"
+#include "Game/UserData/UserDataManager.h"
+
+#include <algorithm>
+
+namespace fizz {
+namespace {
+
+constexpr int RouletteSpinAmount = 5; // Whole turns before it lands.
+constexpr Ease RouletteSpinEase = Ease::OutCubic;
+
+UserOtherData& Record()
+{
+    return UserData::Instance().userOtherData;
+}
+
+int FreeSpinsLeft()
+{
+    return Record().GetDailyFreeRouletteCount() - Record().usedFreeRouletteCount;
+}
+
+int ADSpinsADay()
+{
+    return int(GameConfig::Const_Roulette_Count_Max());
+}
+
+// The first spin for an advertisement has none. A clock that was set back does not lengthen it.
+double CoolDownLeft()
+{
+    const double since = (TimeHelper::GetCurrentDateTime() - DateTime(Record().lastDailyRouletteTime)).TotalSeconds();
+    const double whole = GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration();
+    return Record().usedADRouletteCount > 0 ? whole - std::max(since, 0.0) : 0;
+}
+
+bool IsBuff(const RouletteTableData& prize)
+{
+    return prize.Type == RouletteTableData::BuffPrize;
+}
+
+void Award(const RouletteTableData& prize)
+{
+    if (IsBuff(prize)) {
+        UIManager::Instance()->AddBoostProcess(prize.ItemIndex, prize.ItemAmount, prize.buffTime);
+    } else if (prize.ItemIndex == GameConfig::TimeRevenueIndex) {
+        UserData::Instance().AddGoods(GoodsType::Money, GetOfflineEarnings(prize.ItemAmount));
+    } else {
+        UserData::Instance().AddItems(prize.ItemIndex, prize.ItemAmount);
+    }
+}
+
+std::string AmountText(const RouletteTableData& prize)
+{
+    if (IsBuff(prize) || prize.ItemIndex == GameConfig::TimeRevenueIndex) {
+        return GameUtil::ConvertTimeToUnit(IsBuff(prize) ? prize.buffTime : prize.ItemAmount, true, 1);
+    }
+    return prize.Index != 0 ? fmt::format("x{}", prize.ItemAmount) : "";
+}
+
+} // namespace
+
+void PopupRoulette::InitializePopup()
+{
+    PopupBase::InitializePopup();
+    rouletteSpinButton->AddListener(this, &PopupRoulette::OnClickSpinButton);
+    rouletteSpinButton->buttonIcon->sprite = ResourcesLoader::LoadADIcon();
+    rewardDimButton->onClick.Connect(this, &PopupRoulette::OnClickRewardDim);
+    test_chargeButton->AddListener(this, &PopupRoulette::StartNewDay);
+    gemElement->SetGoods(GoodsType::Dia);
+    moneyElement->SetGoods(GoodsType::Money);
+}
+
+void PopupRoulette::ShowPopup()
+{
+    PopupBase::ShowPopup();
+    if (_isSpinning) {
+        return;
+    }
+    TutorialManager::Get().ClearTutorial(TutorialStep::Roulette);
+    Record().RefreshDailyRouletteStatus();
+    SetRouletteData();
+    test_Panel->SetActive(false);
+    reward->SetActive(false);
+    ResetRouletteUI();
+    ResetButtonUI();
+}
+
+// A close that cannot be refused cuts the turn short, and the prize is paid unseen.
+void PopupRoulette::ClosePopup()
+{
+    tween::Kill(*rouletteAxis);
+    payout->Settle();
+    SetSpinning(false);
+    PopupBase::ClosePopup();
+}
+
+void PopupRoulette::SetRouletteData()
+{
+    _wheel = GetTable<RouletteTable>().GetWheel(int(rouletteItemList.size()));
+    for (size_t place = 0; const RouletteTableData& prize : _wheel) {
+        const RouletteItem& item = rouletteItemList[place++];
+        item.itemIcon->sprite = IsBuff(prize) ? Sprite::Named(GetTable<BuffTable>().GetData(prize.ItemIndex).Icon)
+                                              : ResourcesLoader::LoadItemSprite(prize.ItemIndex);
+        item.itemAmount->SetText(AmountText(prize));
+    }
+}
+
+void PopupRoulette::ResetRouletteUI()
+{
+    rouletteAxis->SetLocalRotation(0);
+    spinEndEffect->SetActive(false);
+}
+
+void PopupRoulette::ResetButtonUI()
+{
+    _countTimeCoroutine.Stop();
+    timerbubbleObj->SetActive(false);
+    if (FreeSpinsLeft() > 0) {
+        _isRouletteEnabled = true;
+        return SetDailyFreeButton();
+    }
+    const int left = std::max(ADSpinsADay() - Record().usedADRouletteCount, 0);
+    const bool isCoolingDown = left > 0 && CoolDownLeft() > 0;
+    _isRouletteEnabled = left > 0 && !isCoolingDown;
+    SetADButton(left);
+    if (isCoolingDown && !_isSpinning) {
+        _countTimeCoroutine = StartRoutine(CountTime(CoolDownLeft()));
+    }
+}
+
+void PopupRoulette::SetDailyFreeButton()
+{
+    rouletteSpinButton->buttonIcon->node().SetActive(false);
+    rouletteSpinButton->buttonText->SetText(Record().isMembershipPurchased
+                                                ? fmt::format("{} {}/{}", GameUtil::GetDes(Text::RouletteFree),
+                                                              FreeSpinsLeft(), Record().GetDailyFreeRouletteCount())
+                                                : GameUtil::GetDes(Text::RouletteFreeSpin));
+    rouletteSpinButton->SetAvailable(true);
+}
+
+void PopupRoulette::SetADButton(int remainCount)
+{
+    rouletteSpinButton->buttonIcon->node().SetActive(true);
+    rouletteSpinButton->buttonText->SetText(fmt::format("{}/{}", remainCount, ADSpinsADay()));
+    rouletteSpinButton->SetAvailable(_isRouletteEnabled);
+}
+
+Routine PopupRoulette::CountTime(double remainTime)
+{
+    timerbubbleObj->SetActive(true);
+    const int day = TimeHelper::GetCurrentDateTime().Day();
+    for (; remainTime > 0; --remainTime) {
+        if (TimeHelper::GetCurrentDateTime().Day() > day) {
+            co_return StartNewDay();
+        }
+        timerCountbubbleText->SetText(GameUtil::ConvertTimeToUnit(int(remainTime) + 1, true, 2));
+        co_await WaitSeconds(1);
+    }
+    _isRouletteEnabled = true;
+    SetADButton(ADSpinsADay() - Record().usedADRouletteCount);
+    timerbubbleObj->SetActive(false);
+}
+
+void PopupRoulette::StartNewDay()
+{
+    Record().ResetRouletteUseCount();
+    ResetButtonUI();
+}
+
+void PopupRoulette::OnClickSpinButton()
+{
+    const bool hasPrizes = std::ranges::any_of(_wheel, &RouletteTableData::Index);
+    if (!_isRouletteEnabled || _isSpinning || !hasPrizes) {
+        return;
+    }
+    if (FreeSpinsLeft() > 0) {
+        SpinRoulette();
+        UserData::Instance().AddLogCount(LogCountType::Roulette);
+    } else {
+        const auto apologize = [] { UIManager::Instance()->ShowToastMessage(Text::AdFailed); };
+        TEMP_AD::ShowRewardAD(RecordBuffType::roulette, RecordBuffType_Kenro::roulette,
+                              {this, &PopupRoulette::SpinRoulette}, apologize);
+    }
+}
+
+int PopupRoulette::GetRouletteResult() const
+{
+    return test_resultFixToggle->IsOn() ? test_dropDown->Value() : RouletteTable::Draw(_wheel);
+}
+
+void PopupRoulette::SpinRoulette()
+{
+    Record().OnUseDailyRoulette();
+    const int result = GetRouletteResult();
+    payout->Owe([prize = _wheel.at(size_t(result))] { Award(prize); });
+    UIManager::Instance()->RefreshReddot(ReddotType::Roulette);
+    UserDataManager::RequestSave();
+    if (!node().IsActive()) {
+        return payout->Settle(); // It was closed under the advertisement.
+    }
+
+    SetSpinning(true);
+    ResetRouletteUI();
+    ResetButtonUI();
+    pointerAnimator->SetTrigger("Spin");
+    PlaySound(SFXType::SFX_Roulette);
+    const float degrees = 360.f / float(_wheel.size()) * float(result) - RouletteSpinAmount * 360.f;
+    tween::Value(*rouletteAxis, 0.f, degrees, GameConfig::Time_Roulette_SpinDuration(),
+                 [this](float now) { rouletteAxis->SetLocalRotation(now); })
+        .SetEase(RouletteSpinEase)
+        .OnComplete({this, [=, this] { OnSpinEnd(result); }});
+}
+
+void PopupRoulette::SetSpinning(bool isSpinning)
+{
+    _isSpinning = blockClose = isSpinning;
+    for (const Ref<Node>& object : spinOnOffObjects) {
+        object->SetActive(!isSpinning);
+    }
+}
+
+// The wheel rests on its prize for as long as that is shown.
+void PopupRoulette::OnSpinEnd(int resultIndex)
+{
+    spinEndEffect->SetActive(true);
+    ShowRouletteResult_New(resultIndex);
+    payout->Settle();
+    SetSpinning(false);
+    ResetButtonUI();
+}
+
+void PopupRoulette::ShowRouletteResult_New(int resultIndex)
+{
+    const RouletteTableData& prize = _wheel.at(size_t(resultIndex));
+    if (IsBuff(prize)) {
+        rewardSlot->SetBuffData(prize.ItemIndex, prize.buffTime);
+        rewardName->SetText(fmt::format("{} {}", Wardrobe::BuffName(prize.ItemIndex),
+                                        Wardrobe::BuffValueText(prize.ItemIndex, prize.ItemAmount)));
+    } else {
+        rewardSlot->SetItemData(prize.ItemIndex, prize.ItemAmount);
+        rewardName->SetText(GameUtil::GetDes(prize.ItemIndex));
+    }
+    reward->SetActive(true);
+    PlaySound(SFXType::SFX_Roulette_Open);
+}
+
+void PopupRoulette::OnClickRewardDim()
+{
+    reward->SetActive(false);
+    ResetRouletteUI();
+}
+
+void PopupRoulette::ShowRouletteResult(int resultIndex)
+{
+    const RouletteTableData& prize = _wheel.at(size_t(resultIndex));
+    PopupManager::Instance()->ShowGetItemPopup({{prize.ItemIndex, IsBuff(prize) ? prize.buffTime : prize.ItemAmount}},
+                                               false);
+    if (IsBuff(prize)) {
+        Award(prize);
+    }
+}
+
+} // namespace fizz

@@ -1,0 +1,127 @@
+#include "Game/UI/Buttons/PackageButtons.h"
+
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Table/ConfigTables.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserData.h"
+
+namespace fizz {
+
+void PackageButton::SetData(const ShopTableData& shopTableData)
+{
+    buttonIcon->sprite = Sprite::Named(shopTableData.Icon);
+    button->onClick.Clear();
+    button->onClick.Connect(this, [row = shopTableData] {
+        UserShopData& shop = UserData::Instance().userShopData;
+        PopupManager::Instance()->ShowPackagePopup(row, {&shop, &UserShopData::InitPackages}, true);
+        UIManager::Instance()->ForceOnOffReddot(false, ReddotType::Package, row.Index);
+    });
+    UIManager::Instance()->InitReddot(ReddotType::Package, shopTableData.Index, reddot, [] { return true; });
+}
+
+void StepPackageButton::SetStepPackageData(const StepPackageTableData& packageData)
+{
+    _curPackageData = packageData;
+    _isNew = true;
+}
+
+void StepPackageButton::OnOpenClick()
+{
+    if (_curPackageData.Index > 0) {
+        PopupManager::Instance()->ShowStepPackagePopup(_curPackageData.Group, false);
+    }
+}
+
+void StepPackageButton::SetShowButtonState(int buttonShowState, int effectIndex)
+{
+    HUDButton::SetShowButtonState(buttonShowState, effectIndex);
+    if (buttonShowState <= ShowButtonState::Shown && effectIndex == OpenOffer) {
+        PopupManager::Instance()->CloseStageMissionListPopup();
+        OnOpenClick();
+        highlightFX->SetActive(true);
+    }
+}
+
+void StepPackageButton::SetOnClick(Callback<> callback)
+{
+    ReplaceClick({this, [this, callback] {
+                      _isNew = false;
+                      UIManager::Instance()->ForceOnOffReddot(false, ReddotType::StepPackage);
+                      callback();
+                  }});
+}
+
+void StepPackageButton::SetStepPackageReddot()
+{
+    UIManager::Instance()->InitReddot(ReddotType::StepPackage, 0, reddot, [this] { return _isNew; });
+}
+
+void TimePackageButton::SetGroupData(const GroupTableData& groupData)
+{
+    _currentGroupData = groupData;
+    buttonIcon->sprite = Sprite::Named(groupData.Icon);
+    SetOnClick({this, [this] {
+                    PopupManager::Instance()->ShowTimingPackagePopup(_currentGroupData, int(_currentRemainTime), false);
+                }});
+}
+
+void TimePackageButton::SetDefaultIcon(Sprite icon)
+{
+    _currentGroupData = {};
+    buttonIcon->sprite = icon;
+}
+
+void TimePackageButton::SetOnClick(Callback<> onClickCallBack)
+{
+    button->onClick.Clear();
+    button->onClick.Connect(this, [this, onClickCallBack] {
+        _isNew = false;
+        UIManager::Instance()->ForceOnOffReddot(false, ReddotType::TimePackage, _currentGroupData.Index);
+        onClickCallBack();
+    });
+}
+
+void TimePackageButton::SetRemainTime(int64_t remainTime)
+{
+    _currentRemainTime = remainTime;
+    reaminTimeArea->SetActive(remainTime > 0);
+    remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
+}
+
+void TimePackageButton::EnableTimePackageButton(bool isEnable)
+{
+    node().SetActive(isEnable);
+    if (!isEnable) {
+        _currentGroupData = {};
+    }
+}
+
+void TimePackageButton::SetReddot(int newIndex)
+{
+    _isNew |= newIndex < 0 || newIndex == _currentGroupData.Index;
+    UIManager::Instance()->InitReddot(ReddotType::TimePackage, _currentGroupData.Index, reddot,
+                                      [this] { return _isNew; });
+}
+
+void TimePackageButton::SetGroupReddot()
+{
+    UIManager::Instance()->InitGroupReddot(ReddotType::TimePackageGroup, 0, reddot);
+}
+
+std::optional<GroupTableData> TimePackageButton::ReduceTime()
+{
+    if (_currentGroupData.Index <= 0) {
+        return std::nullopt;
+    }
+    if (_currentRemainTime <= 0) {
+        return _currentGroupData;
+    }
+    SetRemainTime(_currentRemainTime - 1);
+    return std::nullopt;
+}
+
+} // namespace fizz

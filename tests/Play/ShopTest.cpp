@@ -1,0 +1,289 @@
+#include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Dropdown.h"
+#include "Engine/Widgets/Image.h"
+#include "Engine/Widgets/ScrollView.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Costume/Wardrobe.h"
+#include "Game/Shop/Offers/Packages.h"
+#include "Game/Shop/Roulette/PopupRoulette.h"
+#include "Game/Shop/Screen/PopupShop.h"
+#include "Game/Shop/Screen/ShopPackageCategory.h"
+#include "Game/Shop/TEMP_AD.h"
+#include "Game/Table/ConfigTables.h"
+#include "Game/UI/Buttons/PackageButtons.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Support/PlayTest.h"
+
+#include <gmock/gmock.h>
+
+namespace fizz {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int Starter = int(ButtonType::Starter);
+constexpr int CollectorGroup = 16001;
+constexpr int ChoiceGroup = 16002;
+
+struct ShopTest : test::PlayTest {
+    ShopTest()
+    {
+        Start();
+        Run("stage 102");
+    }
+
+    static PopupManager& popups() { return *PopupManager::Instance(); }
+    static UserShopData& shop() { return user().userShopData; }
+    static int Gems() { return user().GetGoods(GoodsType::Dia).ToInt(); }
+
+    static int Held(int item)
+    {
+        const auto isIt = [&](const auto& owned) { return owned.second.costumeIndex == item; };
+        return user().GetGoods(item).ToInt() + user().GetItem(item) +
+               int(std::ranges::count_if(Wardrobe::Record().costumeInventoryData, isIt));
+    }
+
+    // Every item of the package must come exactly once, and every buff must run.
+    static void ExpectGrants(int package, const std::function<void()>& take)
+    {
+        std::map<int, int> expected;
+        for (const PackageTableData& row : Packages::Contents(package)) {
+            expected[row.ItemId] = Held(row.ItemId) + row.ItemValue;
+        }
+        take();
+        for (const PackageTableData& row : Packages::Contents(package)) {
+            if (row.ItemType == PackageItemType::Item) {
+                EXPECT_EQ(Held(row.ItemId), expected[row.ItemId]) << row.ItemId;
+            } else if (row.ItemType == PackageItemType::Buff) {
+                EXPECT_GE(user().GetBuff(row.ItemId), row.ItemValue) << row.ItemId;
+            }
+        }
+    }
+
+    void Open(const std::string& popup)
+    {
+        Run("open " + popup);
+        Run("wait 0.5");
+    }
+
+    void OpenGems()
+    {
+        popups().ShowGemShop();
+        Run("wait 0.5");
+    }
+
+    void Back()
+    {
+        Run("back");
+        Run("wait 0.5");
+    }
+
+    void StartOffer(int group)
+    {
+        ASSERT_TRUE(shop().RunGroupTiming({.Group = group}, false));
+        Run("wait 0.5");
+    }
+};
+
+TEST_F(ShopTest, DailyLimitsHoldAcrossARestartAndRenewNextDay)
+{
+    const int before = Gems();
+    const auto takeBoth = [&] {
+        OpenGems();
+        DoubleTap("Item11013/Buy");
+        DoubleTap("Item11031/Buy");
+        Back();
+    };
+    takeBoth();
+    EXPECT_EQ(Gems(), before + 115);
+
+    Start();
+    takeBoth();
+    EXPECT_EQ(Gems(), before + 115);
+
+    Run("away 86400");
+    Start();
+    while (popups().IsPopup()) {
+        popups().CurrentPopups().back()->ClosePopup();
+    }
+    takeBoth();
+    EXPECT_EQ(Gems(), before + 230);
+}
+
+TEST_F(ShopTest, AShortageLeadsToTheGemsFromAnywhereInTheList)
+{
+    user().SetGoods(GoodsType::Dia, 0);
+    Tap("Bar/Shop");
+    PopupShop& screen = *popups().popupShop;
+    screen.shopScrollRect->Reveal(*screen.node().Find("Item11003")->Get<Rect>());
+    Tap("Item11003/Buy");
+    Tap("DrawOne");
+    Tap("GetMore");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupShop"));
+    EXPECT_NEAR(screen.shopCategoryElements[PopupShop::GemLocation].shopElementTr->ScreenBox().min.y,
+                screen.shopScrollRect->rect().ScreenBox().min.y, 1);
+
+    Tap("Item11012/Buy");
+    screen.SetScrollPosition(2);
+    Tap("Item11021/Buy");
+    EXPECT_EQ(Gems(), 30);
+    Tap("Item11023/Buy");
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupShop", "PopupLackItem"));
+}
+
+TEST_F(ShopTest, TheCarouselShowsUnlockedPackagesAndKeepsTurning)
+{
+    user().SetButtonShowState(ButtonType::RemoveInterstitialAD, ShowButtonState::Locked);
+    Tap("Bar/Shop");
+    ShopPackageCategory& carousel = *popups().popupShop->shopCategoryPackage;
+    const int pages = carousel.PageCount();
+    EXPECT_FALSE(Shows("Day Off"));
+
+    Run("drag 150 450 600 450 0.1");
+    Tap("ItemsTab"); // In the middle of the turn over the end.
+    Run("drag 150 450 600 450 0.1");
+    Run("wait 0.5");
+    EXPECT_EQ(carousel.CurrentPackageOrder(), pages - 1);
+    Run("wait 3.2");
+    ASSERT_EQ(carousel.CurrentPackageOrder(), 0);
+
+    Tap("Carousel/Window");
+    ExpectGrants(GetTable<ShopTable>().GetData(Starter).ItemId, [&] { DoubleTap("Purchase"); });
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupShop", "PopupGetItem"));
+    EXPECT_EQ(carousel.PageCount(), pages - 1);
+    EXPECT_TRUE(StepUntil([&] { return carousel.CurrentPackageOrder() == 1; }, 4));
+}
+
+TEST_F(ShopTest, EveryPackageIsBoughtOnceFromItsHudButton)
+{
+    for (const auto& [button, row] : {std::pair{"Turtle", 10004},
+                                      {"Shark", 10002},
+                                      {"Promotion", 10020},
+                                      {"RemoveAD_Thema_1", 10006},
+                                      {"RemoveAD", 10005},
+                                      {"RemoveInterstitialAD", 10001}}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        ExpectGrants(GetTable<ShopTable>().GetData(row).ItemId, [&] { DoubleTap("Purchase"); });
+        Back();
+        EXPECT_THROW(Tap(button), drive::CommandError);
+    }
+
+    bool isPaid = false;
+    TEMP_AD::ShowRewardAD(RecordBuffType::roulette, RecordBuffType_Kenro::roulette, [&] { isPaid = true; });
+    EXPECT_TRUE(isPaid);
+}
+
+TEST_F(ShopTest, TheMembershipPaysOnceADay)
+{
+    const int before = Gems();
+    Tap("Bar/Shop");
+    Tap("Join");
+    DoubleTap("Purchase");
+    EXPECT_EQ(Gems(), before);
+
+    Tap("Membership/Claim");
+    Back();
+    Tap("Membership/Claim");
+    EXPECT_EQ(Gems(), before + 30);
+
+    TimeHelper::SetTestTime(TimeHelper::GetCurrentDateTime().AddDays(1));
+    Tap("Membership/Claim");
+    EXPECT_EQ(Gems(), before + 60);
+}
+
+TEST_F(ShopTest, StepsUnlockInTurnAndAnAdvertisementOutlivesThePopup)
+{
+    Tap("StepPackage/Steps");
+    Tap("Step2/Take");
+    EXPECT_FALSE(TEMP_AD::IsPlaying());
+    ExpectGrants(7101, [&] { DoubleTap("Step1/Take"); });
+
+    Tap("Step2/Take");
+    ASSERT_TRUE(TEMP_AD::IsPlaying());
+    popups().CurrentPopups().back()->ClosePopup();
+    Run("wait 6");
+    EXPECT_TRUE(shop().GetIsStepPackagePurchased(17002));
+
+    Tap("StepPackage/Steps");
+    ExpectGrants(7103, [&] { DoubleTap("Step3/Take"); });
+    Tap("Step3/Info");
+    EXPECT_TRUE(Shows("stays on duty"));
+}
+
+TEST_F(ShopTest, TimedOffersEndWhenTakenOrOutOfTime)
+{
+    StartOffer(CollectorGroup);
+    ExpectGrants(7201, [&] { DoubleTap("Package1/Purchase"); });
+    Back();
+    StartOffer(ChoiceGroup);
+    Back();
+
+    // Two offers fold out of one button. Of a choice, no second package can be had as the popup closes.
+    Tap("TimedOffers");
+    driver().Tap(UIManager::Instance()->timePackageArea->Children().back()->Get<Rect>()->ScreenBox().Centre());
+    Run("wait 0.5");
+    const Ref<Button> other = popups().CurrentPopups().back()->node().Find("Package2")->Find("Purchase")->Get<Button>();
+    ExpectGrants(7211, [&] {
+        Run("tap Package1/Purchase");
+        other->onClick();
+    });
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    Tap("TimedOffers");
+    Run("wait 3602");
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupTimingPackage")));
+    EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
+    EXPECT_FALSE(UIManager::Instance()->timePackageButton->node().IsActive());
+}
+
+TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
+{
+    user().AddItems(GameConfig::RemoveRewardADIndex, 1);
+    Tap("Right/Roulette");
+    PopupRoulette& screen = *popups().popupRoulette;
+    screen.test_resultFixToggle->SetOn(true);
+    for (const int place : {1, 5}) {
+        const int before = Gems();
+        screen.test_dropDown->SetValue(place);
+        DoubleTap("Spin");
+        Back();
+        EXPECT_EQ(Gems(), before);
+        Run("wait 4");
+        const auto top = std::ranges::max_element(screen.rouletteItemList, {},
+                                                  [](const auto& item) { return item.itemIcon->node().Position().y; });
+        EXPECT_EQ(top->itemAmount->text(), fmt::format("x{}", Gems() - before));
+        Tap("Result");
+    }
+
+    Tap("Spin"); // It is cooling down.
+    EXPECT_EQ(user().userOtherData.usedADRouletteCount, 1);
+    Run("wait 301");
+    const int before = Gems();
+    Tap("Spin");
+    Start(); // In the middle of the turn.
+    EXPECT_EQ(Gems(), before + 30);
+}
+
+TEST_F(ShopTest, StartPopupsLeaveAPlaceForTheOfflineEarnings)
+{
+    popups().ShowStartPopups(false, true, false, true);
+    Run("wait 0.5");
+    Back();
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+
+    popups().ShowStartPopups(false, false, false, true);
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupRoulette"));
+    Back();
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupPackage"));
+}
+
+} // namespace
+
+} // namespace fizz
