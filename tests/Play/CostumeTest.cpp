@@ -49,7 +49,8 @@ TEST_F(CostumeTest, TicketsAndThenGemsPayForDrawsExactlyOnce)
     Tap("Done");
 
     // So many draws from the rare box have earned a timed offer.
-    EXPECT_THAT(OpenPopups(), testing::AllOf(testing::Contains("PopupTimingPackage"), testing::Each("PopupTimingPackage")));
+    EXPECT_THAT(OpenPopups(),
+                testing::AllOf(testing::Contains("PopupTimingPackage"), testing::Each("PopupTimingPackage")));
 }
 
 TEST_F(CostumeTest, ARewardOfMorePullsThanTilesGrantsThemAll)
