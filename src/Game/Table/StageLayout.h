@@ -17,6 +17,13 @@ struct StageLayout {
         std::string shore;
         std::string foam; // May be empty.
         std::string floor;
+        std::string fencePost;
+    };
+
+    // A stretch of other ground, such as a path or a pond. Its sprite is a nine-slice.
+    struct Patch {
+        std::string sprite;
+        Box area;
     };
 
     // A straight run, across the screen or up it.
@@ -51,6 +58,7 @@ struct StageLayout {
     Box cameraBounds;
     float shoreLine = 0;
     float footstepLine = 0;
+    std::vector<Patch> patches; // The lowest first; the decks lie over them all.
     std::vector<Box> decks;
     std::vector<Box> obstacles;
     std::vector<Fence> fences;

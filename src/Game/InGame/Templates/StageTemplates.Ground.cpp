@@ -72,14 +72,14 @@ void BuildDeck(Node& node, const Box& deck, std::string_view floor)
 }
 
 // A run up the screen stands behind whatever is beside it.
-void BuildFence(Node& parent, const StageLayout::Fence& fence)
+void BuildFence(Node& parent, const StageLayout::Fence& fence, std::string_view post)
 {
     auto& run = parent.AddChild("Fence", fence.from, fence.to.y).Add<SpriteRenderer>(fence.sprite);
     const Vec2 length = fence.to - fence.from;
     run.mode = Mode::Tiled;
     run.size = length.x > 0 ? Vec2{length.x, SizeOf(fence.sprite).y} : Vec2{SizeOf(fence.sprite).x, length.y};
     for (const Vec2 end : {fence.from, fence.to}) {
-        parent.AddChild("Post", end, end.y - 0.005f).Add<SpriteRenderer>("Fence_Post");
+        parent.AddChild("Post", end, end.y - 0.005f).Add<SpriteRenderer>(Sprite::Named(post));
     }
 }
 
@@ -93,6 +93,9 @@ void BuildGround(Node& stage, const StageLayout& layout)
     StageObject& object = *stage.Get<StageObject>();
     object.tileController = ground.Add<TileController>();
     object.tileController->tile = layout.land;
+    for (const StageLayout::Patch& patch : layout.patches) {
+        Lay(ground, "Patch", patch.sprite, patch.area, Mode::Sliced);
+    }
     for (const Box& deck : layout.decks) {
         Node& section = ground.AddChild("Deck");
         BuildDeck(section, deck, layout.look.floor);
@@ -100,7 +103,7 @@ void BuildGround(Node& stage, const StageLayout& layout)
     }
     Node& fences = stage.AddChild("Fences");
     for (const StageLayout::Fence& fence : layout.fences) {
-        BuildFence(fences, fence);
+        BuildFence(fences, fence, layout.look.fencePost);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Content/Tables/Stages/StageFile.h"
 
-// The ground of a stage: land and water, decks, fences and the door, and how far the camera goes.
+// The ground of a stage: land and water, paths and ponds, decks, fences and the door, and how far the camera goes.
 namespace fizz::content {
 
 namespace {
@@ -9,6 +9,7 @@ namespace {
 constexpr float BeachWidth = 0.5f;
 constexpr float FenceThickness = 0.16f;
 constexpr float DoorHalfWidth = 0.8f;
+constexpr float PondBank = 0.25f; // Drawn around the water, and walked on.
 
 // The camera stops this far inside the land. The HUD hides the bottom of the picture, and boats lie beyond the top.
 constexpr Vec2 CameraInsetMin{2.4f, 3.6f};
@@ -20,7 +21,7 @@ void ReadLook(StageFile& stage)
 {
     const auto sprite = [&](std::string_view key) { return stage.WorldSprite(stage.theme[key].Text(), stage.theme); };
     stage.layout.look = {sprite("ground"), sprite("water"), sprite("shore"), stage.theme["foam"] ? sprite("foam") : "",
-                         sprite("floor")};
+                         sprite("floor"), sprite("fencePost")};
 }
 
 // A visit takes the camera to a facility, and so beyond its bounds.
@@ -69,6 +70,24 @@ void ReadFence(StageFile& stage, const Entry& entry, std::string_view acrossKey)
     }
 }
 
+void ReadPatches(StageFile& stage, const Entry& floor)
+{
+    const auto lay = [&](std::string_view spriteKey, const Entry& entry, float margin = 0) {
+        const std::string sprite = stage.WorldSprite(stage.theme[spriteKey].Text(), entry);
+        stage.layout.patches.push_back({sprite, entry.Area().Grown(margin)});
+    };
+    for (const Entry& path : floor["paths"].Items()) {
+        lay("path", path);
+    }
+    for (const Entry& plot : floor["plots"].Items()) {
+        lay("plot", plot);
+    }
+    for (const Entry& pond : floor["ponds"].Items()) {
+        lay("pond", pond, PondBank);
+        stage.layout.obstacles.push_back(pond.Area());
+    }
+}
+
 } // namespace
 
 void ReadFloor(StageFile& stage)
@@ -80,6 +99,7 @@ void ReadFloor(StageFile& stage)
     layout.playerStart = floor["start"].Point();
     FrameLand(layout);
     PlaceDoor(layout, floor["door"].Point());
+    ReadPatches(stage, floor);
     std::ranges::transform(floor["decks"].Items(), std::back_inserter(layout.decks), &Entry::Area);
     for (const Entry& fence : floor["fences"].Items()) {
         ReadFence(stage, fence, "fence");

@@ -124,7 +124,9 @@ private:
         const auto isNear = [&](const StageLayout::Prop& prop) {
             return glm::distance(prop.position, position) < room;
         };
-        if (!choices.empty() && std::ranges::none_of(_layout.props, isNear)) {
+        const auto isUnder = [&](const StageLayout::Patch& patch) { return patch.area.Grown(0.2f).Contains(position); };
+        if (!choices.empty() && std::ranges::none_of(_layout.props, isNear) &&
+            std::ranges::none_of(_layout.patches, isUnder)) {
             const Entry& name = _random.Pick(choices);
             _layout.props.push_back({SpriteOf(name.Text(), name), position, manner, _random.Value() < 0.5f});
         }
