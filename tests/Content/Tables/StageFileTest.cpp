@@ -29,6 +29,7 @@ water = "Tile"
 shore = "Tile"
 floor = "Tile"
 fence = "Tile"
+fencePost = "Tile"
 trees = ["Tile"]
 economy = { topLevel = 20, priceRule = "+1", levelCost = 2, levelCostRule = "*2", speedCost = 1, speedCostRule = "*2", hires = 1, hireCost = 9 }
 )";

@@ -20,8 +20,9 @@ constexpr Vec2 WidestView{6.6f, 11.4f};
 void ReadLook(StageFile& stage)
 {
     const auto sprite = [&](std::string_view key) { return stage.WorldSprite(stage.theme[key].Text(), stage.theme); };
-    stage.layout.look = {sprite("ground"), sprite("water"), sprite("shore"), stage.theme["foam"] ? sprite("foam") : "",
-                         sprite("floor"), sprite("fencePost")};
+    stage.layout.look = {sprite("ground"), sprite("water"),
+                         sprite("shore"),  stage.theme["foam"] ? sprite("foam") : "",
+                         sprite("floor"),  sprite("fencePost")};
 }
 
 // A visit takes the camera to a facility, and so beyond its bounds.

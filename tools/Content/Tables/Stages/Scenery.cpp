@@ -9,6 +9,7 @@ namespace {
 using Manner = StageLayout::Manner;
 
 constexpr Box PropFootprint{{-0.3f, -0.05f}, {0.3f, 0.25f}};
+constexpr Box BuildingFootprint{{-0.9f, -0.05f}, {0.9f, 0.7f}};
 constexpr float HedgeSpacing = 1.05f;
 constexpr float TreeHeight = 2.6f;
 
@@ -27,7 +28,8 @@ public:
                 const Manner manner = isTappable ? Manner::Tappable : MannerOf(prop.Key(), position);
                 _layout.props.push_back({SpriteOf(prop.Key(), prop), position, manner, isMirrored});
                 if (manner != Manner::Flat && _layout.land.Contains(position)) {
-                    _layout.obstacles.push_back({PropFootprint.min + position, PropFootprint.max + position});
+                    const Box& footprint = IsAmong("buildings", prop.Key()) ? BuildingFootprint : PropFootprint;
+                    _layout.obstacles.push_back({footprint.min + position, footprint.max + position});
                 }
             }
         }
@@ -67,18 +69,20 @@ private:
         return _stage.WorldSprite(_stage.draft.HasSprite("World", name) ? name : "Prop_" + name, entry);
     }
 
+    bool IsAmong(std::string_view list, const std::string& name) const
+    {
+        return std::ranges::count(_stage.theme[list].Items(), name, &Entry::Text) > 0;
+    }
+
     Manner MannerOf(const std::string& name, Vec2 position) const
     {
-        const auto isAmong = [&](std::string_view list) {
-            return std::ranges::count(_stage.theme[list].Items(), name, &Entry::Text) > 0;
-        };
         if (position.y > _layout.shoreLine) {
             return Manner::Floating;
         }
-        if (isAmong("flat") || isAmong("rugs")) {
+        if (IsAmong("flat", name) || IsAmong("rugs", name)) {
             return Manner::Flat;
         }
-        return isAmong("trees") ? Manner::Swaying : Manner::Standing;
+        return IsAmong("trees", name) ? Manner::Swaying : Manner::Standing;
     }
 
     // Where even something flat would be in the way.
