@@ -14,6 +14,7 @@ Commands Commands::All()
     AddMonkeyCommands(commands);
 
     AddGenericPopups(commands);
+    AddOlderPopups(commands);
     AddMissionPopups(commands);
     AddRewardPopups(commands);
     AddTutorialPopups(commands);

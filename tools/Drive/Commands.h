@@ -38,6 +38,7 @@ void AddPlayCommands(Commands& commands);
 void AddMonkeyCommands(Commands& commands);
 
 void AddGenericPopups(Commands& commands);
+void AddOlderPopups(Commands& commands);
 void AddMissionPopups(Commands& commands);
 void AddRewardPopups(Commands& commands);
 void AddTutorialPopups(Commands& commands);

@@ -96,6 +96,11 @@ PriceUpgrade GetPriceUpgrade(int productIndex)
 
 PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money)
 {
+    return GetPriceUpgrade(productIndex, money, GetThemaCostPercent());
+}
+
+PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money, int themaCostPercent)
+{
     const int priceIndex = ProductRow(productIndex).PriceIndex;
     const int level = User().userStageData.GetProductLevel(productIndex);
     const int lastLevel = GetLastPriceLevel(productIndex);
@@ -107,17 +112,20 @@ PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money)
         return upgrade;
     }
     const int limit = upgrade.rewardLevel > 0 ? std::min(upgrade.rewardLevel, lastLevel) : lastLevel;
-    const int costPercent = std::max(100 - User().GetBuff(BuffType::ProductUpgradeCost), 1);
     const auto bulk = GetTable<ProductPriceTable>().GetProductMaximumPriceByCount(
-        priceIndex, costPercent, GetThemaCostPercent(), money, limit, level);
+        priceIndex, GetPriceCostPercent(), themaCostPercent, money, limit, level);
     upgrade.cost = bulk.price;
     upgrade.targetLevel = bulk.addLevel;
     return upgrade;
 }
 
-bool BuyPriceUpgrade(int productIndex)
+int GetPriceCostPercent()
 {
-    const PriceUpgrade upgrade = GetPriceUpgrade(productIndex);
+    return std::max(100 - User().GetBuff(BuffType::ProductUpgradeCost), 1);
+}
+
+bool ApplyPriceUpgrade(int productIndex, const PriceUpgrade& upgrade)
+{
     if (!upgrade.CanBuy() || User().GetGoods(GoodsType::Money) < upgrade.cost) {
         return false;
     }
@@ -126,7 +134,15 @@ bool BuyPriceUpgrade(int productIndex)
     if (upgrade.targetLevel == upgrade.rewardLevel) {
         User().ProductJumpUpgrade(productIndex, GetTable<ProductJumpTable>().GetRewardData(upgrade.rewardLevel).value);
     }
+    return true;
+}
 
+bool BuyPriceUpgrade(int productIndex)
+{
+    const PriceUpgrade upgrade = GetPriceUpgrade(productIndex);
+    if (!ApplyPriceUpgrade(productIndex, upgrade)) {
+        return false;
+    }
     CountPriceLevels(productIndex, upgrade.targetLevel - upgrade.level);
     if (upgrade.targetLevel >= GetLastPriceLevel(productIndex)) {
         MissionManager::CountMission(Category::PRODUCT_UPGRADE_COMPLETE, productIndex, 1);

@@ -27,6 +27,11 @@ struct PriceUpgrade {
 int GetLastPriceLevel(int productIndex);
 PriceUpgrade GetPriceUpgrade(int productIndex); // With the money that the player has.
 PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money);
+PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money, int themaCostPercent);
+int GetPriceCostPercent(); // What the discount leaves of a level's cost.
+
+// Takes the cost, raises the level and grants its jump reward; buying also tells the missions.
+bool ApplyPriceUpgrade(int productIndex, const PriceUpgrade& upgrade);
 bool BuyPriceUpgrade(int productIndex);
 
 // A machine product's making time: the seconds of a level, and the level that can be bought next, if there is one.

@@ -1,7 +1,9 @@
 #include "Drive/Commands.h"
 #include "Drive/Popups/Unopened.h"
 #include "Engine/Render/Sprite.h"
+#include "Game/Core/GameScene.h"
 #include "Game/Text/Popups.h"
+#include "Game/UI/Loading/PopupSmallLoading.h"
 #include "Game/UI/Popup/PopupReview.h"
 #include "Game/UI/Popup/PopupWifiCheck.h"
 #include "Game/UI/Templates/GenericPopups.h"
@@ -16,6 +18,9 @@ void AddGenericPopups(Commands& commands)
                                Text::ReviewButton, {}, Text::QuitButton, {}, true);
     };
     commands.popups["PopupReview"] = [](PopupManager& popups) { OpenUnopened<PopupReview>(popups, BuildReviewPopup); };
+    commands.popups["PopupSmallLoading"] = [](PopupManager& popups) {
+        popups.ShowHeld(*GameScene::Instance()->popupSmallLoading, false); // Listed, so that it can be closed.
+    };
     commands.popups["PopupWifiCheck"] = [](PopupManager& popups) {
         OpenUnopened<PopupWifiCheck>(popups, BuildWifiCheckPopup);
     };

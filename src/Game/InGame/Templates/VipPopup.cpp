@@ -1,6 +1,7 @@
 #include "Game/InGame/Templates/VipPopup.h"
 
 #include "Game/Core/PrefabKeys.h"
+#include "Game/InGame/Vip/PopupVIP.h"
 #include "Game/InGame/Vip/PopupVIPCustomer.h"
 #include "Game/Table/Offers.h"
 #include "Game/Text/Vip.h"
@@ -125,6 +126,13 @@ void BuildVipPopup(PopupManager& popups)
 void RegisterVipTemplates(PrefabManager& prefabs)
 {
     prefabs.RegisterPrefab(KEY_UI_Element_ProductInfo, BuildStockTile);
+}
+
+Node& BuildVipPortrait(Node& parent)
+{
+    auto [popup, body] = kit::Popup<PopupVIP>(parent, "VipPortrait", Text::VipTitle, {.size = {560, 0}});
+    kit::Medallion(body, "Staff_Vip", 240);
+    return popup.node();
 }
 
 } // namespace fizz

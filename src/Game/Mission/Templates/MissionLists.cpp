@@ -2,6 +2,7 @@
 #include "Game/Mission/Screens/PopupPeriodicMissionList.h"
 #include "Game/Mission/Screens/PopupStageMissionList.h"
 #include "Game/Mission/Templates/MissionTemplates.h"
+#include "Game/Mission/Templates/StageStateTemplate.h"
 #include "Game/Text/Missions.h"
 #include "Game/UI/Kit/Kit.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -171,6 +172,7 @@ void BuildMissionPopups(PopupManager& popups)
 void RegisterMissionTemplates(PrefabManager& prefabs)
 {
     prefabs.RegisterPrefab(KEY_UI_Element_Stage_Mission, BuildStageRow);
+    prefabs.RegisterPrefab(KEY_UI_Element_Mission, BuildStageStateRow);
     prefabs.RegisterPrefab(KEY_UI_Element_DailyMission, BuildDailyRow);
     prefabs.RegisterPrefab(KEY_UI_BTN_Mission_Reward,
                            [](Node& parent) -> Node& { return BuildPoint<MissionRewardButton>(parent).node(); });

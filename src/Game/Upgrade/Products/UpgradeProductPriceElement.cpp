@@ -1,7 +1,6 @@
 #include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
 
 #include "Engine/Base/Format.h"
-#include "Engine/Tween/Tween.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Core/SoundManager.h"
@@ -9,7 +8,6 @@
 #include "Game/Mission/Screens/StageMissionProgress.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
-#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -20,7 +18,6 @@
 namespace fizz {
 namespace {
 
-constexpr float FillSeconds = 0.2f;
 constexpr int LevelsPerReward = 20;
 
 } // namespace
@@ -50,7 +47,7 @@ void UpgradeProductPriceElement::Refresh()
     UserData::Instance().userStageData.CacheUpgradeCost(_productIndex, upgrade.cost);
     if (IsRunning()) {
         ShowElement(upgrade);
-        SetReward(upgrade);
+        rewardBar.Show(upgrade, LevelsPerReward, "X{0}");
     }
 }
 
@@ -70,28 +67,6 @@ void UpgradeProductPriceElement::ShowElement(const PriceUpgrade& upgrade)
         GameUtil::ConvertNumberToShort(nextProfit * record.GetProductPriceFactor(_productIndex)));
     productLevelText->SetText(Format("<SIZE=18>Lv.</SIZE>{0}", upgrade.level));
     ShowPrice(*upgradeButton, GoodsType::Money, upgrade.cost, CommonButtonColor::YELLOW);
-}
-
-void UpgradeProductPriceElement::SetReward(const PriceUpgrade& upgrade)
-{
-    const bool hasReward = upgrade.rewardLevel > 0 && !upgrade.isMax;
-    tween::Kill(*rewardFill);
-    rewardObject->SetActive(hasReward);
-    if (!hasReward) {
-        rewardFill->fillAmount = 1;
-        upgradeFill->fillAmount = 0;
-        return rewardLevel->SetText("-");
-    }
-    const auto& jumps = GetTable<ProductJumpTable>();
-    const int previous = jumps.GetPreviousRewardLevel(upgrade.level);
-    const auto shareAt = [&](int level) { return float(level - previous) / float(upgrade.rewardLevel - previous); };
-    tween::Fill(*rewardFill, shareAt(upgrade.level), FillSeconds);
-    upgradeFill->fillAmount = shareAt(upgrade.targetLevel);
-
-    const ProductJumpTable::Reward reward = jumps.GetRewardData(upgrade.rewardLevel);
-    rewardIcon->sprite = Sprite::Named(GetTable<BuffTable>().GetData(reward.type).Icon);
-    rewardText->SetText(Format("X{0}", reward.value));
-    rewardLevel->SetText(Format("{0} / {1}", upgrade.level % LevelsPerReward, LevelsPerReward));
 }
 
 void UpgradeProductPriceElement::OnClickUpgrade()

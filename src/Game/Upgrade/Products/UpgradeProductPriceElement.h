@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Game/Upgrade/UpgradeWidgets.h"
 
 namespace fizz {
 
@@ -18,13 +18,7 @@ public:
     Ref<Label> productPriceText;
     Ref<Label> productNextPriceText;
     Ref<Node> arrowObject;
-
-    Ref<Node> rewardObject;
-    Ref<Image> rewardIcon;
-    Ref<Label> rewardText;
-    Ref<Label> rewardLevel;
-    Ref<Image> rewardFill;
-    Ref<Image> upgradeFill; // How far the next purchase would get.
+    JumpRewardBar rewardBar;
 
     // From here on it follows the money and the buffs.
     void SetProductData(int productIndex);
@@ -39,7 +33,6 @@ private:
 
     void Refresh();
     void ShowElement(const PriceUpgrade& upgrade);
-    void SetReward(const PriceUpgrade& upgrade);
     bool IsMissionStillShort() const;
 
     int _productIndex = 0;

@@ -14,13 +14,6 @@ namespace {
 
 constexpr kit::FrameOptions ListFrame{.size = {684, 960}, .gap = 12};
 
-Image& BuildIconTile(Node& card)
-{
-    Node& tile = kit::Area(card, "Tile", Vec2{100});
-    kit::Background(tile, "White_Box", kit::color::Butter);
-    return kit::Icon(tile, {}, 80);
-}
-
 Node& BuildStageUpgradeRow(Node& parent)
 {
     Node& card = kit::Card(parent, {.gap = 18, .padding = Padding{16, 14}});

@@ -61,18 +61,7 @@ Node& BuildPriceRow(Node& parent)
     row.arrowObject = change.nextObject;
     row.productNextPriceText = change.next;
 
-    Node& way = kit::Row(details, {.name = "Way", .size = {0, 34}, .gap = 6});
-    const auto gauge = kit::Gauge(way, {.fill = "Gauge_Gold"});
-    row.rewardFill = gauge.fill;
-    row.rewardLevel = gauge.text;
-    row.upgradeFill = kit::Fill(kit::Picture(gauge, "Gauge_Green", {}, kit::color::White.WithAlpha(0.55f)), 3);
-    row.upgradeFill->node().SetAsFirstSibling();
-    row.upgradeFill->borderScale = gauge.fill.borderScale;
-    const auto reward =
-        kit::Amount(way, {}, {}, {.name = "Reward", .font = kit::font::Small, .color = kit::color::Good});
-    row.rewardObject = reward.node();
-    row.rewardIcon = reward.icon;
-    row.rewardText = reward.text;
+    row.rewardBar = BuildJumpRewardBar(details);
 
     row.upgradeButton = BuildBuyButton(card);
     BuildGuideArrow(*row.upgradeButton);

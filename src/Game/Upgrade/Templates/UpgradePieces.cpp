@@ -11,4 +11,29 @@ ChangeParts BuildChange(Node& parent, float font)
     return {current, next, kit::Label(next, {}, {.font = font, .color = kit::color::Good})};
 }
 
+Image& BuildIconTile(Node& card)
+{
+    Node& tile = kit::Area(card, "Tile", Vec2{100});
+    kit::Background(tile, "White_Box", kit::color::Butter);
+    return kit::Icon(tile, {}, 80);
+}
+
+JumpRewardBar BuildJumpRewardBar(Node& parent)
+{
+    JumpRewardBar bar;
+    Node& way = kit::Row(parent, {.name = "Way", .size = {0, 34}, .gap = 6});
+    const auto gauge = kit::Gauge(way, {.fill = "Gauge_Gold"});
+    bar.rewardFill = gauge.fill;
+    bar.rewardLevel = gauge.text;
+    bar.upgradeFill = kit::Fill(kit::Picture(gauge, "Gauge_Green", {}, kit::color::White.WithAlpha(0.55f)), 3);
+    bar.upgradeFill->node().SetAsFirstSibling();
+    bar.upgradeFill->borderScale = gauge.fill.borderScale;
+    const auto reward =
+        kit::Amount(way, {}, {}, {.name = "Reward", .font = kit::font::Small, .color = kit::color::Good});
+    bar.rewardObject = reward.node();
+    bar.rewardIcon = reward.icon;
+    bar.rewardText = reward.text;
+    return bar;
+}
+
 } // namespace fizz

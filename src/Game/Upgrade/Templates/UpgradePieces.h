@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/UI/Kit/Kit.h"
+#include "Game/Upgrade/UpgradeWidgets.h"
 
 namespace fizz {
 
@@ -14,6 +15,11 @@ struct ChangeParts {
     Label& next;
 };
 ChangeParts BuildChange(Node& parent, float font = kit::font::Small);
+
+// The picture at the start of a row, on its tile.
+Image& BuildIconTile(Node& card);
+
+JumpRewardBar BuildJumpRewardBar(Node& parent);
 
 // The three groups of screens, each in a source file of its own.
 void BuildProductPopup(PopupManager& popups);

@@ -1,5 +1,6 @@
 #include "Game/Upgrade/Templates/UpgradeTemplates.h"
 
+#include "Game/Upgrade/Templates/OlderTemplates.h"
 #include "Game/Upgrade/Templates/UpgradePieces.h"
 
 namespace fizz {
@@ -16,6 +17,7 @@ void RegisterUpgradeTemplates(PrefabManager& prefabs)
     RegisterProductTemplates(prefabs);
     RegisterManagementTemplates(prefabs);
     RegisterProgressTemplates(prefabs);
+    RegisterOlderUpgradeTemplates(prefabs);
 }
 
 } // namespace fizz
