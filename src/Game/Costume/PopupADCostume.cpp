@@ -3,6 +3,8 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/UI/Buttons/BankButton.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -30,12 +32,15 @@ void PopupADCostume::InitializePopup()
 {
     PopupBase::InitializePopup();
     receiveButton->AddListener(this, &PopupADCostume::OnClickReceiveButton);
+    closeCB.Connect(this, [] { UIManager::Instance()->adCostumeBankButton->SetApplyEvent({}); });
 }
 
 void PopupADCostume::ShowPopup()
 {
     PopupBase::ShowPopup();
-    // TODO(shop): until it closes, the HUD's adCostumeBankButton->applyEvent is Refresh; DeActiveAdTutorialEffect().
+    UIManager& ui = *UIManager::Instance();
+    ui.adCostumeBankButton->SetApplyEvent({this, &PopupADCostume::Refresh});
+    ui.DeActiveAdTutorialEffect();
     Refresh();
 }
 
