@@ -118,6 +118,19 @@ TEST_F(Staffing, ACashierAndHiresSellWithoutThePlayer)
     ExpectMartRunsItself(101, 1, 120);
 }
 
+TEST_F(Staffing, AChefFetchesBothIngredientsOneOfThemFromAnotherMachine)
+{
+    constexpr int Chocolate = 10432;
+    constexpr int ChocoBanana = 10433;
+    Start();
+    Run("stage 104");
+    test::SetRows<CustomerTable>({});
+    BuyAll();
+    Hire(Chocolate, 0);
+    Hire(ChocoBanana, 0);
+    EXPECT_TRUE(StepUntil([] { return Shelf(ChocoBanana).productStacker->IsMax(); }, 300));
+}
+
 TEST_F(Staffing, AChefFeedsItsMachineAndFillsTheShelf)
 {
     StartQuietMart();

@@ -143,6 +143,8 @@ struct Stage {
                           .MaxLevel = 1,
                           .HireDisplayNpc = 1};
     std::vector<MissionTableData> missions;
+    std::vector<StageManagementUpgradeTableData> upgrades{{.Index = 1, .StageIndex = 101}};
+    ShowButtonTableData shopShown{.Index = 3, .ButtonID = int(ButtonType::Shop), .MissionIndex = 6};
 
     Stage()
     {
@@ -178,8 +180,14 @@ struct Stage {
         };
         draft.AddSprite("Products", "10111");
         add(StringTable(), {{.Index = 1}, {.Index = Fish}, {.Index = 31001}, {.Index = 32001}});
+        add(StringTable(), {{.Index = 11101}, {.Index = 11102}, {.Index = 11103}});
         add(MapThemaTable(), {{.ThemaIndex = 1, .ThemaTitle = 1, .MaxStageCount = 1, .ProductUpgradeCost = 1}});
         add(StageTypeTable(), {{.Index = 101}});
+        add(StageListTable(), {{.Index = 101, .ThemaIndex = 1, .StageRewardID = 41001}});
+        add(StageManagementUpgradeTable(), upgrades);
+        add(ShowButtonTable(), {{.Index = 1, .ButtonID = int(ButtonType::StageManagementUpgrade)},
+                                {.Index = 2, .ButtonID = int(ButtonType::Shop)},
+                                shopShown});
         add(StageTable(), steps);
         add(NPCTable(), {cashier, {.Index = 31001, .Type = StaffType::Stocker}});
         add(ProductTable(), {fish});
@@ -211,6 +219,7 @@ struct Stage {
         CheckStages(check);
         CheckProducts(check);
         CheckMissions(check);
+        CheckButtons(check);
         return draft.Problems();
     }
 };
@@ -227,6 +236,10 @@ TEST(Rules, CatchAStageThatCannotBeFinished)
         {[](Stage& s) { s.steps[1].ValueId1 = 0; }, "a counter must be bought"},
         {[](Stage& s) { s.steps[0].ValueId1 = 0; }, "a trash can must be bought"},
         {[](Stage& s) { s.cashier.Group = 2; }, "counter 2 must be bought before its cashier"},
+        {[](Stage& s) { s.steps[4].ValueId1 = 31001; }, "the first staff room must be the cashier's"},
+        {[](Stage& s) { s.steps[4].ContentType = 1; }, "a staff room 4"},
+        {[](Stage& s) { s.upgrades.clear(); }, "must have management upgrades"},
+        {[](Stage& s) { s.shopShown.MissionIndex = 7; }, "must show by mission 6"},
         {[](Stage& s) { s.fish.MakeTime = 0; }, "a _MakeTime"},
         {[](Stage& s) { s.fish.MaterialId1 = 10112; }, "the ingredient 10112"},
         {[](Stage& s) { s.missions.pop_back(); }, "exactly 5 missions"},

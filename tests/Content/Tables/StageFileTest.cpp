@@ -121,6 +121,8 @@ TEST_F(StageFiles, MistakesAreReportedAtTheirLine)
         {"[[11, 2]]", "[[2, 3.3]]", "101.toml:7: error: a place of the Orange Shelf at 2.00, 3.38 must be free"},
         {"[[0, 0, 12, 0]]", "[[0, 6, 12, 6]]", "101.toml:6: error: a place of the Orange Farm"},
         {"\"OrangeJuice Shelf\"", "\"Orange Shelf 2\"", "Orange must have exactly one shelf"},
+        {"\"Orange Shelf\", at = [2, 4] },", "\"Atm\", at = [2, 4], cost = 1 },", "the ATM must be free"},
+        {"steps = [", "steps = [{ buy = \"Orange Farm 2\", at = [5, 8] },", "a farm and its shelf must come before"},
         {"Buy Orange Farm", "Buy Orange Shelf", "no mission hears of a free step"},
         {"Sell 7", "Sing 7", "no mission starts with \"Sing\""},
         {"Level 5 OrangeJuice", "Level 5", "write \"Level <count> <product>\""},

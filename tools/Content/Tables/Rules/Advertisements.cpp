@@ -12,6 +12,9 @@ void CheckAdvertisements(Checker& check)
     for (const int index : {Atm, PlayerSpeed, StaffSpeed, Income, Customers, RewardBoost}) {
         check.Whole<ADTable>(check.Get<ADTable>().Contains(index), "it must have the row {}", index);
     }
+    for (const int index : {Atm, Guard, PlayerSpeed, StaffSpeed, Income, Customers, RewardBoost}) {
+        check.Whole<ADTable>(check.Get<ADTable>().Contains(index), "the offer {} must have a row", index);
+    }
     for (const auto& offer : check.Rows<ADTable>()) {
         check.OptionalSprite(offer, "UIIcon", offer.Icon);
         if (IsOneOf(offer.Index, Atm, Guard)) {

@@ -1,4 +1,5 @@
 #include "Content/Tables/Rules/Rules.h"
+#include "Game/Table/FacilityIds.h"
 #include "Game/Table/Opening.h"
 
 namespace fizz::content {
@@ -6,9 +7,6 @@ namespace {
 
 using Step = StageTableData;
 using Steps = std::span<const Step>;
-
-constexpr int CounterId = 11101;
-constexpr int TrashCanId = 11102;
 
 // The first stage starts without money, but with two pieces of trash that bring this much.
 constexpr int FirstStageMoney = opening::LitterCount * opening::LitterPrice;
@@ -74,7 +72,7 @@ void CheckOpening(Checker& check, Steps steps)
         }
         purchases.Buy(next->Level);
     }
-    check.That(steps[0], purchases.Count(CounterId) > 0, "a counter must be bought before a product is ready");
+    check.That(steps[0], purchases.Count(FacilityId::Counter) > 0, "a counter must be bought before a product is ready");
 }
 
 void CheckStaffStep(Checker& check, Steps steps, const Step& step)
@@ -82,10 +80,10 @@ void CheckStaffStep(Checker& check, Steps steps, const Step& step)
     check.Key<NPCTable>(step, step.ValueId1);
     Purchases before(steps);
     before.Buy(step.UnlockLevel);
-    check.That(step, before.Count(TrashCanId) > 0, "a trash can must be bought before any staff");
+    check.That(step, before.Count(FacilityId::TrashCan) > 0, "a trash can must be bought before any staff");
 
     const NPCTableData& npc = check.Get<NPCTable>().GetData(step.ValueId1);
-    check.That(step, npc.Type != StaffType::Cashier || before.Count(CounterId) >= npc.Group,
+    check.That(step, npc.Type != StaffType::Cashier || before.Count(FacilityId::Counter) >= npc.Group,
                "counter {} must be bought before its cashier", npc.Group);
 }
 
@@ -110,7 +108,13 @@ void CheckSteps(Checker& check, Steps steps)
                        "{} must be a product of this stage", step.ValueId1);
         } else if (step.ContentType == StepContent::Staff) {
             CheckStaffStep(check, steps, step);
+        } else {
+            check.That(step, IsOneOf(step.ValueId1, 0, FacilityId::Counter, FacilityId::TrashCan, FacilityId::VipSpot),
+                       "a product's facility must have content type 2, and a staff room 4");
         }
+    }
+    if (const auto room = std::ranges::find(steps, StepContent::Staff, &Step::ContentType); room != steps.end()) {
+        check.That(*room, room->ValueId1 == FacilityId::FirstCashier, "the first staff room must be the cashier's");
     }
     CheckOpening(check, steps);
 }
@@ -123,18 +127,10 @@ void CheckStageHasRows(Checker& check, const MapThemaTableData& thema, int stage
     has(check.Get<StageTable>().GroupSize(stage) > 0, "steps");
     has(check.Get<StageTypeTable>().Contains(stage), "a type row");
     has(check.Get<ProductTable>().GroupSize(stage) > 0, "products");
-
-    // What one stage has of these, every stage must have.
-    const auto hasIfUsed = [&](const auto& table, bool holds, std::string_view what) {
-        has(holds || table.Count() == 0, what);
-    };
-    const auto hasGroup = [&](const auto& table, std::string_view what) {
-        hasIfUsed(table, table.GroupSize(stage) > 0, what);
-    };
-    hasIfUsed(check.Get<StageListTable>(), check.Get<StageListTable>().Contains(stage), "a list row");
-    hasGroup(check.Get<StageProgressTable>(), "star rows");
-    hasGroup(check.Get<StageTopMissionTable>(), "top missions");
-    hasGroup(check.Get<StageManagementUpgradeTable>(), "management upgrades");
+    has(check.Get<StageListTable>().Contains(stage), "a list row");
+    has(check.Get<StageProgressTable>().GroupSize(stage) > 0, "star rows");
+    has(check.Get<StageTopMissionTable>().GroupSize(stage) > 0, "top missions");
+    has(check.Get<StageManagementUpgradeTable>().GroupSize(stage) > 0, "management upgrades");
 }
 
 void CheckThemes(Checker& check)
@@ -157,6 +153,9 @@ void CheckThemes(Checker& check)
 void CheckStages(Checker& check)
 {
     CheckThemes(check);
+    for (const int id : {FacilityId::Counter, FacilityId::TrashCan, FacilityId::FirstStaffRoom}) {
+        check.Whole<StringTable>(check.Get<StringTable>().Contains(id), "the facility {} must have a name", id);
+    }
     for (const int stage : check.Get<StageTable>().GroupKeys()) {
         const Steps steps = check.Get<StageTable>().Group(stage);
         check.That(steps[0],

@@ -2,6 +2,8 @@
 #include "Engine/Base/Parse.h"
 #include "Game/Table/FacilityIds.h"
 
+#include <ranges>
+
 // The purchases of a stage. Each line gives both a row and the facility that is bound to it.
 namespace fizz::content {
 
@@ -81,10 +83,28 @@ void ReadStep(StageFile& stage, const Entry& entry)
                              .UnlockLevel = ReadUnlockLevel(stage, entry["after"]),
                              .UnlockUICamera = entry["visit"] && entry["visit"].Flag(),
                              .UnlockCost = entry["cost"] ? entry["cost"].Amount() : 0};
+    if (purchase.kind == FacilityKind::Atm && row.UnlockCost != 0) {
+        entry.Fail("the ATM must be free");
+    }
     stage.draft.Add<StageTable>(row, entry.Where());
     stage.steps.push_back({name, row, entry.Where()});
     stage.layout.facilities.push_back(
         {purchase.kind, entry["at"].Point(), purchase.contentType == StepContent::Product ? purchase.valueId : 0});
+}
+
+// The rows do not tell a farm from a shelf, so the rule on the starting money takes this for granted.
+void CheckFirstProduct(const StageFile& stage)
+{
+    std::vector<FacilityPlacement> facilities = stage.layout.facilities;
+    std::erase_if(facilities, [](const FacilityPlacement& facility) { return facility.productIndex == 0; });
+    const auto hasAtStart = [&](FacilityType type) {
+        return std::ranges::any_of(facilities | std::views::take(2), [&](const FacilityPlacement& facility) {
+            return PlanOf(facility.kind).type == type && facility.productIndex == facilities[0].productIndex;
+        });
+    };
+    if (!hasAtStart(FacilityType::Farm) || !hasAtStart(FacilityType::Display)) {
+        stage.file["steps"].Fail("a farm and its shelf must come before any other product's facility");
+    }
 }
 
 } // namespace
@@ -102,6 +122,7 @@ void ReadSteps(StageFile& stage)
             stage.file["steps"].Fail("{} must have exactly one shelf", product.name);
         }
     }
+    CheckFirstProduct(stage);
 }
 
 } // namespace fizz::content
