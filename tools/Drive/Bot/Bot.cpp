@@ -61,6 +61,11 @@ void Bot::Play(std::function<bool()> isOver, std::function<void()> step)
 
 void Bot::DoNextChore()
 {
+    // The picture of a cleared theme stays until it is dismissed, while the next stage already runs behind it.
+    if (const auto next = NextButtonPoint()) {
+        TapAt(*next);
+        return;
+    }
     const int64_t before = _steps;
     if (IsStageRunning()) {
         for (const auto& [rank, chore] : _chores.InOrder()) {
@@ -74,9 +79,7 @@ void Bot::DoNextChore()
             }
         }
     }
-    if (const auto next = NextButtonPoint()) {
-        TapAt(*next);
-    } else if (!CloseTopPopup()) {
+    if (!CloseTopPopup()) {
         Wait(IdleSeconds);
     }
 }

@@ -1,6 +1,8 @@
 #include "Drive/Bot/Bot.h"
+#include "Drive/Bot/Chores/Missions.h"
 #include "Drive/Bot/Goods.h"
 #include "Game/Character/Player.h"
+#include "Game/Core/GameConfig.h"
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/Facilitys/FacilityDisplay.h"
 #include "Game/InGame/ProductStacker.h"
@@ -12,11 +14,12 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 
-// Serving the VIP, with goods alone. What no stack holds yet is left to the ordinary work, which makes and shelves it.
+// Serving the VIP. What no stack holds yet is left to the ordinary work, which makes and shelves it.
 namespace fizz::drive {
 namespace {
 
 constexpr double LongestStay = 5;
+constexpr int LastMoment = 15; // Seconds before the VIP leaves.
 
 ProductStacker& Carried()
 {
@@ -57,7 +60,7 @@ public:
     bool Do(Bot& bot) override
     {
         const Ref<FacilityVIPCustomer> vip = ParkedVip();
-        return vip && (HandOverStock(bot, *vip) || FetchWanted(bot, *vip) || DeliverCarried(bot, vip));
+        return vip && (FillForGems(bot) || HandOverStock(bot, *vip) || FetchWanted(bot, *vip) || DeliverCarried(bot, vip));
     }
 
 private:
@@ -66,6 +69,18 @@ private:
         return std::ranges::any_of(UserData::Instance().userStageData.GetVIPCustomerData(), [&](const auto& line) {
             return vip.RemainProduct(line.first) > 0 && Carried().CanPop(line.first);
         });
+    }
+
+    // Only to save an order that a mission is waiting for.
+    static bool FillForGems(Bot& bot)
+    {
+        const UserData& user = UserData::Instance();
+        if (user.userStageData.vipDuration > LastMoment || !IsAskedFor(MissionCategoryType::VIP_COMPLETE, 0) ||
+            user.GetGoods(GoodsType::Dia) < int(GameConfig::Const_VIP_Customer_Gem())) {
+            return false;
+        }
+        const Ref<PopupVIPCustomer> screen = OpenOrderScreen(bot);
+        return screen && bot.Tap(screen->filledButton->node());
     }
 
     static bool HandOverStock(Bot& bot, const FacilityVIPCustomer& vip)
