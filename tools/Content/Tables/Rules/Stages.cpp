@@ -72,7 +72,8 @@ void CheckOpening(Checker& check, Steps steps)
         }
         purchases.Buy(next->Level);
     }
-    check.That(steps[0], purchases.Count(FacilityId::Counter) > 0, "a counter must be bought before a product is ready");
+    check.That(steps[0], purchases.Count(FacilityId::Counter) > 0,
+               "a counter must be bought before a product is ready");
 }
 
 void CheckStaffStep(Checker& check, Steps steps, const Step& step)

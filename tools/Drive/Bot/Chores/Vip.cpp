@@ -60,7 +60,8 @@ public:
     bool Do(Bot& bot) override
     {
         const Ref<FacilityVIPCustomer> vip = ParkedVip();
-        return vip && (FillForGems(bot) || HandOverStock(bot, *vip) || FetchWanted(bot, *vip) || DeliverCarried(bot, vip));
+        return vip &&
+               (FillForGems(bot) || HandOverStock(bot, *vip) || FetchWanted(bot, *vip) || DeliverCarried(bot, vip));
     }
 
 private:
