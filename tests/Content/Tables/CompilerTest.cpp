@@ -41,13 +41,21 @@ protected:
         std::ofstream(folders.sources / file) << text;
     }
 
+    void WriteInEveryLanguage(std::string_view feature, std::string_view texts)
+    {
+        for (const std::string_view language : LanguageFolders) {
+            Write(fmt::format("text/{}/{}.toml", language, feature), texts);
+        }
+    }
+
     const Folders folders{test::Folder() / "sources", test::Folder() / "assets", test::Folder() / "headers"};
 };
 
 TEST_F(Compiler, TurnsSourcesIntoTablesThatTheGameLoads)
 {
+    WriteInEveryLanguage("Probe", "ProbeHello = \"Hi {0}\"\nProbeBye = \"Ciao\"");
     Write("text/en/Probe.toml", "ProbeHello = \"Hello {0}\"\nProbeBye = { id = 199999, text = \"Bye\" }");
-    Write("text/de/Probe.toml", "ProbeHello = \"Hallo {0}\"");
+    Write("text/de/Probe.toml", "ProbeHello = \"Hallo {0}\"\nProbeBye = \"Ade\"");
     Write("tables/SampleTable/A.csv", "# Names\n_name, _idx\n\n\"a, \"\"b\"\"\", 901\nText::ProbeBye, 902");
     Write("tables/UpgradeStageHireTable/B.csv",
           "_Stage, _Level, _BuyType, _BuyPrice\n999, 1..3, GoodsType::Dia, 100000000000000000000 *1.5");
@@ -56,7 +64,7 @@ TEST_F(Compiler, TurnsSourcesIntoTablesThatTheGameLoads)
     const Tables tables = Tables::Read(Assets(folders.assets));
     const StringTableData& hello = tables.GetTable<StringTable>()->GetData(IdOfTextName("ProbeHello"));
     EXPECT_EQ(hello.String_DE, "Hallo {0}");
-    EXPECT_EQ(hello.String_Ko, "Hello {0}");
+    EXPECT_EQ(hello.String_Ko, "Hi {0}");
     EXPECT_EQ(tables.GetTable<SampleTable>()->GetData({901, 0}).name, "a, \"b\"");
     EXPECT_EQ(tables.GetTable<SampleTable>()->GetData({902, 0}).name, "199999");
 
@@ -68,14 +76,23 @@ TEST_F(Compiler, TurnsSourcesIntoTablesThatTheGameLoads)
 
 TEST_F(Compiler, ANewTextTouchesNoOtherFeaturesHeader)
 {
-    Write("text/en/Probe.toml", "ProbeHello = \"Hello\"");
+    WriteInEveryLanguage("Probe", "ProbeHello = \"Hello\"");
     ASSERT_THAT(CompileTables(folders), IsEmpty());
     const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
     fs::last_write_time(folders.headers / "Probe.h", longAgo);
 
-    Write("text/en/Aardvark.toml", "Aardvark = \"First of all\"");
+    WriteInEveryLanguage("Aardvark", "Aardvark = \"First of all\"");
     ASSERT_THAT(CompileTables(folders), IsEmpty());
     EXPECT_EQ(fs::last_write_time(folders.headers / "Probe.h"), longAgo);
+}
+
+TEST_F(Compiler, RefusesATextThatALanguageLacksOrLeavesEmpty)
+{
+    WriteInEveryLanguage("Probe", "ProbeHello = \"Hello\"");
+    Write("text/ko/Probe.toml", "ProbeHello = \"\"");
+    fs::remove(folders.sources / "text/ru/Probe.toml");
+    EXPECT_THAT(CompileTables(folders),
+                ElementsAre(HasSubstr("text/en/Probe.toml:1: error: ProbeHello has no text in ko, ru")));
 }
 
 TEST_F(Compiler, NamesFileLineAndCauseOfABrokenSourceAndWritesNothing)

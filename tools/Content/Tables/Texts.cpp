@@ -12,16 +12,17 @@ namespace {
 
 constexpr int FirstNamedId = 200'000;
 
-// The folders, in the order of the Language enumeration.
-constexpr std::string_view LanguageFolders[] = {"en", "ko", "ja", "de",    "es",    "fr", "id",
-                                                "pt", "th", "vi", "zh-CN", "zh-TW", "ru"};
-
 struct Entry {
     std::string key; // A name, or an id in decimal.
     std::optional<int> id;
     std::string text;
     Location location;
 };
+
+Language LanguageOf(const std::string_view* folder)
+{
+    return Language(folder - LanguageFolders + 1);
+}
 
 bool IsName(std::string_view key)
 {
@@ -42,6 +43,17 @@ std::set<int> Placeholders(std::string_view text)
         }
     }
     return numbers;
+}
+
+std::vector<std::string_view> LanguagesWithout(const StringTableData& row)
+{
+    std::vector<std::string_view> folders;
+    for (const std::string_view& folder : LanguageFolders) {
+        if ((row.*StringTableData::ColumnOf(LanguageOf(&folder))).empty()) {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
 }
 
 // Name = "text", Name = { id = 1050, text = "text" } or 1050 = "text".
@@ -84,7 +96,7 @@ class TextReader {
 public:
     explicit TextReader(Draft& draft) : _draft(draft) {}
 
-    // English says which texts there are, and stands in for every language until that has its own. Gives the header.
+    // English says which texts there are. Gives the header.
     std::string ReadEnglish(const std::filesystem::path& file)
     {
         std::string constants;
@@ -121,6 +133,9 @@ public:
     void AddRows()
     {
         for (const auto& [key, text] : _texts) {
+            if (const std::vector<std::string_view> lacking = LanguagesWithout(text.row); !lacking.empty()) {
+                _draft.Report(text.location, "{} has no text in {}", key, fmt::join(lacking, ", "));
+            }
             _draft.Add<StringTable>(text.row, text.location);
         }
     }
@@ -133,13 +148,7 @@ private:
 
     void Add(const Entry& entry, int id)
     {
-        StringTableData row{.Index = id};
-        for (const Language language : EnumValues<Language>()) {
-            if (const auto column = StringTableData::ColumnOf(language)) {
-                row.*column = entry.text;
-            }
-        }
-        _texts[entry.key] = {std::move(row), entry.location};
+        _texts[entry.key] = {{.Index = id, .String_En = entry.text}, entry.location};
         _draft.Define("Text::" + entry.key, id);
     }
 
@@ -162,7 +171,7 @@ TextHeaders ReadTexts(Draft& draft)
         if (found == std::end(LanguageFolders)) {
             draft.Report({file}, "\"{}\" is none of the languages {}", folder, fmt::join(LanguageFolders, ", "));
         } else if (found != LanguageFolders) {
-            reader.ReadTranslation(file, Language(found - LanguageFolders + 1));
+            reader.ReadTranslation(file, LanguageOf(found));
         }
     }
     reader.AddRows();
