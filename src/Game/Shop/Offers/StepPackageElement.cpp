@@ -1,6 +1,7 @@
 #include "Game/Shop/Offers/StepPackageElement.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Base/Format.h"
 #include "Engine/Base/Parse.h"
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Image.h"
@@ -44,7 +45,7 @@ void StepPackageElement::SetStepPackageElement(int dataIndex, Callback<StepPacka
     _elementData = GetTable<StepPackageElementTable>().GetData(dataIndex);
     _purchaseAction = std::move(purchaseAction);
     node().name = fmt::format("Step{}", _elementData.Display);
-    numText->SetText(fmt::format("No. {}", _elementData.Display));
+    numText->SetText(Format(GameUtil::GetDes(Text::StepNumber), _elementData.Display));
     infoButton->node().SetActive(PopupInfoStep::FigureOf(_elementData.PackageID).has_value());
     infoButton->onClick.ConnectOnce(this, &StepPackageElement::OpenInfoPopup);
     SetUI_Rewards();
@@ -86,7 +87,7 @@ void StepPackageElement::SetUI_PuchaseButton()
     purchaseButton->buttonIcon->node().SetActive(price == ShopPriceType::AD);
     purchaseButton->buttonText->SetText(price == ShopPriceType::AD    ? GameUtil::GetDes(Text::StepWatch)
                                         : price == ShopPriceType::IAP ? StoreFront::PriceLabel(_elementData.PurchaseKey)
-                                                                      : "FREE");
+                                                                      : GameUtil::GetDes(Text::StepFree));
     const bool isSold = price == ShopPriceType::None || price == ShopPriceType::AD || price == ShopPriceType::IAP;
     purchaseButton->ChangeColor(isSold ? CommonButtonColor::YELLOW : CommonButtonColor::DISABLE);
     purchaseButton->onButtonClickEvent.ConnectOnce(this, &StepPackageElement::OnClickPurchase);

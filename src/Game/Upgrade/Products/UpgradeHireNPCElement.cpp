@@ -112,7 +112,7 @@ void UpgradeHireNPCElement::RefreshButtons()
     } else {
         adsButton->SetCommonColor(CommonButtonColor::ORANGE);
         adsButton->buttonIcon->node().SetActive(true);
-        adsButton->buttonText->SetText("ADS");
+        adsButton->buttonText->SetText(GameUtil::GetDes(Text::HireForAd));
     }
 }
 

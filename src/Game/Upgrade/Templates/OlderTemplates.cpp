@@ -173,7 +173,8 @@ public:
         popup.infoTitle = info.title;
         popup.infoComment = info.comment;
         popup.stackUnlockEffect =
-            kit::Hidden(kit::PinCentre(kit::Badge(info.title.node(), "NEW", kit::color::Coral), Anchor::Right)).node();
+            kit::Hidden(kit::PinCentre(kit::Badge(info.title.node(), Text::NewBadge, kit::color::Coral), Anchor::Right))
+                .node();
     }
 
     // Returns the page's content. Without a title it has no tab.
