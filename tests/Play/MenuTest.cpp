@@ -1,6 +1,12 @@
+#include "Engine/Widgets/Label.h"
 #include "Game/Core/SoundManager.h"
+#include "Game/Mission/MissionManager.h"
 #include "Game/Service/Mail/CouponManager.h"
+#include "Game/Shop/Screen/PopupShop.h"
+#include "Game/Shop/Screen/ShopItemElement.h"
+#include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/Management/UpgradeManagerElement.h"
 #include "Game/UserData/Cloud/SaveLoadManager.h"
 #include "Game/UserData/RecordJson.h"
 #include "Support/PlayTest.h"
@@ -91,6 +97,59 @@ TEST_F(MenuTest, ALoadBringsTheSavedGameBackAndEverythingStillFollowsTheRecord)
     Run("give 41001 5");
     Run("wait 2");
     EXPECT_TRUE(Shows("12"));
+}
+
+TEST_F(MenuTest, AfterALoadFromAnotherThemeTheShopAndTheStageListFollowTheRecord)
+{
+    Start();
+    PopupManager& popups = *PopupManager::Instance();
+    PopupShop& shop = *popups.popupShop;
+    const auto gemsFrom = [&](const std::string& item) {
+        const BigInt before = Gems();
+        popups.ShowGemShop();
+        Run("wait 0.5");
+        Tap(item + "/Buy");
+        Back();
+        return (Gems() - before).ToInt();
+    };
+
+    // Both rows can be had once a day. The copy has had the bag, and not the gift.
+    Run("stage 102");
+    ASSERT_EQ(gemsFrom("Item11013"), 110);
+    OpenMenu();
+    LinkAccount();
+    Tap("CloudSave");
+    Tap("Save");
+    Back();
+    Back();
+
+    Run("stage 201");
+    ASSERT_EQ(gemsFrom("Item11031"), 5);
+    UpgradeManagerElement& manager = *shop.managerUpgradeElementList.front();
+    manager.OnClickUpgradeButton();
+    ASSERT_EQ(manager.levelText->text(), "Level 1");
+    OpenMenu();
+    Tap("CloudLoad");
+    Tap("Load");
+    Run("start");
+
+    popups.ShowShopPopup(0, true);
+    Run("wait 0.5");
+    EXPECT_EQ(manager.levelText->text(), "Level 0");
+    Back();
+    EXPECT_EQ(gemsFrom("Item11013"), 0);
+    EXPECT_EQ(shop.uniqItemElements->buyButton->buttonText->text(), "1/1");
+    EXPECT_EQ(gemsFrom("Item11031"), 5);
+    EXPECT_EQ(gemsFrom("Item11031"), 0);
+
+    const auto stars = MissionManager::Instance()->StageProgressMission();
+    stars->AddCount(int(stars->GetTargetCount()));
+    popups.ShowStageListPopup();
+    Run("wait 5");
+    EXPECT_TRUE(Shows("1-3"));
+    EXPECT_FALSE(Shows("2-1"));
+    Run("tap NextStage");
+    EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 103; }));
 }
 
 TEST_F(MenuTest, ADamagedCopyChangesNothing)

@@ -14,9 +14,12 @@
 #include "Game/UI/Buttons/PackageButtons.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Platform/Local/LocalServices.h"
 #include "Support/PlayTest.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace fizz {
 namespace {
@@ -176,6 +179,46 @@ TEST_F(ShopTest, EveryPackageIsBoughtOnceFromItsHudButton)
     bool isPaid = false;
     TEMP_AD::ShowRewardAD(RecordBuffType::roulette, RecordBuffType_Kenro::roulette, [&] { isPaid = true; });
     EXPECT_TRUE(isPaid);
+}
+
+TEST_F(ShopTest, APassStopsInterstitialsInItsThemeAndTheDayOffForGood)
+{
+    const auto buy = [&](const std::string& button) {
+        Tap(button);
+        Tap("Purchase");
+        Back();
+    };
+    // Waits out one cool-down, and closes the advertisement if one comes.
+    const auto isInterrupted = [&] {
+        popups().CloseAllPopup();
+        TEMP_AD::RunInterstitialADProcess();
+        if (!StepUntil([] { return LocalServices::Get().adScreen.Playing(); }, 15)) {
+            return false;
+        }
+        driver().Step();
+        Tap("Advertisement/Close");
+        Run("wait 2");
+        return true;
+    };
+    options.settingsFile = test::Folder() / "settings.toml";
+    std::ofstream(options.settingsFile) << "device.region = 'US'\n[remote]\n"
+                                           "AD_Interstitial_CoolTime = '{\"cooltime\": {}}'\n"
+                                           "AD_Interstitial_CoolTime_Default = 10";
+    Start();
+    ASSERT_TRUE(isInterrupted());
+
+    buy("RemoveAD_Thema_1");
+    EXPECT_FALSE(isInterrupted());
+    Run("stage 103");
+    EXPECT_FALSE(isInterrupted());
+    Run("stage 201");
+    ASSERT_TRUE(isInterrupted());
+
+    buy("RemoveInterstitialAD");
+    EXPECT_FALSE(isInterrupted());
+    Run("stage 301");
+    Start();
+    EXPECT_FALSE(isInterrupted());
 }
 
 TEST_F(ShopTest, TheMembershipPaysOnceADay)

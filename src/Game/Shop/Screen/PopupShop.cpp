@@ -28,12 +28,7 @@ void PopupShop::InitializePopup()
     InitManagerUpgrades();
 
     shopButton->button->onClick.Connect(this, [this] { ShowShopTab(0); });
-    playerUpgradeButton->button->onClick.Connect(this, [this] {
-        SelectTab(true);
-        for (const Ref<UpgradeManagerElement>& row : managerUpgradeElementList) {
-            row->SetUpgradeManagerElement();
-        }
-    });
+    playerUpgradeButton->button->onClick.Connect(this, [this] { ShowUpgradeTab(); });
 }
 
 void PopupShop::SortRowsIntoSections()
@@ -70,7 +65,7 @@ void PopupShop::ShowShopPopupByLocation(int location, bool isOpenPlayerUpgrade)
 {
     ShowPopup();
     if (isOpenPlayerUpgrade) {
-        SelectTab(true);
+        ShowUpgradeTab();
     } else {
         ShowShopTab(location);
     }
@@ -82,6 +77,14 @@ void PopupShop::SelectTab(bool isPlayerUpgrade)
     playerUpgradeButton->SetSelected(isPlayerUpgrade);
     shopScrollRect->node().SetActive(!isPlayerUpgrade);
     playerUpgradeScrollRect->node().SetActive(isPlayerUpgrade);
+}
+
+void PopupShop::ShowUpgradeTab()
+{
+    SelectTab(true);
+    for (const Ref<UpgradeManagerElement>& row : managerUpgradeElementList) {
+        row->SetUpgradeManagerElement();
+    }
 }
 
 void PopupShop::ShowShopTab(int location)
@@ -99,6 +102,7 @@ void PopupShop::ShowElements()
     for (ShopCategoryElement& section : shopCategoryElements) {
         section.ShowItemElements();
     }
+    uniqItemElements->Refresh();
 }
 
 void PopupShop::SetScrollPosition(int location)

@@ -51,6 +51,7 @@ private:
     void InitManagerUpgrades();
 
     void SelectTab(bool isPlayerUpgrade);
+    void ShowUpgradeTab();
     void ShowShopTab(int location);
     void ShowElements();
 };

@@ -37,7 +37,7 @@ std::string Grouped(int amount)
 void ShopItemElement::InitElement(const ShopTableData& row)
 {
     if (std::exchange(_isInit, true)) {
-        return SetTimeMachineRevenue();
+        return Refresh();
     }
     _cachedShopData = row;
     node().name = fmt::format("Item{}", row.Index);
@@ -47,6 +47,14 @@ void ShopItemElement::InitElement(const ShopTableData& row)
     UserData::Instance().userSettingData.AddChangeLanguageEvent(this, &ShopItemElement::InitText, true);
     tag.Show(row.TagString);
     InitPrice();
+}
+
+void ShopItemElement::Refresh()
+{
+    SetTimeMachineRevenue();
+    if (_cachedShopData.PriceType == ShopPriceType::AD || _cachedShopData.PriceType == ShopPriceType::Free) {
+        ShowDailyCount();
+    }
 }
 
 void ShopItemElement::InitText()

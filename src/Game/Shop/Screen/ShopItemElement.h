@@ -24,6 +24,7 @@ public:
 
     // At every showing.
     void InitElement(const ShopTableData& row);
+    void Refresh(); // What may have changed unannounced: the stage's revenue, and today's count after a cloud load.
     void OnClickBuy();
 
     const ShopTableData& Row() const { return _cachedShopData; }
