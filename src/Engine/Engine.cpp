@@ -11,6 +11,7 @@
 #include "Engine/Storage/Store.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/Widgets/Canvas.h"
+#include "Engine/Widgets/Rect.h"
 
 #include <utility>
 
@@ -57,6 +58,8 @@ Engine::~Engine()
 
 void Engine::Step()
 {
+    // Drawing lays out what has changed since the last step's layout. A run that is not drawn must see the same.
+    Rect::RefreshChanged();
     _clock.Advance();
     _jobs->Deliver();
     Input::Get().Deliver();

@@ -1,7 +1,10 @@
+#include "Game/Core/EffectManager.h"
+#include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/Rewards/PopupDiamond.h"
 #include "Game/Shop/Rewards/PopupOfflineReward.h"
 #include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Hud/EarnGoods.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Support/PlayTest.h"
 
@@ -44,6 +47,31 @@ TEST_F(RewardPopupsTest, AnAbsenceIsPaidOnceAndTimePlayedIsNot)
     Run("wait 310");
     Start();
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(RewardPopupsTest, AnEmptyStallEarnsHalfOfItsFirstProductForAtMostTwoHours)
+{
+    Start();
+    const BigInt before = Money();
+    Run("away 108000");
+    Run("wait 1");
+    Tap("Collect");
+    EXPECT_EQ(Money(), before + 9000); // A fish for 5 every 2 seconds.
+}
+
+TEST_F(RewardPopupsTest, ACostumeFliesAsItsTileAndTheIconIsPlainAgainAfterwards)
+{
+    Start();
+    EffectManager& effects = *EffectManager::Instance();
+    effects.EarnCostumeEffect(51001, game().node());
+    const auto* tile = effects.earnGoodsEffects.front()->node().GetInChildren<CostumeSlotElement>();
+    ASSERT_TRUE(tile && tile->IsRunning());
+    EXPECT_EQ(tile->Row().Index, 51001);
+
+    Run("wait 2");
+    effects.EarnGoodsEffect(GoodsType::Money, 1, game().node());
+    EXPECT_TRUE(effects.earnGoodsEffects.front()->IsPlaying());
+    EXPECT_FALSE(tile->IsRunning());
 }
 
 TEST_F(RewardPopupsTest, ALongAbsenceIsCappedAndAnAdvertisementDoublesIt)

@@ -18,8 +18,9 @@ struct SafetyTest : test::PlayTest {
         for (const GoodsType goods : EnumValues<GoodsType>()) {
             EXPECT_GE(user().GetGoods(goods), 0) << ToString(goods);
         }
+        // A buff that shortens something rightly reads "-50%".
         for (const Json& widget : Run("ui")) {
-            EXPECT_THAT(widget["text"].AsString(), testing::Not(testing::ContainsRegex("(^| )-[0-9]")));
+            EXPECT_THAT(widget["text"].AsString(), testing::Not(testing::ContainsRegex("(^| )-[0-9]+($|[^0-9%])")));
         }
     }
 

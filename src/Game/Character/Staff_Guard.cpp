@@ -143,7 +143,6 @@ void Staff_Guard::SetGuardADEnable(bool isEnable)
     effectStarUp->SetActive(isEnable);
     UIManager::Instance()->guardADMain->SetEnable(isEnable);
     UIManager::Instance()->buffAdObject->SetActive(true);
-    UIManager::Instance()->buffAdObject->SetActive(true);
 
     _guardADProcess.Stop();
     _guardADProcess = StartRoutine(GuardADProcess());

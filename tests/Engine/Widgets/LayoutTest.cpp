@@ -77,6 +77,26 @@ TEST_F(LayoutTest, AChildThatRejoinsItsLayoutIsBackInItsSlot)
     EXPECT_THAT(last.node().LocalPosition(), IsAt(0, -150));
 }
 
+// Otherwise the step would see other positions after a frame was drawn than without one.
+TEST_F(LayoutTest, WhatChangedBetweenTwoStepsIsLaidOutBeforeAnyUpdate)
+{
+    struct Watcher : Component {
+        Vec2 seen{0};
+
+        void Update() override { seen = node().LocalPosition(); }
+    };
+    Node& row = AddRect(screen, {}, Fitted).node();
+    row.Add<LineLayout>(Direction::Row, LineOptions{});
+    Node& first = AddRect(row, {100, 100}).node();
+    const auto& watcher = AddRect(row, {100, 100}).node().Add<Watcher>();
+    StepFor(0.1f);
+    ASSERT_THAT(watcher.seen, IsAt(50, 0));
+
+    first.SetActive(false);
+    Step();
+    EXPECT_THAT(watcher.seen, IsAt(0, 0));
+}
+
 TEST_F(LayoutTest, AHiddenColumnFitsItsChildrenAsTheyComeAndGo)
 {
     Rect& column = AddRect(screen, {}, Fitted);

@@ -1,28 +1,37 @@
 #include "Game/UI/Hud/EarnGoods.h"
 
+#include "Engine/Widgets/CanvasGroup.h"
 #include "Game/Core/ResourcesLoader.h"
+#include "Game/Costume/Templates/CostumePieces.h"
 #include "Game/UI/Hud/GoodsElement.h"
 #include "Game/UI/Hud/UIManager.h"
 
 namespace fizz {
 namespace {
 
-Sprite PictureOf(GoodsType goodsType, int costumeIndex)
+Sprite PictureOf(GoodsType goodsType)
 {
-    switch (goodsType) {
-    case GoodsType::None:
-        return ResourcesLoader::LoadGoodsSprite(GoodsType::Money);
-    case GoodsType::Ads:
+    if (goodsType == GoodsType::Ads) {
         return ResourcesLoader::LoadADIcon();
-    case GoodsType::Costume:
-        // TODO(costumes): show it in a costumeSlot, with SetCostumeTableData(costumeIndex, 1), in place of the bare
-        // icon.
-        if (const Sprite costume = ResourcesLoader::LoadItemSprite(costumeIndex)) {
-            return costume;
+    }
+    return ResourcesLoader::LoadGoodsSprite(goodsType == GoodsType::None ? GoodsType::Money : goodsType);
+}
+
+// Few icons ever carry a costume, so one gets its tile only when it does. The icon must still be inactive.
+void ShowCostumeSlot(Node& icon, bool isShown, int costumeIndex)
+{
+    constexpr float TileSize = 100;
+
+    auto* slot = icon.GetInChildren<CostumeSlotElement>();
+    if (isShown) {
+        if (!slot) {
+            slot = &BuildCostumeSlot(icon, "FlyingCostume", TileSize);
+            slot->node().GetOrAdd<CanvasGroup>().blocksRaycasts = false;
         }
-        [[fallthrough]];
-    default:
-        return ResourcesLoader::LoadGoodsSprite(goodsType);
+        slot->SetCostumeTableData(costumeIndex, 1);
+    }
+    if (slot) {
+        slot->node().SetActive(isShown);
     }
 }
 
@@ -57,8 +66,9 @@ Vec2 TargetOf(GoodsType goodsType)
 // The flight is on the screen, so that a moving camera does not pull the icon off its way.
 void EarnGoods::Init(GoodsType goodsType, int term, int idnumber, Callback<> reachCB, Ref<Node> customDestination)
 {
+    ShowCostumeSlot(node(), goodsType == GoodsType::Costume, idnumber);
     node().SetActive(true);
-    goodsIcon->sprite = PictureOf(goodsType, idnumber);
+    goodsIcon->sprite = PictureOf(goodsType);
 
     Random& random = Engine::Get().cosmeticRandom();
     const Vec2 scattered = node().LocalPosition() + Vec2{random.Range(-spread, spread), random.Range(-spread, spread)};
