@@ -6,7 +6,6 @@
 #include "Game/Core/CustomTimeline.h"
 #include "Game/Core/Cutscene.h"
 #include "Game/Text/Intro.h"
-#include "Game/Text/Loading.h"
 #include "Game/UI/Kit/Kit.h"
 
 namespace fizz {
@@ -73,7 +72,7 @@ Node& BuildIntro(Node& parent)
     }
     cutscene.nextPageButton = kit::Layer(root, "Anywhere").Add<Button>();
 
-    const auto& next = kit::Button(root, Text::LoadingNext, {.name = "Next", .icon2 = "UI_Icon_Arrow_Right"});
+    const auto& next = kit::Button(root, Text::IntroNext, {.name = "Next", .icon2 = "UI_Icon_Arrow_Right"});
     cutscene.nextButton = kit::Pin(*next.button, Anchor::BottomRight, {-36, 36});
     const auto& skip = kit::Button(root, Text::IntroSkip,
                                    {.name = "Skip", .size = kit::ButtonSize::Small, .scheme = kit::Scheme::ORANGE});
