@@ -9,6 +9,7 @@
 #include "Game/Upgrade/Management/UpgradeManagerElement.h"
 #include "Game/UserData/Cloud/SaveLoadManager.h"
 #include "Game/UserData/RecordJson.h"
+#include "Platform/Settings.h"
 #include "Support/PlayTest.h"
 
 #include <fstream>
@@ -251,6 +252,20 @@ TEST_F(MenuTest, TheMailBoxCopesWithWhateverTheServerSent)
     EXPECT_EQ(Gems(), 30 + 50);
     Tap("Delete");
     EXPECT_THAT(CouponManager::GetMailBoxCoupons(), testing::IsEmpty());
+}
+
+TEST_F(MenuTest, TheServerProbeShowsWhereItAskedWhatCameBackAndOnlyTheEndOfItsToken)
+{
+    Start();
+    std::string& token = Settings::Get().server.usageTestToken;
+    const std::string shipped = std::exchange(token, "probe-secret-7731");
+    Run("open PopupMailBox");
+    Run("wait 1");
+    token = shipped;
+    EXPECT_TRUE(Shows(Settings::Get().server.couponUrl + "/ledgra/usage"));
+    EXPECT_TRUE(Shows("HTTP 404")); // The local server has no usage report.
+    EXPECT_TRUE(Shows("****7731"));
+    EXPECT_FALSE(Shows("probe-secret-7731"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Game/Costume/PopupCostumeBuffInfo.h"
 
+#include "Game/Costume/Wardrobe.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -8,9 +9,9 @@ void PopupCostumeBuffInfo::ShowPopup()
 {
     PopupBase::ShowPopup();
     UserData& user = UserData::Instance();
+    // As in the wardrobe: a main buff that nothing gives reads as 1, and each is written in its own unit.
     for (const auto& [buff, text] : buffTexts) {
-        const int total = user.GetBuff(buff);
-        text->SetText(total >= 1 ? std::to_string(total) : "1%");
+        text->SetText(Wardrobe::BuffValueText(int(buff), std::max(user.GetBuff(buff), 1)));
     }
 
     std::vector<BuffType> others;

@@ -61,7 +61,8 @@ SelectedButton& BuildScreenTab(Node& row, int text, std::string name)
 
 PopupCostume& BuildWardrobe(Node& parent)
 {
-    auto [popup, body] = kit::PagePopup<PopupCostume>(parent, "Wardrobe", Text::CostumesTitle, {.gap = 14});
+    auto [popup, body] =
+        kit::PagePopup<PopupCostume>(parent, "Wardrobe", Text::CostumesTitle, {.top = kit::GoodsBarHeight, .gap = 14});
     BuildMirror(popup, body);
 
     Node& buffs = kit::Card(body, {.name = "Buffs", .padding = Padding{16, 10}});

@@ -30,7 +30,7 @@ std::string StateOf(const Coupon& coupon)
         return GameUtil::GetDes(coupon.isConsumed ? Text::MailClaimed : Text::MailExpired);
     }
     if (!coupon.canSearch) {
-        return "-";
+        return {}; // A letter that never runs out says nothing of it.
     }
     const TimeSpan left = coupon.expiredAt.Value() - Engine::Get().clock().Now();
     if (left.Days() >= 1) {
@@ -38,6 +38,16 @@ std::string StateOf(const Coupon& coupon)
     }
     return left.Hours() >= 1 ? Format(GameUtil::GetDes(Text::MailHoursLeft), left.Hours(), left.Minutes())
                              : Format(GameUtil::GetDes(Text::MailMinutesLeft), left.Minutes());
+}
+
+// Enough of a token to tell which one it is, and never the whole of it.
+std::string MaskedToken(const std::string& token)
+{
+    constexpr size_t Shown = 4;
+    if (token.empty()) {
+        return "-";
+    }
+    return token.size() > 2 * Shown ? "****" + token.substr(token.size() - Shown) : std::string("****");
 }
 
 std::optional<int> FirstRewardItem(const Coupon& coupon)
@@ -58,7 +68,9 @@ void MailBoxElement::InitMailBoxElement(const Coupon& coupon, Callback<> onClaim
 void MailBoxElement::ShowCoupon()
 {
     titleText->SetText(TitleOf(_coupon));
-    expireInfoText->SetText(StateOf(_coupon));
+    const std::string state = StateOf(_coupon);
+    expireInfoText->SetText(state);
+    expireInfoText->node().SetActive(!state.empty());
 
     const std::optional<int> item = FirstRewardItem(_coupon);
     claimButton->buttonIcon->sprite = ResourcesLoader::LoadItemSprite(item.value_or(0));
@@ -134,10 +146,32 @@ void PopupMail::OnAllClaimButtonClick()
     Init();
 }
 
+void PopupMailBox::ShowPopup()
+{
+    PopupBase::ShowPopup();
+    InitPopupMailBox();
+}
+
 void PopupMailBox::InitPopupMailBox()
 {
-    RequestHelper::GetJsonAsync(Settings::Get().server.couponUrl + "/ledgra/usage",
-                                Settings::Get().server.usageTestToken);
+    const std::string url = Settings::Get().server.couponUrl + "/ledgra/usage";
+    const std::string& token = Settings::Get().server.usageTestToken;
+    urlText->SetText(url);
+    tokenText->SetText(MaskedToken(token));
+    jsonPayloadText->SetText("...");
+    StartRoutine(ProbeProcess(url, token));
+}
+
+Routine PopupMailBox::ProbeProcess(std::string url, std::string token)
+{
+    const HttpCall call = RequestHelper::GetJsonAsync(std::move(url), token);
+    co_await call;
+    const HttpResponse& answer = call.Response();
+    if (answer.IsSuccess()) {
+        jsonPayloadText->SetText(answer.body);
+    } else {
+        jsonPayloadText->SetText(answer.status > 0 ? fmt::format("HTTP {}", answer.status) : "No answer");
+    }
 }
 
 } // namespace fizz

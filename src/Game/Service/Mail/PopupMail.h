@@ -46,14 +46,19 @@ private:
     void OnAllClaimButtonClick();
 };
 
-// A probe of the maker's server, for developers.
+// A probe of the maker's server, for developers: it asks for the usage report, and shows the address, whether it
+// carried a token, and the answer.
 class PopupMailBox : public PopupBase {
 public:
     Ref<Label> urlText;
     Ref<Label> jsonPayloadText;
     Ref<Label> tokenText;
 
+    void ShowPopup() override;
     void InitPopupMailBox();
+
+private:
+    Routine ProbeProcess(std::string url, std::string token);
 };
 
 } // namespace fizz

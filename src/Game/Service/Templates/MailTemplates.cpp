@@ -15,7 +15,7 @@ Node& BuildMailRow(Node& parent)
     auto& row = card.Add<MailBoxElement>();
     kit::Icon(card, "Hud_Mail", 80);
     Node& details = kit::Details(card);
-    row.titleText = kit::Label(details);
+    row.titleText = kit::Paragraph(details); // A title from outside can be long.
     row.expireInfoText = kit::Label(details, {}, {.font = kit::font::Small, .color = kit::color::Muted});
     row.claimButton = kit::PriceButton(card, "UI_Icon_Dia", {.name = "Claim"});
     return card;
@@ -61,10 +61,12 @@ void BuildMailPopups(PopupManager& popups)
 Node& BuildServerProbe(Node& parent)
 {
     auto [popup, body] = kit::Popup<PopupMailBox>(parent, "ServerProbe", Text::MailTitle);
+    // A name over its value, which may be a long address or a whole answer.
     const auto field = [&body](const char* name) -> Label& {
-        Node& card = kit::Card(body);
-        kit::Label(card, name, {.flex = 1});
-        return kit::Label(card, "-");
+        Node& card = kit::Column(
+            body, {.gap = 4, .padding = Padding{20, 12}, .align = Anchor::Left, .sprite = kit::Surface::Plain});
+        kit::Label(card, name, {.font = kit::font::Small, .color = kit::color::Muted});
+        return kit::Paragraph(card, "-", {.font = kit::font::Small});
     };
     popup.urlText = field("URL");
     popup.jsonPayloadText = field("JSON");

@@ -45,7 +45,6 @@ void ShopItemElement::InitElement(const ShopTableData& row)
     itemImage->sprite = row.Icon.empty() ? ResourcesLoader::LoadItemSprite(row.ItemId)
                                          : ResourcesLoader::LoadAtlasSprite(ResourcesLoader::Atlas_UI_Shop, row.Icon);
     UserData::Instance().userSettingData.AddChangeLanguageEvent(this, &ShopItemElement::InitText, true);
-    tag.Show(row.TagString);
     InitPrice();
 }
 
@@ -61,6 +60,9 @@ void ShopItemElement::InitText()
 {
     const ShopTableData& row = _cachedShopData;
     const bool hasBonus = row.UIItemValue > 0;
+    // A pack of time revenue says how long in the player's language, whatever its row wrote.
+    const bool isTime = row.ItemId == GameConfig::TimeRevenueIndex && !row.TagString.empty();
+    tag.Show(isTime ? GameUtil::ConvertTimeToUnit(row.ItemValue, true, 1) : row.TagString);
     discount.Show(hasBonus ? Grouped(row.ItemValue) : "");
     if (!hasBonus && IsDrawBox(row.ItemId)) {
         itemTitle->SetText(GameUtil::GetDes(GetTable<GachaTable>().GetData(row.ItemId).Name));

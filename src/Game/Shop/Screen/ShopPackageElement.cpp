@@ -16,6 +16,7 @@ void ShopPackageElement::SetElement(const ShopTableData& shopTableData, Callback
 {
     packageText->SetText(GameUtil::GetDes(shopTableData.Index));
     packageDesText->SetText(GameUtil::GetDes(shopTableData.Description));
+    sticker.Show(shopTableData.TagString);
     if (shopTableData.Index == _row.Index) {
         return;
     }
@@ -29,7 +30,6 @@ void ShopPackageElement::SetElement(const ShopTableData& shopTableData, Callback
     const std::vector<PackageTableData> displayed = Packages::Displayed(_row.ItemId);
     ShopPackageItemElement::Fill(itemSlots, displayed);
     packageDesText->node().SetActive(displayed.empty());
-    sticker.Show(_row.TagString);
 }
 
 void ShopPackageElement::OnClick()

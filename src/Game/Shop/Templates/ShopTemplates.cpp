@@ -19,7 +19,6 @@
 namespace fizz {
 namespace {
 
-constexpr float GoodsBarHeight = 92;
 constexpr int PackageSlots = 4;
 constexpr int OfferLines = 6;
 
@@ -196,10 +195,9 @@ Node& BuildOfferPopup(Node& parent, Vec2 bannerSize, int caption, std::string_vi
 
 void BuildShopPopup(PopupManager& popups)
 {
-    auto [shop, body] =
-        kit::PagePopup<PopupShop>(popups.node(), "ShopScreen", Text::ShopTitle, {.top = GoodsBarHeight, .gap = 12});
+    auto [shop, body] = kit::PagePopup<PopupShop>(popups.node(), "ShopScreen", Text::ShopTitle,
+                                                  {.top = kit::GoodsBarHeight, .gap = 12});
     popups.popupShop = shop;
-    kit::Fill(kit::Background(*shop.dimButton, "White_Square", kit::color::Dim)); // The goods bar comes over it.
 
     Node& tabs = kit::Row(body, {.name = "Tabs", .padding = Padding{10, 0}});
     shop.shopButton = BuildTab(tabs, Text::ShopItemsTab, "ItemsTab", "Hud_Shop");

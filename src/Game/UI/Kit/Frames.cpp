@@ -66,9 +66,6 @@ FrameParts Page(Piece parent, std::string name, const Words& title, const PageOp
                                    .gap = options.gap,
                                    .closeOffset = {-58, 2}});
     Fill(page.panel, {-Overhang, options.top + RibbonRoom, -Overhang, -BottomOverhang});
-    if (options.top > 0) {
-        Fill(Background(page.dim, ""), {0, options.top, 0, 0});
-    }
     return page;
 }
 

@@ -12,8 +12,11 @@ struct FrameOptions {
     bool closable = true; // Whether the close button shows.
 };
 
+// The height of the HUD's money and gems, which a page can leave room for.
+inline constexpr float GoodsBarHeight = 92;
+
 struct PageOptions {
-    float top = 0; // Room above it where the HUD's money and gems stay bright and can be tapped.
+    float top = 0; // Room above it for the HUD's money and gems, which its popup brings in front of the dim.
     float gap = 18;
 };
 

@@ -25,7 +25,12 @@ void PopupManager::ShowGachaPopup(int gachaIndex, int gachaCount, GoodsType tick
 
 void PopupManager::ShowCostumePopup()
 {
-    AddPopup(*popupCostume, [this] { popupCostume->ShowCostumePopup(); }, false);
+    // Like the shop, the wardrobe keeps the money and gems above it: the popups that it opens spend them.
+    const auto show = [this] {
+        popupCostume->ShowCostumePopup();
+        UIManager::Instance()->SetGoodsToFront(true);
+    };
+    AddPopup(*popupCostume, show, false);
 }
 
 void PopupManager::ShowCombineCostumePopup(Callback<> closecb)

@@ -67,12 +67,12 @@ bool IsSoldInAPackage(int npcIndex)
 void TimedHireElement::ShowOffer(int seconds)
 {
     SetHireButton(*hireButton, hireButton->defaultColor, ResourcesLoader::LoadADIcon(),
-                  GameUtil::ConvertTimeToUnit(seconds, false, 1), {this, &TimedHireElement::OnClickADHire});
+                  GameUtil::ConvertTimeToUnit(seconds, true, 1), {this, &TimedHireElement::OnClickADHire});
 }
 
 void TimedHireElement::ShowCountdown()
 {
-    SetHireButton(*hireButton, CommonButtonColor::DISABLE, LoadWorkIcon(), "-");
+    SetWorkButton(*hireButton);
     StopCountdown();
     if (IsRunning()) {
         _currentTimeProcess = StartRoutine(ADStaffTimeProcess());
@@ -82,10 +82,10 @@ void TimedHireElement::ShowCountdown()
 Routine TimedHireElement::ADStaffTimeProcess()
 {
     while (_currentRemainHireTime > 0) {
-        hireButton->buttonText->SetText(GameUtil::ConvertTimeToUnit(int(_currentRemainHireTime--), false, 2));
+        hireButton->buttonText->SetText(GameUtil::ConvertTimeToUnit(int(_currentRemainHireTime--), true, 2));
         co_await WaitSeconds(1);
     }
-    hireButton->buttonText->SetText("-");
+    hireButton->buttonText->SetText(GameUtil::GetDes(Text::EmployWorking));
     co_await WaitWhile([this] { return IsAtWork(); });
     SetButtonRemainTime();
 }
