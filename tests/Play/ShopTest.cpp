@@ -285,6 +285,20 @@ TEST_F(ShopTest, TimedOffersEndWhenTakenOrOutOfTime)
     EXPECT_FALSE(UIManager::Instance()->timePackageButton->node().IsActive());
 }
 
+// Words on stickers and lengths of time come from the texts, not from the rows as they were written.
+TEST_F(ShopTest, StickersAndTimesSpeakThePlayersLanguage)
+{
+    Run("language _String_Ja");
+    Run("open PopupTimingPackage");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("3択"));
+    EXPECT_FALSE(Shows("1 of 3"));
+    Back();
+    Run("open PopupMoneyShop");
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("10分"));
+}
+
 TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
 {
     user().AddItems(GameConfig::RemoveRewardADIndex, 1);

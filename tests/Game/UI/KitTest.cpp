@@ -150,14 +150,15 @@ TEST_F(KitTest, ADropdownPicksAnOptionOrClosesOnAPressElsewhere)
 
 TEST_F(KitTest, TheSortMenuOpensUnderItsButtonAndShowsTheChoice)
 {
-    DropdownElement& menu = kit::SortMenu(frame.body, kit::Layer(frame.root, "Menus"), {"Grade", "Level"});
+    DropdownElement& menu = kit::SortMenu(frame.body, kit::Layer(frame.root, "Menus"), {{"Grade"}, {"Grade", true}});
     int chosen = -1;
     menu.Init([&](int order) { chosen = order; });
     Tap("Sort");
     EXPECT_NEAR(menu.sortListObject->Get<Rect>()->ScreenBox().min.y, menu.node().Get<Rect>()->ScreenBox().max.y, 1);
     Tap("Sort1");
     EXPECT_EQ(chosen, 1);
-    EXPECT_EQ(menu.currentButton->buttonText->text(), "Level");
+    EXPECT_EQ(menu.currentButton->buttonText->text(), "Grade");
+    EXPECT_EQ(menu.currentButton->buttonIcon2->node().LocalRotation(), 180); // The rising order's arrow points up.
     EXPECT_FALSE(menu.sortListObject->IsActive());
 }
 

@@ -83,9 +83,13 @@ PopupCostume& BuildWardrobe(Node& parent)
     popup.combineButton = BuildScreenTab(screens, Text::Combine, "CombineTab");
     popup.combineReddot = kit::RedDot(*popup.combineButton);
 
-    popup.dropdownElement = kit::SortMenu(
-        tools, kit::Layer(*popup.panel, "Menus"),
-        {Text::SortGrade, Text::SortGrade, Text::SortLevel, Text::SortLevel, Text::SortDate, Text::SortDate});
+    popup.dropdownElement = kit::SortMenu(tools, kit::Layer(*popup.panel, "Menus"),
+                                          {{Text::SortGrade},
+                                           {Text::SortGrade, true},
+                                           {Text::SortLevel},
+                                           {Text::SortLevel, true},
+                                           {Text::SortDate},
+                                           {Text::SortDate, true}}); // In the order of CostumeSortType.
     return popup;
 }
 

@@ -204,7 +204,7 @@ fizz::Dropdown& Dropdown(Piece parent, std::string name, std::vector<std::string
     return dropdown;
 }
 
-DropdownElement& SortMenu(Piece parent, Piece listParent, const std::vector<Words>& choices)
+DropdownElement& SortMenu(Piece parent, Piece listParent, const std::vector<SortChoice>& choices)
 {
     constexpr Vec2 Size{230, 68};
     Node& node = Area(parent, "SortMenu", Size);
@@ -217,9 +217,11 @@ DropdownElement& SortMenu(Piece parent, Piece listParent, const std::vector<Word
     Node& list = Hidden(Panel(node, {.name = "SortList", .gap = 6, .padding = 12, .sprite = Surface::Outlined}));
     detail::Pin(*list.Get<Rect>(), Anchor::Bottom, Anchor::Top, {0, -4});
     list.Get<Rect>()->isHitTarget = true;
-    for (const Words& choice : choices) {
+    for (const SortChoice& choice : choices) {
         const std::string name = fmt::format("Sort{}", menu.sortListButtons.size());
-        menu.sortListButtons.emplace_back(addButton(list, choice, name, Scheme::YELLOW));
+        CommonButton& button = addButton(list, choice.words, name, Scheme::YELLOW);
+        button.buttonIcon2->node().SetLocalRotation(choice.rising ? 180 : 0);
+        menu.sortListButtons.emplace_back(button);
     }
     menu.sortListObject = list;
     menu.sortListParent = listParent.node();

@@ -87,8 +87,14 @@ fizz::Slider& Slider(Piece parent, std::string name);
 fizz::InputField& InputField(Piece parent, std::string name, const Words& placeholder = {});
 fizz::Dropdown& Dropdown(Piece parent, std::string name, std::vector<std::string> options = {});
 
-// A button over a list of choices, each with an arrow as its second icon. Give `listParent` a layer that lies over
-// the rest of the screen.
-DropdownElement& SortMenu(Piece parent, Piece listParent, const std::vector<Words>& choices);
+// One way to sort: its arrow points down, or up for the rising order.
+struct SortChoice {
+    Words words;
+    bool rising = false;
+};
+
+// A button over a list of choices, each with its arrow as the second icon; the button shows the chosen one's. Give
+// `listParent` a layer that lies over the rest of the screen.
+DropdownElement& SortMenu(Piece parent, Piece listParent, const std::vector<SortChoice>& choices);
 
 } // namespace fizz::kit

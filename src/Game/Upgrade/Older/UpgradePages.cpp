@@ -60,7 +60,11 @@ void UpgradePages::ShowPopup()
 
 void UpgradePages::ShowPage(UpgradePage page)
 {
-    SelectPage(page, Text::MartUpgradesTitle, Text::MartUpgradesNote);
+    if (page == UpgradePage::StaffStage) {
+        SelectPage(page, Text::EmployTitle, Text::EmployNote);
+    } else {
+        SelectPage(page, Text::MartUpgradesTitle, Text::MartUpgradesNote);
+    }
     martUnlockEffect->SetActive(false);
     martReddot->SetActive(false);
     if (page == UpgradePage::Mart) {
