@@ -77,6 +77,22 @@ bool Collider::Overlaps(const Collider& other) const
     return Bounds().Overlaps(other.Bounds()) && WorldShape(*this).Touches(WorldShape(other));
 }
 
+const Box& Collider::StepBounds(uint64_t step) const
+{
+    const uint64_t placement = Node::PlacementVersion();
+    if (_boundsStep != step || _boundsPlacement != placement) {
+        _stepBounds = Bounds();
+        _boundsStep = step;
+        _boundsPlacement = placement;
+    }
+    return _stepBounds;
+}
+
+bool Collider::StepOverlaps(const Collider& other, uint64_t step) const
+{
+    return StepBounds(step).Overlaps(other.StepBounds(step)) && WorldShape(*this).Touches(WorldShape(other));
+}
+
 void Collider::Awake()
 {
     Engine::Get().physics()._colliders.Add(*this);

@@ -29,6 +29,17 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    friend class Physics;
+
+    // Bounds() as the zones' pass of this step last saw it, while nothing has moved since.
+    const Box& StepBounds(uint64_t step) const;
+    bool StepOverlaps(const Collider& other, uint64_t step) const;
+
+    mutable Box _stepBounds;
+    mutable uint64_t _boundsStep = 0;
+    mutable uint64_t _boundsPlacement = 0;
 };
 
 // A collider that zones notice. It is moved by its node's position.
