@@ -124,6 +124,7 @@ void Zone::OnDisable()
 {
     for (const Ref<Body>& body : std::exchange(_inside, {})) {
         if (body) {
+            --body->_zonesHolding;
             onExit(*body);
         }
     }
@@ -135,13 +136,16 @@ void Zone::Admit(Body& body)
         onStay(body);
     } else {
         _inside.emplace_back(body);
+        ++body._zonesHolding;
         onEnter(body);
     }
 }
 
 void Zone::Release(Body& body)
 {
-    if (std::erase_if(_inside, [&](const Ref<Body>& inside) { return inside.Get() == &body; }) > 0) {
+    if (const auto erased = std::erase_if(_inside, [&](const Ref<Body>& inside) { return inside.Get() == &body; });
+        erased > 0) {
+        body._zonesHolding -= int(erased);
         onExit(body);
     }
 }

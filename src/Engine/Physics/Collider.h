@@ -50,8 +50,13 @@ public:
     std::string tag;
 
 private:
+    friend class Physics;
+    friend class Zone;
+
     void Awake() override;
     void OnDisable() override;
+
+    int _zonesHolding = 0; // Most bodies are in no zone, and need not be looked for in each.
 };
 
 // A collider that reports the bodies in it. Switching either off raises exit at once; a zone switched on around a body

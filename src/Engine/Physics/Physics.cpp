@@ -26,11 +26,13 @@ void Physics::Step()
     // Most pairs are far apart, so each box is worked out once, and again only after a handler has moved something.
     const uint64_t step = ++_step;
     _bodies.ForEach([&](Body& body) {
-        _zones.ForEach([&](Zone& zone) {
-            if (zone.Holds(body) && !zone.StepOverlaps(body, step)) {
-                zone.Release(body);
-            }
-        });
+        if (body._zonesHolding > 0) {
+            _zones.ForEach([&](Zone& zone) {
+                if (zone.Holds(body) && !zone.StepOverlaps(body, step)) {
+                    zone.Release(body);
+                }
+            });
+        }
         _zones.ForEach([&](Zone& zone) {
             if (body.IsRunning() && zone.StepOverlaps(body, step)) {
                 zone.Admit(body);
