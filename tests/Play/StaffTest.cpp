@@ -84,7 +84,7 @@ protected:
         std::ignore = StepUntil(renew, seconds);
     }
 
-    static int Coins() { return stage().GetNearestCounter({})->moneyStacker->TempProductCount(); }
+    static int Coins() { return stage().GetNearestCounter({})->PileCoins(); }
 
     // Sales go on to the end, and every bird goes home when its time is up.
     void ExpectMartRunsItself(int stageIndex, int periods, double periodSeconds)

@@ -125,7 +125,9 @@ void Animator::Advance(const Clock& clock)
     const float from = _current.time;
     _current.time += delta;
     _fadeLeft = std::max(_fadeLeft - delta, 0.f);
-    _overlayTime = std::fmod(_overlayTime + delta, std::max(_graph->overlay.seconds, StepSeconds));
+    if (!_graph->overlay.tracks.empty()) {
+        _overlayTime = std::fmod(_overlayTime + delta, std::max(_graph->overlay.seconds, StepSeconds));
+    }
 
     if (delta > 0 && RaiseEvents(from, _current.time)) {
         if (_current.time >= clip.seconds - Tolerance && !state.next.empty()) {

@@ -157,6 +157,8 @@ NavMesh::NavMesh(const NavGeometry& geometry)
     tile.walkableClimb = 1;
     tile.cs = polygons->cs;
     tile.ch = polygons->ch;
+    // Walkers look for their polygon in every step; the tree spares them a walk over all of them.
+    tile.buildBvTree = true;
     std::copy_n(polygons->bmin, 3, tile.bmin);
     std::copy_n(polygons->bmax, 3, tile.bmax);
 

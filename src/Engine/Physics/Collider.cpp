@@ -77,6 +77,22 @@ bool Collider::Overlaps(const Collider& other) const
     return Bounds().Overlaps(other.Bounds()) && WorldShape(*this).Touches(WorldShape(other));
 }
 
+const Box& Collider::StepBounds(uint64_t step) const
+{
+    const uint64_t placement = Node::PlacementVersion();
+    if (_boundsStep != step || _boundsPlacement != placement) {
+        _stepBounds = Bounds();
+        _boundsStep = step;
+        _boundsPlacement = placement;
+    }
+    return _stepBounds;
+}
+
+bool Collider::StepOverlaps(const Collider& other, uint64_t step) const
+{
+    return StepBounds(step).Overlaps(other.StepBounds(step)) && WorldShape(*this).Touches(WorldShape(other));
+}
+
 void Collider::Awake()
 {
     Engine::Get().physics()._colliders.Add(*this);
@@ -108,6 +124,7 @@ void Zone::OnDisable()
 {
     for (const Ref<Body>& body : std::exchange(_inside, {})) {
         if (body) {
+            --body->_zonesHolding;
             onExit(*body);
         }
     }
@@ -119,13 +136,16 @@ void Zone::Admit(Body& body)
         onStay(body);
     } else {
         _inside.emplace_back(body);
+        ++body._zonesHolding;
         onEnter(body);
     }
 }
 
 void Zone::Release(Body& body)
 {
-    if (std::erase_if(_inside, [&](const Ref<Body>& inside) { return inside.Get() == &body; }) > 0) {
+    if (const auto erased = std::erase_if(_inside, [&](const Ref<Body>& inside) { return inside.Get() == &body; });
+        erased > 0) {
+        body._zonesHolding -= int(erased);
         onExit(body);
     }
 }

@@ -29,6 +29,17 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    friend class Physics;
+
+    // Bounds() as the zones' pass of this step last saw it, while nothing has moved since.
+    const Box& StepBounds(uint64_t step) const;
+    bool StepOverlaps(const Collider& other, uint64_t step) const;
+
+    mutable Box _stepBounds;
+    mutable uint64_t _boundsStep = 0;
+    mutable uint64_t _boundsPlacement = 0;
 };
 
 // A collider that zones notice. It is moved by its node's position.
@@ -39,8 +50,13 @@ public:
     std::string tag;
 
 private:
+    friend class Physics;
+    friend class Zone;
+
     void Awake() override;
     void OnDisable() override;
+
+    int _zonesHolding = 0; // Most bodies are in no zone, and need not be looked for in each.
 };
 
 // A collider that reports the bodies in it. Switching either off raises exit at once; a zone switched on around a body

@@ -23,14 +23,18 @@ void Physics::Step()
     _bodies.Prune();
     _zones.Prune();
 
-    _bodies.ForEach([this](Body& body) {
+    // Most pairs are far apart, so each box is worked out once, and again only after a handler has moved something.
+    const uint64_t step = ++_step;
+    _bodies.ForEach([&](Body& body) {
+        if (body._zonesHolding > 0) {
+            _zones.ForEach([&](Zone& zone) {
+                if (zone.Holds(body) && !zone.StepOverlaps(body, step)) {
+                    zone.Release(body);
+                }
+            });
+        }
         _zones.ForEach([&](Zone& zone) {
-            if (zone.Holds(body) && !zone.Overlaps(body)) {
-                zone.Release(body);
-            }
-        });
-        _zones.ForEach([&](Zone& zone) {
-            if (body.IsRunning() && zone.Overlaps(body)) {
+            if (body.IsRunning() && zone.StepOverlaps(body, step)) {
                 zone.Admit(body);
             }
         });

@@ -23,6 +23,7 @@ private:
     Roster<Collider> _colliders;
     Roster<Body> _bodies;
     Roster<Zone> _zones;
+    uint64_t _step = 0;
 };
 
 } // namespace fizz

@@ -255,6 +255,7 @@ void Node::SpreadActive(std::vector<Component*>& affected)
 
 void Node::Invalidate()
 {
+    ++_placementVersion;
     if (!std::exchange(_isWorldStale, true)) {
         for (Node* child : _children) {
             child->Invalidate();

@@ -86,6 +86,10 @@ public:
     void SetPosition(Vec2 position);
     void SetZ(float z);
 
+    // Changes whenever any node in any tree is moved, so that what was worked out from world placements can be kept
+    // until then.
+    static uint64_t PlacementVersion() { return _placementVersion; }
+
     // Adds a component. Outside Scene::Build, on an active node, it wakes before this returns.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args)
@@ -181,6 +185,8 @@ private:
     float _z = 0;
     float _rotation = 0;
     Pose _pose;
+
+    static inline uint64_t _placementVersion = 0;
 
     // The world placement is worked out on demand. A stale node has only stale descendants.
     mutable Affine _world;

@@ -50,6 +50,19 @@ TEST_F(PhysicsTest, AZoneMaySwitchItselfOffAsItIsEntered)
     EXPECT_EQ(heard, "EX");
 }
 
+// The zones after it in the same step see the body where the handler put it, not where it was when the step began.
+TEST_F(PhysicsTest, AZoneThatMovesABodyAsItEntersHandsItToTheZoneItWasMovedInto)
+{
+    Zone& far = Root().AddChild("Far", {20, 0}).Add<Zone>(Shape::Rectangle({2, 2}));
+    far.onEnter.Connect(&far, [this] { heard += "F"; });
+    zone.onEnter.Connect(&zone, [this] { bird.SetPosition({20, 0}); });
+    bird.SetPosition({5, 0});
+    Step();
+    EXPECT_EQ(heard, "EF");
+    Step();
+    EXPECT_EQ(heard, "EFX");
+}
+
 TEST_F(PhysicsTest, APointQueryGivesTheFrontmostFirst)
 {
     zone.node().SetLocalScale({-1, 1});

@@ -314,7 +314,8 @@ TEST_F(FacilityTest, ARefundIsHalfTheFirstPriceWithHalvesToEven)
     }
 }
 
-TEST_F(FacilityTest, EverySaleBecomesACoinAndAnOversizedPileIsPaidInBulk)
+// Five layers of four coins and ten spare ones are shown; the sales past them are only amounts until they are paid.
+TEST_F(FacilityTest, EverySaleIsOnThePileAndWhatThePileCannotShowIsPaidInBulk)
 {
     auto& counter = Build<FacilityCounter>(FacilityKind::Counter);
     EXPECT_FALSE(counter.CanCalculate());
@@ -325,7 +326,8 @@ TEST_F(FacilityTest, EverySaleBecomesACoinAndAnOversizedPileIsPaidInBulk)
     Sell(counter, 35);
     StepFor(5);
     const Label& bubble = *counter.node().GetInChildren<CounterBubble>()->moneyText;
-    EXPECT_EQ(counter.moneyStacker->CurrentProductCount(), 35);
+    EXPECT_EQ(counter.PileCoins(), 35);
+    EXPECT_EQ(counter.moneyStacker->CurrentProductCount(), 30);
     EXPECT_EQ(bubble.text(), "525");
 
     StandIn(counter.moneyTrigger);

@@ -81,6 +81,7 @@ void Bench(Driver& driver, Arguments& arguments)
     driver.bot().Play([&] { return std::ssize(stepTimes) >= steps; }, timedStep);
     driver.Report(Json::Object{{"step_ms_p50", Percentile(stepTimes, 50)},
                                {"step_ms_p99", Percentile(stepTimes, 99)},
+                               {"step_ms_max", Percentile(stepTimes, 100)},
                                {"draw_ms_p50", Percentile(drawTimes, 50)},
                                {"draw_ms_p99", Percentile(drawTimes, 99)},
                                {"draw_calls", drawCalls}});

@@ -23,6 +23,12 @@ constexpr int CoinsPerLayer = 4;
 constexpr int SpareCoins = 10;
 
 constexpr float PackingArc = 0.5f;
+
+// Coins past these lie on the top layer, out of sight, so they are kept as amounts only.
+int KeptCoins()
+{
+    return CoinsPerLayer * int(GameConfig::Const_Product_Stack_Max_Counter()) + SpareCoins;
+}
 constexpr Vec2 PlayersPurse{0, 0.3f};
 
 } // namespace
@@ -56,6 +62,7 @@ void FacilityCounter::KillCB()
     _coinMaking.Stop();
     _processingMoney.clear();
     _stackedMoney.clear();
+    _unshownCoins = 0;
     KillProductsAt(paperBagTransform);
     KillProductsAt(machineTransform);
     moneyStacker->Kill();
@@ -153,7 +160,12 @@ Routine FacilityCounter::CoinMakingProcess()
         coin.node().SetLocalScale(0);
         co_await tween::Scale(coin.node(), 1, GameConfig::Time_Product_Stack_Speed_Counter_Push());
 
-        moneyStacker->Push(&coin);
+        if (moneyStacker->TempProductCount() < KeptCoins()) {
+            moneyStacker->Push(&coin);
+        } else {
+            coin.Kill();
+            ++_unshownCoins;
+        }
         _counterBubble->AddMoney(_processingMoney.front());
         _stackedMoney.push_back(std::move(_processingMoney.front()));
         _processingMoney.pop_front();
@@ -179,14 +191,18 @@ void FacilityCounter::MoneyStep()
     }
 }
 
+int FacilityCounter::PileCoins() const
+{
+    return moneyStacker->TempProductCount() + _unshownCoins;
+}
+
 void FacilityCounter::PayExcess()
 {
-    const int kept = CoinsPerLayer * int(GameConfig::Const_Product_Stack_Max_Counter()) + SpareCoins;
-    const int excess = moneyStacker->CurrentProductCount() - kept;
+    const int excess = std::max(moneyStacker->CurrentProductCount() - KeptCoins(), 0);
     for (int i = 0; i < excess; ++i) {
         moneyStacker->Pop()->Kill();
     }
-    PayOldestAmounts(excess);
+    PayOldestAmounts(excess + std::exchange(_unshownCoins, 0));
 }
 
 void FacilityCounter::MoneyPop(Product& coin)

@@ -46,6 +46,9 @@ public:
     bool HasStaff() const { return _hasStaff; }
     void SetHasStaff(bool hasStaff);
 
+    // The coins that the pile stands for, also those past what it shows.
+    int PileCoins() const;
+
     BigInt tipMoney;
     void AddTip(const BigInt& add);
 
@@ -69,6 +72,7 @@ private:
     std::vector<Ref<Customer>> _waitCustomerList;
     std::deque<BigInt> _processingMoney; // Packed, and not yet a coin.
     std::deque<BigInt> _stackedMoney;    // One amount for each coin on the pile or flying to the player, oldest first.
+    int _unshownCoins = 0;               // Amounts of the pile that have no coin of their own.
     RoutineHandle _coinMaking;
     Ref<CounterBubble> _counterBubble;
     Ref<TipBoxBubble> _tipBoxBubble;

@@ -99,7 +99,7 @@ public:
     {
         for (const FacilityCounter* counter : Counters()) {
             const Station pile{counter->moneyStacker, counter->moneyTrigger};
-            if (float(pile.stack->TempProductCount()) > pile.Distance() * _coinsPerUnit) {
+            if (float(counter->PileCoins()) > pile.Distance() * _coinsPerUnit) {
                 if (bot.WalkInto(pile.zone)) {
                     bot.StandUntil([&] { return pile.stack->IsZero(); }, LongestStay);
                 }
