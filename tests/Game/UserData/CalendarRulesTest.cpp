@@ -56,6 +56,18 @@ TEST_F(CalendarRulesTest, AClockSetBackByAYearStillBeginsTheNextDayAndWeek)
     EXPECT_TRUE(time.IsWeeklyChanged());
 }
 
+TEST_F(CalendarRulesTest, AClockSetBackByAYearStillOffersTheNextBankCostumeOnMonday)
+{
+    other.OnGetADCostumeReward();
+    SetNow({2023, 5, 21, 23});
+    other.TryRefreshADCostumeBank();
+    EXPECT_TRUE(other.isADCostumeBankReceived);
+    EXPECT_LE(other.GetADGemRemainTime(), 3600);
+    SetNow({2023, 5, 22});
+    other.TryRefreshADCostumeBank();
+    EXPECT_EQ(other.adCostumeBankClothIndex, 1);
+}
+
 TEST_F(CalendarRulesTest, TheRouletteTheStoreAndTheMembershipRenewAtMidnight)
 {
     SetNow({2024, 12, 31, 23, 59});
