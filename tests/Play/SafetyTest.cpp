@@ -45,10 +45,13 @@ TEST_F(SafetyTest, AKillAtAnyMomentCostsAtMost35Seconds)
 
     Random random(options.seed);
     BigInt played = 0;
+    BigInt largestLoss = 0;
     for (int kills = 0; kills <= 5; ++kills) {
         drive::Driver run(options);
         run.Run("start");
-        EXPECT_GE(user().GetGoods(seconds), played - 35);
+        const BigInt loss = played - user().GetGoods(seconds);
+        EXPECT_LE(loss, 35);
+        largestLoss = std::max(largestLoss, loss);
         for (int left = random.Range(1, 90); left > 0; --left) {
             run.Run("play 1");
             user().AddGoods(seconds, 1);
@@ -57,6 +60,7 @@ TEST_F(SafetyTest, AKillAtAnyMomentCostsAtMost35Seconds)
         played = user().GetGoods(seconds);
         options.calendarStart = run.engine().clock().LocalNow();
     }
+    RecordProperty("largest_loss_seconds", largestLoss.ToString());
 }
 
 TEST_F(SafetyTest, ASaveThatIsCutShortOrNoiseGivesWayToItsGoodCopy)

@@ -63,13 +63,20 @@ void Database::Check(int result) const
     case SQLITE_ROW:
     case SQLITE_DONE:
         return;
-    case SQLITE_BUSY:
-    case SQLITE_FULL:
-    case SQLITE_IOERR:
-    case SQLITE_NOMEM:
-        throw StoreError(sqlite3_errmsg(_connection.get()));
-    default:
+    // What the file holds: no database, not ours, or pages that do not add up.
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_TOOBIG:
+    case SQLITE_RANGE:
         throw DamagedStoreError(sqlite3_errmsg(_connection.get()));
+    // The way to the file: it may be sound behind a full or read-only disk, a lock or a permission.
+    default:
+        throw StoreError(sqlite3_errmsg(_connection.get()));
     }
 }
 

@@ -9,7 +9,8 @@ struct sqlite3;
 
 namespace fizz {
 
-// The file is there, but does not hold what it should. A busy or full disk is a plain StoreError.
+// The file is there, but does not hold what it should. A file that cannot be reached (a busy, full or read-only disk, a
+// permission) is a plain StoreError: it may be sound, and is never moved aside.
 class DamagedStoreError : public StoreError {
 public:
     using StoreError::StoreError;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace fizz {
 namespace {
@@ -30,6 +31,18 @@ fs::path UnusedAsidePath(const fs::path& folder)
         fs::path path = folder / fmt::format("save.damaged-{}.db", number);
         if (!fs::exists(path)) {
             return path;
+        }
+    }
+}
+
+// A folder or a file that the game could read but not write would lose every change, and one that it cannot read at
+// all is no damaged save: the player is told, and nothing is moved.
+void RequireAccess(const fs::path& path, std::string_view what)
+{
+    const int reading = fs::is_directory(path) ? R_OK | X_OK : R_OK;
+    for (const auto& [mode, verb] : {std::pair(reading, "read"), std::pair(W_OK, "written")}) {
+        if (access(path.c_str(), mode) != 0) {
+            throw StoreError(fmt::format("{} cannot be {} ({})", what, verb, std::strerror(errno)));
         }
     }
 }
@@ -85,9 +98,20 @@ Store::Store(const fs::path& folder) : _folder(folder)
 {
     const fs::path save = folder / SaveName;
     try {
+        if (fs::exists(folder) && !fs::is_directory(folder)) {
+            throw StoreError("it is a file, not a folder");
+        }
         fs::create_directories(folder);
+        RequireAccess(folder, "the folder");
+        for (const std::string_view name : {SaveName, GoodCopyName}) {
+            if (fs::exists(folder / name)) {
+                RequireAccess(folder / name, name);
+            }
+        }
         _lock = std::make_unique<FolderLock>(folder);
-        if (!TryRead(save)) {
+        if (TryRead(save)) {
+            ReadFormerGoodCopy();
+        } else {
             if (TryRead(folder / GoodCopyName)) {
                 log::Warning("The save was restored from {}", GoodCopyName);
             }
@@ -97,7 +121,6 @@ Store::Store(const fs::path& folder) : _folder(folder)
     } catch (const std::runtime_error& error) {
         throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.what()));
     }
-    RenewGoodCopy();
 }
 
 Store::~Store() = default;
@@ -115,6 +138,26 @@ bool Store::TryRead(const fs::path& path)
         log::Warning("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), aside.string());
         return false;
     }
+}
+
+// A copy that cannot be read is left for the next renewal to replace.
+void Store::ReadFormerGoodCopy()
+{
+    const fs::path path = _folder / GoodCopyName;
+    try {
+        if (fs::exists(path)) {
+            _formerGoodCopy = StoreFile::Read(path);
+        }
+    } catch (const StoreError& error) {
+        log::Warning("{} cannot be read ({}), and will be renewed", path.string(), error.what());
+    }
+}
+
+std::optional<std::string> Store::GoodCopyString(std::string_view key) const
+{
+    const auto found = _formerGoodCopy.find(key);
+    const std::string* text = found == _formerGoodCopy.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 // Made under another name first, so that a half-written file never stands where a whole one is expected.
@@ -178,22 +221,27 @@ void Store::RemoveAll()
 
 bool Store::Flush()
 {
-    try {
-        if (HasUnflushedChanges()) {
-            _file->Write(_changedKeys, _values);
-            _changedKeys.clear();
-        }
+    if (!HasUnflushedChanges()) {
         return true;
+    }
+    try {
+        _file->Write(_changedKeys, _values);
+        _changedKeys.clear();
     } catch (const StoreError& error) {
         log::Warning("The game could not be saved, and will try again: {}", error.what());
         return false;
     }
+    if (_isGoodCopyDue) {
+        RenewGoodCopy();
+    }
+    return true;
 }
 
 void Store::RenewGoodCopy()
 {
     try {
         WriteCopy(_folder / GoodCopyName);
+        _isGoodCopyDue = false;
     } catch (const std::runtime_error& error) {
         log::Warning("The copy of the save could not be renewed: {}", error.what());
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,8 @@ public:
     // $XDG_DATA_HOME/fizz.
     static std::filesystem::path DefaultFolder();
 
-    // Takes the folder for this game alone, and throws StoreError when another has it. A save that cannot be read is
-    // moved aside and the good copy takes its place.
+    // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder or the save
+    // cannot be written. A save that is damaged is moved aside and the good copy takes its place.
     explicit Store(const std::filesystem::path& folder);
     // Does not flush: the engine does, after the last handler of a quit.
     ~Store();
@@ -51,8 +52,12 @@ public:
     bool Flush();
     bool HasUnflushedChanges() const { return !_changedKeys.empty(); }
 
-    // Replaces the copy that stands in for a damaged save with what the store holds now.
+    // Replaces the copy that stands in for a damaged save with what the store holds now. The first flush of a run that
+    // writes does it too: by then the game has read its records, and the copy from before still holds any that it
+    // found damaged.
     void RenewGoodCopy();
+    // What the good copy held for a key when the store was opened, for a text that turns out to be damaged.
+    std::optional<std::string> GoodCopyString(std::string_view key) const;
     // Keeps what the store holds now in a file that is never touched again, for when some of it is about to be lost.
     void SetCopyAside();
 
@@ -65,6 +70,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     bool TryRead(const std::filesystem::path& path);
+    void ReadFormerGoodCopy();
     void WriteCopy(const std::filesystem::path& path) const;
 
     std::filesystem::path _folder;
@@ -72,6 +78,8 @@ private:
     std::unique_ptr<StoreFile> _file;
     Values _values;
     std::set<std::string> _changedKeys;
+    Values _formerGoodCopy;
+    bool _isGoodCopyDue = true;
 };
 
 } // namespace fizz

@@ -19,6 +19,11 @@ Store::Values StoreFile::Read(const std::filesystem::path& path)
     if (check.empty() || TextOf(check[0][0]) != "ok") {
         throw DamagedStoreError("its pages do not add up");
     }
+    // SQLite reads the missing end of a file that was cut short as zeros, which the check above may not notice.
+    const int64_t pageSize = std::get<int64_t>(database.Query("PRAGMA page_size").at(0).at(0));
+    if (std::filesystem::file_size(path) % pageSize != 0) {
+        throw DamagedStoreError("it is cut short");
+    }
     Store::Values values;
     for (Database::Row& row : database.Query("SELECT key, value FROM prefs")) {
         values[TextOf(row[0])] = std::move(row[1]);

@@ -31,18 +31,32 @@ void SaveRecord(std::string_view key, const Json& record)
     GameManager::SavePlayerPrefs(key, record.ToString());
 }
 
-bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read)
+bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read, const std::function<void()>& undo)
 {
+    const std::string text = GameManager::LoadPlayerPrefs(key);
     try {
-        const Json record = DeserializeData(GameManager::LoadPlayerPrefs(key));
+        const Json record = DeserializeData(text);
         if (record.IsNull()) {
             return false;
         }
         read(record);
         return true;
     } catch (const JsonError& error) {
-        log::Warning("The saved record \"{}\" cannot be read and starts afresh: {}", key, error.what());
         SetStoreAsideOnce();
+        // The disk damaged it after the good copy was made, or the copy holds the same text.
+        if (const std::optional<std::string> copy = Engine::Get().store().GoodCopyString(key); copy && *copy != text) {
+            try {
+                if (undo) {
+                    undo();
+                }
+                read(DeserializeData(*copy));
+                log::Warning("The saved record \"{}\" cannot be read ({}); the good copy's stands in for it", key,
+                             error.what());
+                return true;
+            } catch (const JsonError&) {
+            }
+        }
+        log::Warning("The saved record \"{}\" cannot be read and starts afresh: {}", key, error.what());
         return false;
     }
 }
@@ -80,15 +94,18 @@ void SavedFields::Save() const
 
 bool SavedFields::Load() const
 {
-    const bool isLoaded = LoadRecord(_key, [this](const Json& wrapper) {
-        for (const auto& [name, text] : wrapper.AsObject()) {
-            for (const Field& field : _fields) {
-                if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
-                    field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
+    const bool isLoaded = LoadRecord(
+        _key,
+        [this](const Json& wrapper) {
+            for (const auto& [name, text] : wrapper.AsObject()) {
+                for (const Field& field : _fields) {
+                    if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
+                        field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
+                    }
                 }
             }
-        }
-    });
+        },
+        [this] { Read(Json()); });
     if (!isLoaded) {
         Read(Json());
     }

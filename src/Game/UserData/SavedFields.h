@@ -56,10 +56,12 @@ private:
     std::vector<Field> _fields;
 };
 
-// A record that is stored bare, as the JSON of its one collection. Loading returns false when there is no record, or
-// `read` throws JsonError; a text that could not be read is first kept in a copy of the store.
+// A record that is stored bare, as the JSON of its one collection. When `read` throws JsonError, the text is kept in a
+// copy of the store, and the good copy's text for the key is read instead, after `undo` has undone what the first
+// reading did. Loading returns false when there is no record, or none that can be read.
 void SaveRecord(std::string_view key, const Json& record);
-bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read);
+bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read,
+                const std::function<void()>& undo = {});
 
 template <class Collection>
 SavedFields WrapperOf(Stored<Collection>& stored)

@@ -138,18 +138,29 @@ void UserOtherData::OnGetADCostumeReward()
     SaveOtherData();
 }
 
+// A clock that was set back to before the reward was taken counts as if it had been taken now, until the next refresh
+// makes that so.
+DateTime UserOtherData::ADCostumeBankGetTime() const
+{
+    return DateTime(std::min(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true)));
+}
+
 double UserOtherData::GetADCostumeRemainTime() const
 {
-    return SecondsUntil(UserTimeData::NextMonday(DateTime(_adCostumeBankGetTime)));
+    return SecondsUntil(UserTimeData::NextMonday(ADCostumeBankGetTime()));
 }
 
 double UserOtherData::GetADGemRemainTime() const
 {
-    return SecondsUntil(NextMidnight(DateTime(_adCostumeBankGetTime)).AddSeconds(-1));
+    return SecondsUntil(NextMidnight(ADCostumeBankGetTime()).AddSeconds(-1));
 }
 
 void UserOtherData::TryRefreshADCostumeBank()
 {
+    if (const int64_t now = TimeHelper::GetCurrentTime(true); _adCostumeBankGetTime > now) {
+        _adCostumeBankGetTime = now;
+        SaveOtherData();
+    }
     if (isADCostumeBankReceived && GetADCostumeRemainTime() <= 0) {
         RefreshADCostumeBank();
     }

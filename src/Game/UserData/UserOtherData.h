@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/DateTime.h"
 #include "Game/UserData/RecordTypes.h"
 
 #include <array>
@@ -69,6 +70,7 @@ private:
     friend class UserData;
 
     SavedFields Fields();
+    DateTime ADCostumeBankGetTime() const;
 
     int64_t _lastDailyStoreTime = 0;
     int _adCostumeBankCount = 0;

@@ -95,7 +95,13 @@ bool UserTimeData::IsDayChanged()
         SetDayReferenceTime();
         return false;
     }
-    if (TimeHelper::GetCurrentDateTime() < DayReferenceDateTime()) {
+    const DateTime now = TimeHelper::GetCurrentDateTime();
+    // Further ahead than a day can be: the clock has been set back, and the next day begins on its calendar.
+    if (DayReferenceDateTime() > now.AddDays(1)) {
+        SetDayReferenceTime();
+        return false;
+    }
+    if (now < DayReferenceDateTime()) {
         return false;
     }
     TimeHelper::ResetTestTime();
@@ -110,7 +116,12 @@ bool UserTimeData::IsWeeklyChanged()
         SetWeeklyReferenceTime();
         return false;
     }
-    if (TimeHelper::GetCurrentDateTime() < WeeklyReferenceDateTime()) {
+    const DateTime now = TimeHelper::GetCurrentDateTime();
+    if (WeeklyReferenceDateTime() > now.AddDays(DaysInWeek)) {
+        SetWeeklyReferenceTime();
+        return false;
+    }
+    if (now < WeeklyReferenceDateTime()) {
         return false;
     }
     TimeHelper::ResetTestTime();

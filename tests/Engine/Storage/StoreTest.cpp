@@ -67,7 +67,8 @@ TEST(Store, ADamagedFileIsMovedAsideAndTheGoodCopyTakesItsPlace)
     }
     const std::string sound = ReadFile(save);
     const std::string damages[] = {"", "not a database at all", sound.substr(0, sound.size() / 2),
-                                   sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')};
+                                   sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff'),
+                                   sound.substr(0, sound.size() - 1)};
     for (const std::string& damaged : damages) {
         std::ofstream(save, std::ios::binary) << damaged;
         EXPECT_TRUE(Store(test::Folder()).GetString("progress") == progress);
@@ -75,6 +76,48 @@ TEST(Store, ADamagedFileIsMovedAsideAndTheGoodCopyTakesItsPlace)
     for (int number = 1; const std::string& damaged : damages) {
         EXPECT_TRUE(ReadFile(test::Folder() / fmt::format("save.damaged-{}.db", number++)) == damaged);
     }
+}
+
+// Say the game was once run as another user, who left a save that this one cannot read. It may be sound.
+TEST(Store, ASaveThatCannotBeReachedStopsTheStartAndMovesNothing)
+{
+    const fs::path folder = test::Folder();
+    {
+        Store store(folder);
+        store.SetString("progress", "much");
+        store.Flush();
+    }
+    fs::permissions(folder / "save.db", fs::perms::none);
+    fs::permissions(folder, fs::perms::all);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Root could read it all the same.
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
+            _exit(3);
+        }
+        try {
+            const Store store(folder);
+            _exit(2);
+        } catch (const StoreError& error) {
+            _exit(std::string_view(error.what()).ends_with("save.db cannot be read (Permission denied)") ? 0 : 1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    fs::permissions(folder / "save.db", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+    EXPECT_EQ(Store(folder).GetString("progress"), "much");
+}
+
+TEST(Store, AFolderThatIsAFileStopsTheStart)
+{
+    std::ofstream(test::Folder() / "file") << "text";
+    EXPECT_THAT([] { Store store(test::Folder() / "file"); },
+                testing::ThrowsMessage<StoreError>(testing::HasSubstr("it is a file, not a folder")));
 }
 
 TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)

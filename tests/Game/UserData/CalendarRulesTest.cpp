@@ -37,6 +37,37 @@ TEST_F(CalendarRulesTest, AGameWeekBeginsOnMondayAtSix)
     EXPECT_EQ(time.WeeklyReferenceDateTime(), DateTime(2024, 6, 3, 6));
 }
 
+// A day or a week that was due on the old calendar would otherwise not begin until the clock caught up with it.
+TEST_F(CalendarRulesTest, AClockSetBackByAYearStillBeginsTheNextDayAndWeek)
+{
+    SetNow({2024, 5, 15, 12});
+    EXPECT_FALSE(time.IsDayChanged());
+    EXPECT_FALSE(time.IsWeeklyChanged());
+
+    SetNow({2023, 5, 15, 12});
+    EXPECT_FALSE(time.IsDayChanged());
+    EXPECT_FALSE(time.IsWeeklyChanged());
+    EXPECT_EQ(time.DayReferenceDateTime(), DateTime(2023, 5, 16, 6));
+    EXPECT_EQ(time.WeeklyReferenceDateTime(), DateTime(2023, 5, 22, 6));
+
+    SetNow({2023, 5, 16, 6});
+    EXPECT_TRUE(time.IsDayChanged());
+    SetNow({2023, 5, 22, 6});
+    EXPECT_TRUE(time.IsWeeklyChanged());
+}
+
+TEST_F(CalendarRulesTest, AClockSetBackByAYearStillOffersTheNextBankCostumeOnMonday)
+{
+    other.OnGetADCostumeReward();
+    SetNow({2023, 5, 21, 23});
+    other.TryRefreshADCostumeBank();
+    EXPECT_TRUE(other.isADCostumeBankReceived);
+    EXPECT_LE(other.GetADGemRemainTime(), 3600);
+    SetNow({2023, 5, 22});
+    other.TryRefreshADCostumeBank();
+    EXPECT_EQ(other.adCostumeBankClothIndex, 1);
+}
+
 TEST_F(CalendarRulesTest, TheRouletteTheStoreAndTheMembershipRenewAtMidnight)
 {
     SetNow({2024, 12, 31, 23, 59});

@@ -103,10 +103,9 @@ Texts StoredTexts(const Store& store)
     return texts;
 }
 
-// Starts a game on a new store with these texts, and gives what the load has written back.
-Texts StartWith(const Texts& texts, const std::filesystem::path& folder)
+// Starts a game on the store in the folder, after writing these texts into it, and gives what the load wrote back.
+Texts StartOn(const std::filesystem::path& folder, const Texts& texts = {})
 {
-    std::filesystem::remove_all(folder);
     Engine engine({.dataFolder = folder});
     engine.clock().SetCalendar(std::chrono::local_days(std::chrono::year(2024) / 5 / 15));
     test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
@@ -119,6 +118,13 @@ Texts StartWith(const Texts& texts, const std::filesystem::path& folder)
     Texts written = StoredTexts(engine.store());
     written[BackupKey] = engine.store().GetString(BackupKey);
     return written;
+}
+
+// The same on a new store.
+Texts StartWith(const Texts& texts, const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    return StartOn(folder, texts);
 }
 
 TEST(StoredForms, AreWrittenBackByteForByte)
@@ -171,6 +177,29 @@ TEST(StoredForms, OneBadTextCostsOnlyItsOwnRecordAndSurvivesInACopy)
             }
         }
     }
+}
+
+TEST(StoredForms, ATextThatTheDiskDamagedSinceTheGoodCopyIsReadFromThatCopy)
+{
+    const std::filesystem::path folder = test::Folder() / "game";
+    const std::string cutShort = Player.at("UserStage").substr(0, 40);
+    {
+        Store store(folder);
+        for (const auto& [key, text] : Player) {
+            store.SetString(key, text);
+        }
+        store.Flush(); // The first of a run, which renews the good copy.
+        store.SetString("UserStage", cutShort);
+        store.SetString("UserCostume", "[1]");
+        store.Flush();
+    }
+    Texts written = StartOn(folder);
+    written.erase(BackupKey);
+    EXPECT_EQ(written, Player);
+    const std::filesystem::path rescue = test::Folder() / "rescue";
+    create_directory(rescue);
+    rename(folder / "save.damaged-1.db", rescue / "save.db");
+    EXPECT_EQ(Store(rescue).GetString("UserStage"), cutShort);
 }
 
 TEST(StoredForms, AFaultLateInAWrapperLeavesNothingOfItsEarlierMembers)

@@ -10,6 +10,8 @@
 #include "Game/Costume/PopupGacha.h"
 #include "Game/Costume/PopupGachaSelect.h"
 #include "Game/Costume/Wardrobe.h"
+#include "Game/Shop/Rewards/PopupOfflineReward.h"
+#include "Game/Shop/Roulette/PopupRoulette.h"
 #include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Table/GachaTables.h"
 #include "Game/Table/UpgradeTables.h"
@@ -203,6 +205,29 @@ private:
     }
 };
 
+// What a player ends by a button of its own, for which neither the close button nor the dim stands in: the earnings of
+// an absence, the roulette's card of what it paid, and the last of a draw.
+class FinishOwnPopup : public Chore {
+public:
+    FinishOwnPopup() : Chore("finishing a popup by its own button") {}
+
+    bool Do(Bot& bot) override
+    {
+        if (const PopupOfflineReward* earnings = Bot::TopPopup<PopupOfflineReward>()) {
+            return bot.Tap(earnings->rewardButton->node());
+        }
+        if (const PopupRoulette* roulette = Bot::TopPopup<PopupRoulette>();
+            roulette && roulette->reward->IsActiveInHierarchy()) {
+            return bot.Tap(roulette->rewardDimButton->node());
+        }
+        if (const PopupGacha* draw = Bot::TopPopup<PopupGacha>();
+            draw && draw->endButton->node().IsActiveInHierarchy()) {
+            return bot.Tap(draw->endButton->node());
+        }
+        return false;
+    }
+};
+
 class EnhanceCostume : public Errand {
 public:
     EnhanceCostume() : Errand("enhancing a costume") {}
@@ -313,6 +338,7 @@ private:
 
 void AddShopChores(Chores& chores)
 {
+    chores.Add<FinishOwnPopup>(Rank::OpenPopup);
     chores.Add<UpgradeManager>(Rank::Mission);
     chores.Add<CombineCostumes>(Rank::Mission);
     chores.Add<EnhanceCostume>(Rank::Mission);
