@@ -29,30 +29,11 @@ bool Bot::CloseTopPopup()
     if (!popup || popup->IsAnim()) {
         return false;
     }
-    const auto isClosed = [&] { return !popup || TopPopup() != popup.Get(); };
-    const auto closesBy = [&](Node* widget) {
-        const auto point = widget ? TapPointOf(*widget) : std::nullopt;
-        if (point) {
-            TapAt(*point);
-        }
-        return point && WaitUntil(isClosed, PopupSeconds);
-    };
-    // Some popups let the dim around them do nothing. A reward with no way to close it, such as the earnings while
-    // away, goes with the plain collection.
     for (const Ref<Button>& button : {popup->closeButton, popup->dimButton}) {
-        if (button && closesBy(&button->node())) {
-            return true;
+        if (const auto point = button ? TapPointOf(button->node()) : std::nullopt) {
+            TapAt(*point);
+            return WaitUntil([&] { return !popup || TopPopup() != popup.Get(); }, PopupSeconds);
         }
-    }
-    if (!popup || closesBy(popup->node().Find("Collect"))) {
-        return true;
-    }
-    // Something that waits for a tap anywhere, such as a prize with "Tap to go on", lies over the close button. A
-    // player taps where the button was; that sends the cover away, and the button can be reached once it has gone.
-    if (Ref<Button> close = popup->closeButton; close && close->node().IsActiveInHierarchy()) {
-        TapAt(close->rect().ScreenBox().Centre());
-        WaitUntil([&] { return isClosed() || (close && TapPointOf(close->node())); }, PopupSeconds);
-        return isClosed() || (close && closesBy(&close->node()));
     }
     return false;
 }
