@@ -285,8 +285,9 @@ TEST_F(ShopTest, TimedOffersEndWhenTakenOrOutOfTime)
     EXPECT_FALSE(UIManager::Instance()->timePackageButton->node().IsActive());
 }
 
-// Words on stickers and lengths of time come from the texts, not from the rows as they were written.
-TEST_F(ShopTest, StickersAndTimesSpeakThePlayersLanguage)
+// Words on stickers come from the texts, not from the rows as they were written; the money offer's times keep their
+// short units in every language.
+TEST_F(ShopTest, StickersAreTranslatedAndTimesKeepTheirShortUnits)
 {
     Run("language _String_Ja");
     Run("open PopupTimingPackage");
@@ -296,7 +297,8 @@ TEST_F(ShopTest, StickersAndTimesSpeakThePlayersLanguage)
     Back();
     Run("open PopupMoneyShop");
     Run("wait 0.5");
-    EXPECT_TRUE(Shows("10分"));
+    EXPECT_TRUE(Shows("10m"));
+    EXPECT_FALSE(Shows("10分"));
 }
 
 TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
