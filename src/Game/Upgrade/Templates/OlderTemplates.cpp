@@ -113,6 +113,7 @@ Node& BuildHireLevelRow(Node& parent)
     auto& row = card.Add<UpgradeMartStageHireElement>();
     row.levelText = BuildLevel(BuildStaffCard(card, row.card));
     row.upgradeButton = BuildBuyButton(card);
+    row.upgradeButton->SetDisableColor(); // A locked row keeps it.
     return card;
 }
 
