@@ -172,6 +172,7 @@ TEST_F(OlderScreens, TheStagesRewardsPayOnceAndLeadNowhere)
                                      {3, 101, StageRewardCondition::AllProducts, 0, Gems, 100, Gems, 1000}});
     user().SetGoods(GoodsType::Dia, 0);
     Open("PopupStageSituation");
+    EXPECT_TRUE(Shows("Stage.102"));
     Tap("ClaimAll");
     Tap("ClaimAll");
     Tap("MoveOn");
