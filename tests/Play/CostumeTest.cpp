@@ -3,6 +3,8 @@
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
+#include "Game/Costume/PopupCombineCostume.h"
+#include "Game/Costume/PopupCostumeBuffInfo.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -130,6 +132,37 @@ TEST_F(CostumeTest, EnhancingResettingAndCombiningAddUp)
     EXPECT_EQ(Wardrobe::RowOf(Wardrobe::Record().costumeInventoryData.front().second.costumeIndex).Grade,
               GradeType::Rare);
     EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupCostume", "PopupCombineCostume"));
+}
+
+TEST_F(CostumeTest, APickAfterAnUnselectTakesTheFreedPlace)
+{
+    for (int copy = 0; copy < 3; ++copy) {
+        Wardrobe::Record().AddCostume(StrawHat, 5);
+    }
+    Run("open PopupCombineCostume");
+    Run("wait 0.5");
+    auto& popup = dynamic_cast<PopupCombineCostume&>(*PopupManager::Instance()->CurrentPopups().back());
+    const auto pick = [&](size_t tile) {
+        driver().Tap(popup.costumeInventoryElements[tile].slotButton->rect().ScreenBox().Centre());
+        return popup.costumeInventoryElements[tile].IDNumber();
+    };
+    const int first = pick(0);
+    const int second = pick(1);
+    EXPECT_EQ(pick(0), first);
+    const int third = pick(2);
+    EXPECT_EQ(popup.equipCostumeElements[0]->IDNumber(), third);
+    EXPECT_EQ(popup.equipCostumeElements[1]->IDNumber(), second);
+}
+
+TEST_F(CostumeTest, TheSummaryWritesItsMainTotalsAsBareDigits)
+{
+    user().AddBoostBuff(BuffType::SalesRevenue, 12);
+    Run("open PopupCostumeBuffInfo");
+    Run("wait 0.5");
+    const auto& texts =
+        dynamic_cast<PopupCostumeBuffInfo&>(*PopupManager::Instance()->CurrentPopups().back()).buffTexts;
+    EXPECT_EQ(texts.at(BuffType::SalesRevenue)->text(), "12");
+    EXPECT_EQ(texts.at(BuffType::CashierSpeed)->text(), "1%") << "nothing gives it";
 }
 
 TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)

@@ -248,6 +248,8 @@ TEST_F(MenuTest, TheMailBoxCopesWithWhateverTheServerSent)
     Run("open PopupMail");
     Run("wait 0.5");
     EXPECT_TRUE(Shows("By name") && Shows("Nothing in it") && Shows("1d 2h 3m left"));
+    EXPECT_TRUE(std::ranges::any_of(Run("ui"), [](const Json& widget) { return widget["text"].AsString() == "-"; }))
+        << "a letter that never runs out";
     Tap("ClaimAll");
     EXPECT_EQ(Gems(), 30 + 50);
     Tap("Delete");

@@ -56,6 +56,7 @@ struct OlderScreens : test::PlayTest {
 TEST_F(OlderScreens, ThePriceRowDiscountsTwiceAndChargesOnlyForLevels)
 {
     StartBuilt();
+    user().userTutorialData.isSkipTutorial = false;
     user().AddBoostBuff(BuffType::ProductUpgradeCost, 30);
     Open("PopupUpgrade");
 
@@ -63,6 +64,7 @@ TEST_F(OlderScreens, ThePriceRowDiscountsTwiceAndChargesOnlyForLevels)
     user().SetGoods(GoodsType::Money, shortOfALevel);
     Tap("Price/Buy");
     EXPECT_EQ(Money(), shortOfALevel);
+    EXPECT_TRUE(user().userTutorialData.IsTutorialCleared(TutorialStep::Upgrade_Price)) << "a press ends the lesson";
 
     const BigInt plenty = 1'000'000;
     const PriceUpgrade bulk = GetPriceUpgrade(Fish, plenty, 100);
@@ -146,10 +148,14 @@ TEST_F(OlderScreens, AnAdvertisementStartsTheCountdownOfAHire)
 
     Tap("Staff/Hire");
     Run("wait 7");
+    Run("language _String_DE");
     popup.ShowPopup();
     double remain = 0;
     EXPECT_FALSE(popup.CheckEmploymentReddot(false, [&](double seconds) { remain = seconds; }));
     EXPECT_NEAR(remain, 990, 8);
+    Run("wait 1");
+    EXPECT_TRUE(Shows("16m 2")) << "the countdown keeps its short units";
+    Run("language _String_En");
 
     user().AddItems(int(StepPackageRewardType::NPC), 1);
     user().AddItems(int(SuperStaffType::StockerA), 1);
@@ -166,6 +172,7 @@ TEST_F(OlderScreens, TheStagesRewardsPayOnceAndLeadNowhere)
                                      {3, 101, StageRewardCondition::AllProducts, 0, Gems, 100, Gems, 1000}});
     user().SetGoods(GoodsType::Dia, 0);
     Open("PopupStageSituation");
+    EXPECT_TRUE(Shows("Stage.102"));
     Tap("ClaimAll");
     Tap("ClaimAll");
     Tap("MoveOn");

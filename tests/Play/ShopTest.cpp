@@ -285,8 +285,9 @@ TEST_F(ShopTest, TimedOffersEndWhenTakenOrOutOfTime)
     EXPECT_FALSE(UIManager::Instance()->timePackageButton->node().IsActive());
 }
 
-// Words on stickers and lengths of time come from the texts, not from the rows as they were written.
-TEST_F(ShopTest, StickersAndTimesSpeakThePlayersLanguage)
+// Words on stickers come from the texts, not from the rows as they were written; the money offer's times keep their
+// short units in every language.
+TEST_F(ShopTest, StickersAreTranslatedAndTimesKeepTheirShortUnits)
 {
     Run("language _String_Ja");
     Run("open PopupTimingPackage");
@@ -296,7 +297,8 @@ TEST_F(ShopTest, StickersAndTimesSpeakThePlayersLanguage)
     Back();
     Run("open PopupMoneyShop");
     Run("wait 0.5");
-    EXPECT_TRUE(Shows("10分"));
+    EXPECT_TRUE(Shows("10m"));
+    EXPECT_FALSE(Shows("10分"));
 }
 
 TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
@@ -311,10 +313,20 @@ TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
         DoubleTap("Spin");
         Back();
         EXPECT_EQ(Gems(), before);
-        Run("wait 4");
-        const auto top = std::ranges::max_element(screen.rouletteItemList, {},
-                                                  [](const auto& item) { return item.itemIcon->node().Position().y; });
-        EXPECT_EQ(top->itemAmount->text(), fmt::format("x{}", Gems() - before));
+        // The wheel lands with the prize under the pointer, and then turns back for the next spin.
+        Run("wait 0.5");
+        float landing = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (screen.rouletteAxis->LocalRotation() == 0) {
+                return true;
+            }
+            landing = screen.rouletteAxis->LocalRotation();
+            return false;
+        }));
+        const float placeDegrees = 360.f / float(screen.rouletteItemList.size());
+        EXPECT_EQ(std::lround(std::fmod(landing + 3600, 360) / placeDegrees), place);
+        EXPECT_EQ(screen.rouletteItemList[size_t(place)].itemAmount->text(), fmt::format("x{}", Gems() - before));
+        Run("wait 0.5");
         Tap("Result");
     }
 

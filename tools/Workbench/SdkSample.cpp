@@ -1,6 +1,7 @@
 #include "Game/Service/KenroSdk/Ads.h"
 #include "Game/Service/KenroSdk/Context.h"
 #include "Game/Service/KenroSdk/Event.h"
+#include "Game/Service/KenroSdk/KenroSdk.h"
 #include "Game/UI/Kit/Kit.h"
 #include "Workbench/Workbench.h"
 
@@ -16,44 +17,44 @@ constexpr KenroStored<int> AssetCount{"assetCount"};
 constexpr KenroStored<int> ItemACount{"itemACount"};
 constexpr KenroStored<int> ItemBCount{"itemBCount"};
 
-// Changes a stored counter, and describes that for the SDK.
-Event::Change Count(const KenroStored<int>& counter, int amount, Event::Change change)
-{
-    change.previousVar = counter.Get();
-    counter.Set(counter.Get() + amount);
-    change.currentVar = counter.Get();
-    return change;
-}
-
 // A client of the publisher's SDK that is worked by hand: it counts stages, coins and two items, and reports them.
 class TestGame : public Component {
 public:
-    Ref<Label> statusText;
+    Ref<Node> cover; // Over everything until the SDK is ready.
+    Ref<Label> playTimeText;
+    Ref<Label> sessionText;
+    Ref<Label> stageText;
+    Ref<Label> tutorialStageText;
+    Ref<Label> assetCountText;
+    Ref<Label> itemACountText;
+    Ref<Label> itemBCountText;
     Ref<Label> bannerText;
 
     void EndStage()
     {
-        Stage.Set(Stage.Get() + 1);
+        Stage.Set(++stage);
         Event::LogPlayEnd("win");
-        Event::LogPlayStart(Stage.Get());
+        Event::LogPlayStart(stage);
     }
 
     void EndTutorial() { Event::LogTutorialEnd(1, "tutorial_end"); }
     void GetCoinAsset()
     {
-        Event::LogAsset(1, "coin", Count(AssetCount, 100, {100, 0, 0, 10000, "get_coin", 1, "coin"}));
+        Event::LogAsset(1, "coin", Count(AssetCount, assetCount, 100, {100, 0, 0, 10000, "get_coin", 1, "coin"}));
     }
     void LoseCoinAsset()
     {
-        Event::LogAsset(1, "coin", Count(AssetCount, -50, {-50, 0, 0, 10001, "lose_coin", 1, "coin"}));
+        Event::LogAsset(1, "coin", Count(AssetCount, assetCount, -50, {-50, 0, 0, 10001, "lose_coin", 1, "coin"}));
     }
     void GetItemA()
     {
-        Event::LogItem("1001", "item_a", Count(ItemACount, 1, {2, 0, 0, 20000, "get_item", 1001, "item_a"}));
+        Event::LogItem("1001", "item_a",
+                       Count(ItemACount, itemACount, 1, {2, 0, 0, 20000, "get_item", 1001, "item_a"}));
     }
     void GetItemB()
     {
-        Event::LogItem("2001", "item_b", Count(ItemBCount, 1, {1, 0, 0, 20000, "get_item", 2001, "item_b"}));
+        Event::LogItem("2001", "item_b",
+                       Count(ItemBCount, itemBCount, 1, {1, 0, 0, 20000, "get_item", 2001, "item_b"}));
     }
 
     void ShowRewarded()
@@ -74,25 +75,63 @@ public:
     }
 
 private:
-    // The scene opens after the boot, so the SDK is ready.
+    // Changes a counter and its stored copy, and describes that for the SDK.
+    static Event::Change Count(const KenroStored<int>& stored, int& counter, int amount, Event::Change change)
+    {
+        change.previousVar = std::exchange(counter, counter + amount);
+        change.currentVar = counter;
+        stored.Set(counter);
+        return change;
+    }
+
     void Awake() override
     {
-        if (Stage.Get() == 0) {
-            Stage.Set(1);
+        cover->SetActive(true);
+        if (KenroSdk::IsInitialized()) {
+            Initialize();
+        } else {
+            KenroSdk::Instance()->OnInitialized.Connect(this, &TestGame::Initialize);
+        }
+    }
+
+    void Initialize()
+    {
+        stage = Stage.Get();
+        if (stage == 0) {
+            stage = 1;
             Event::LogPlayStart(1);
         }
+        assetCount = AssetCount.Get();
+        itemACount = ItemACount.Get();
+        itemBCount = ItemBCount.Get();
+        cover->SetActive(false);
+        _update = true;
     }
 
     void Update() override
     {
-        const auto seconds = int64_t(Context::Get().PlayTime);
-        statusText->SetText(fmt::format(
-            "Play Time:  {:02}: {:02}: {:02}\nSession: {}\nStage: {}\nStage: {}\nValue: {}\nA Value: {}\nB Value: {}",
-            seconds / 3600, seconds / 60 % 60, seconds % 60, Context::Session.Get(), Context::Stage.Get(),
-            Context::TutorialStage.Get(), AssetCount.Get(), ItemACount.Get(), ItemBCount.Get()));
+        if (!_update) {
+            return;
+        }
+        const double playTime = Context::Get().PlayTime;
+        const auto seconds = int64_t(std::fmod(playTime, 60));
+        const auto minutes = int64_t((playTime - double(seconds)) / 60) % 60;
+        const auto hours = int64_t((playTime - double(minutes) * 60) / 3600);
+        playTimeText->SetText(fmt::format("Play Time:  {:02}: {:02}: {:02}", hours, minutes, seconds));
+        sessionText->SetText(fmt::format("Session: {}", Context::Session.Get()));
+        stageText->SetText(fmt::format("Stage: {}", Context::Stage.Get()));
+        tutorialStageText->SetText(fmt::format("Stage: {}", Context::TutorialStage.Get()));
+        assetCountText->SetText(fmt::format("Value: {}", assetCount));
+        itemACountText->SetText(fmt::format("A Value: {}", itemACount));
+        itemBCountText->SetText(fmt::format("B Value: {}", itemBCount));
         bannerText->SetText(_bannerActive ? "Destroy Banner" : "Show Banner");
     }
 
+    int stage = 0;
+    int itemACount = 0;
+    int itemBCount = 0;
+    int assetCount = 0;
+    bool _update = false;
     bool _bannerActive = false;
 };
 
@@ -101,7 +140,11 @@ private:
 Node& BuildSdkSample(Node& body)
 {
     auto& game = body.Add<TestGame>();
-    game.statusText = kit::Paragraph(kit::Panel(body));
+    Node& texts = kit::Panel(body, {.name = "Context"});
+    for (Ref<Label>* text : {&game.playTimeText, &game.sessionText, &game.stageText, &game.tutorialStageText,
+                             &game.assetCountText, &game.itemACountText, &game.itemBCountText}) {
+        *text = kit::Label(texts);
+    }
 
     Node& grid = kit::Grid(body, {.cell = {0, 92}, .columns = 2});
     const auto button = [&](const char* name, void (TestGame::*action)()) -> CommonButton& {
@@ -118,6 +161,10 @@ Node& BuildSdkSample(Node& body)
     button("Rewarded", &TestGame::ShowRewarded);
     button("Interstitial", &TestGame::ShowInterstitial);
     game.bannerText = button("Banner", &TestGame::SwitchBanner).buttonText;
+
+    Node& cover = kit::Layer(body, "Cover");
+    kit::Background(cover, "White_Square", kit::color::Paper);
+    game.cover = cover;
     return body;
 }
 

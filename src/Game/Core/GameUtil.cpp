@@ -124,11 +124,6 @@ std::string ConvertTimeToUnit(int time, bool isLocalize, int unitCount)
     return text;
 }
 
-std::string ConvertSecondsToText(float seconds)
-{
-    return Format("{0:F2}", seconds) + GetDes(Text::UnitSeconds);
-}
-
 std::string ConvertTimeToSimple(int64_t time, int unitCount)
 {
     const int total = int(time);

@@ -26,9 +26,6 @@ std::string ConvertNumberToShort(const BigInt& value);
 // Seconds as "1h 2m 5s": the largest unit, and of the `unitCount` - 1 below it those that are not 0.
 std::string ConvertTimeToUnit(int time, bool isLocalize, int unitCount);
 
-// A short time to the hundredth, with the unit of the language: "2.50s".
-std::string ConvertSecondsToText(float seconds);
-
 // Seconds as "01:02:05", with at most `unitCount` fields.
 std::string ConvertTimeToSimple(int64_t time, int unitCount);
 

@@ -86,8 +86,25 @@ void PopupCombineCostume::SetInventoryData()
         costumeInventoryElements[i].SetCostumeIDNumber(costumes[i].idNumber, {this, &PopupCombineCostume::SelectItem});
         costumeInventoryElements[i].SetEquipData(Wardrobe::Record().IsWorn(costumes[i].idNumber));
     }
-    _selection.clear();
+    ClearSelection();
     ShowSelection();
+}
+
+std::vector<CostumeUserData> PopupCombineCostume::Selection() const
+{
+    std::vector<CostumeUserData> selection;
+    for (const std::optional<CostumeUserData>& place : _places) {
+        if (place) {
+            selection.push_back(*place);
+        }
+    }
+    return selection;
+}
+
+void PopupCombineCostume::ClearSelection()
+{
+    _places.clear();
+    _freedPlaces.clear();
 }
 
 void PopupCombineCostume::SelectItem(int idNumber)
@@ -96,8 +113,18 @@ void PopupCombineCostume::SelectItem(int idNumber)
     if (!costume || Wardrobe::Record().IsWorn(idNumber)) {
         return;
     }
-    if (std::erase(_selection, *costume) == 0 && _selection.size() < equipCostumeElements.size()) {
-        _selection.push_back(*costume);
+    const auto picked = std::ranges::find_if(
+        _places, [&](const std::optional<CostumeUserData>& place) { return place && place->idNumber == idNumber; });
+    if (picked != _places.end()) {
+        picked->reset();
+        _freedPlaces.push_back(size_t(picked - _places.begin()));
+    } else if (Selection().size() < equipCostumeElements.size()) {
+        if (_freedPlaces.empty()) {
+            _places.push_back(*costume);
+        } else {
+            _places[_freedPlaces.back()] = *costume;
+            _freedPlaces.pop_back();
+        }
     }
     ShowSelection();
 }
@@ -105,17 +132,18 @@ void PopupCombineCostume::SelectItem(int idNumber)
 // With one picked only its grade can be added, and with two nothing.
 void PopupCombineCostume::ShowSelection()
 {
+    const std::vector<CostumeUserData> selection = Selection();
     for (size_t i = 0; i < equipCostumeElements.size(); ++i) {
-        equipCostumeElements[i]->node().SetActive(i < _selection.size());
-        if (i < _selection.size()) {
-            equipCostumeElements[i]->SetCostumeIDNumber(_selection[i].idNumber, nullptr);
+        equipCostumeElements[i]->node().SetActive(i < selection.size());
+        if (i < selection.size()) {
+            equipCostumeElements[i]->SetCostumeIDNumber(selection[i].idNumber, nullptr);
         }
     }
 
-    const bool isComplete = _selection.size() == equipCostumeElements.size();
+    const bool isComplete = selection.size() == equipCostumeElements.size();
     for (const Ref<CostumeSlotElement>& tile : costumeInventoryElements) {
-        const bool isSelected = std::ranges::count(_selection, tile->IDNumber(), &CostumeUserData::idNumber) > 0;
-        const bool fits = _selection.empty() || Wardrobe::RowOf(_selection[0].costumeIndex).Grade == tile->Row().Grade;
+        const bool isSelected = std::ranges::count(selection, tile->IDNumber(), &CostumeUserData::idNumber) > 0;
+        const bool fits = selection.empty() || Wardrobe::RowOf(selection[0].costumeIndex).Grade == tile->Row().Grade;
         tile->SetSelect(isSelected);
         tile->SetDimActive(!isSelected && (isComplete || !fits));
     }
@@ -128,10 +156,11 @@ void PopupCombineCostume::ShowSelection()
 // The new costume is saved before the two are taken, and nothing happens unless there is one to give.
 void PopupCombineCostume::OnClickCombine()
 {
-    if (_selection.size() != equipCostumeElements.size() || !std::ranges::all_of(_selection, Wardrobe::IsUnchanged)) {
+    const std::vector<CostumeUserData> selection = Selection();
+    if (selection.size() != equipCostumeElements.size() || !std::ranges::all_of(selection, Wardrobe::IsUnchanged)) {
         return;
     }
-    const std::optional<int> drawn = DrawCombination(Wardrobe::RowOf(_selection.back().costumeIndex));
+    const std::optional<int> drawn = DrawCombination(Wardrobe::RowOf(selection.back().costumeIndex));
     if (!drawn) {
         return;
     }
@@ -140,8 +169,8 @@ void PopupCombineCostume::OnClickCombine()
     Wardrobe::Record().AddCostumes({*drawn}, [&](int id) { newId = id; });
     MissionManager::CountMission(MissionCategoryType::COSTUME_COMBINE, int(categoryButtons.current), 1);
     MissionManager::CountMission(MissionCategoryType::COSTUME_COMBINE, 0, 1);
-    PopupManager::Instance()->ShowCostumeConbinePopup(_selection, Wardrobe::FindOwned(newId).value());
-    for (const CostumeUserData& material : _selection) {
+    PopupManager::Instance()->ShowCostumeConbinePopup(selection, Wardrobe::FindOwned(newId).value());
+    for (const CostumeUserData& material : selection) {
         Wardrobe::Record().RemoveCostume(material.idNumber);
     }
     SetInventoryData();

@@ -34,7 +34,13 @@ private:
     void ShowSelection();
     void OnClickCombine();
 
-    std::vector<CostumeUserData> _selection;
+    std::vector<CostumeUserData> Selection() const; // In the order of their places.
+    void ClearSelection();
+
+    // Each pick keeps its place in the result area. A new pick takes the place that was given up last, if one was,
+    // and else one after all the others.
+    std::vector<std::optional<CostumeUserData>> _places;
+    std::vector<size_t> _freedPlaces;
     Callback<> _closeCB;
 };
 

@@ -1,6 +1,5 @@
 #include "Game/Costume/PopupCostumeBuffInfo.h"
 
-#include "Game/Costume/Wardrobe.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -9,9 +8,9 @@ void PopupCostumeBuffInfo::ShowPopup()
 {
     PopupBase::ShowPopup();
     UserData& user = UserData::Instance();
-    // As in the wardrobe: a main buff that nothing gives reads as 1, and each is written in its own unit.
     for (const auto& [buff, text] : buffTexts) {
-        text->SetText(Wardrobe::BuffValueText(int(buff), std::max(user.GetBuff(buff), 1)));
+        const int total = user.GetBuff(buff);
+        text->SetText(total >= 1 ? std::to_string(total) : "1%");
     }
 
     std::vector<BuffType> others;

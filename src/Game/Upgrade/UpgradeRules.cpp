@@ -104,14 +104,16 @@ PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money, int themaCos
     const int priceIndex = ProductRow(productIndex).PriceIndex;
     const int level = User().userStageData.GetProductLevel(productIndex);
     const int lastLevel = GetLastPriceLevel(productIndex);
+    // The price list may go on past the product's last level, and its rewards with it; those are out of reach.
+    const int rewardLevel = GetTable<ProductJumpTable>().GetNextRewardLevel(priceIndex, level + 1);
     PriceUpgrade upgrade{.level = level,
                          .targetLevel = level,
-                         .rewardLevel = GetTable<ProductJumpTable>().GetNextRewardLevel(priceIndex, level + 1),
+                         .rewardLevel = rewardLevel <= lastLevel ? rewardLevel : -1,
                          .isMax = level >= lastLevel};
     if (level <= 0 || upgrade.isMax) {
         return upgrade;
     }
-    const int limit = upgrade.rewardLevel > 0 ? std::min(upgrade.rewardLevel, lastLevel) : lastLevel;
+    const int limit = upgrade.rewardLevel > 0 ? upgrade.rewardLevel : lastLevel;
     const auto bulk = GetTable<ProductPriceTable>().GetProductMaximumPriceByCount(
         priceIndex, GetPriceCostPercent(), themaCostPercent, money, limit, level);
     upgrade.cost = bulk.price;

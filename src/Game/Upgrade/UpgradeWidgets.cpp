@@ -48,7 +48,7 @@ void JumpRewardBar::Show(const PriceUpgrade& upgrade, int levelsPerReward, std::
     if (!hasReward) {
         rewardFill->fillAmount = 1;
         upgradeFill->fillAmount = 0;
-        return rewardLevel->SetText({}); // A full bar says enough.
+        return rewardLevel->SetText("-");
     }
     const auto& jumps = GetTable<ProductJumpTable>();
     const int previous = jumps.GetPreviousRewardLevel(upgrade.level);

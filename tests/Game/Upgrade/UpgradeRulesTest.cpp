@@ -67,6 +67,7 @@ TEST_F(UpgradeRulesTest, ARewardAboveTheLastLevelIsOutOfReach)
     record.AddCurrentProduct(Fish);
     record.SetProductPrice(Fish, 6);
     user.SetGoods(Money, 1000);
+    EXPECT_EQ(GetPriceUpgrade(Fish).rewardLevel, -1) << "the gauge has nothing to aim at";
     EXPECT_TRUE(BuyPriceUpgrade(Fish));
     EXPECT_EQ(record.GetProductLevel(Fish), 8);
     EXPECT_EQ(user.GetBuff(BuffType::ProductPrice, Fish), 0);

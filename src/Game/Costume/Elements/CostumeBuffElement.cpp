@@ -17,7 +17,10 @@ void CostumeBuffElement::SetData(int buffIndex, int buffBeforeValue, int buffAft
 
     buffArrow->node().SetActive(buffAfterValue > 0);
     buffAfterValueText->node().SetActive(buffAfterValue > 0);
-    buffAfterValueText->SetText(Wardrobe::BuffValueText(buffIndex, buffAfterValue));
+    if (buffAfterValue > 0) {
+        buffArrow->color = textColor;
+        buffAfterValueText->SetText(Wardrobe::BuffValueText(buffIndex, buffAfterValue));
+    }
 }
 
 void CostumeSubBuffs::Show(const CostumeTableData& row, int level, int nextLevel) const

@@ -90,7 +90,9 @@ void CostumeSlotElement::SetDimActive(bool active)
 void CostumeSlotElement::SetReddot(bool isActive, Callback<> reddotCallBack)
 {
     reddot->SetActive(isActive);
-    _reddotCallBack = std::move(reddotCallBack);
+    if (isActive) {
+        _reddotCallBack = std::move(reddotCallBack);
+    }
 }
 
 void CostumeCardSlotElement::SetCardData(int itemIndex)

@@ -40,7 +40,7 @@ public:
     void SetEquipData(bool isEquiped) { wearingObjects->SetActive(isEquiped); }
     void SetSelect(bool isSelected) { selectMark->SetActive(isSelected); }
 
-    // A tap puts the dot out and runs the callback.
+    // A tap puts the dot out and runs the callback of the last call that lit it.
     void SetReddot(bool isActive, Callback<> reddotCallBack = {});
 
 private:

@@ -33,9 +33,9 @@ void FacilityMaker::SetMachineSpeed()
     UserData& user = UserData::Instance();
     const int hundredths = GetTable<ProductMakeTimeTable>().GetProductMakeTime(
         _currentProductData.UpradeMakeTime, user.GetProductMakeTimeUpgradeLevel(ProductIndex()));
-    const int reduction = user.GetBuff(BuffType::IndividualMachineSpeed, ProductIndex()) +
-                          user.GetBuff(BuffType::MachineSpeed, ProductIndex());
-    _maxProcessTime = float(hundredths) / 100 * float(100 - reduction) / 100;
+    const float reduction = _upgradeProcessBuff + float(user.GetBuff(BuffType::IndividualMachineSpeed, ProductIndex()) +
+                                                        user.GetBuff(BuffType::MachineSpeed, ProductIndex()));
+    _maxProcessTime = float(hundredths) / 100 * (100 - reduction) / 100;
     for (const Ref<ProductsBubble>& bubble : _productBubbles) {
         bubble->SetGuageMaxTime(_maxProcessTime);
     }

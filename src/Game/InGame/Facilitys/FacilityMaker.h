@@ -39,6 +39,8 @@ public:
 
     // Works the making time out from the product's upgrade level and the speed buffs.
     void SetMachineSpeed();
+    // A mart upgrade ends the bonus that the last one gave to the making time.
+    void SetUpgradeData() { _upgradeProcessBuff = 0; }
     float MaxProcessTime() const { return _maxProcessTime; }
 
     // Acts only on a broken machine, and nothing breaks one.
@@ -80,6 +82,7 @@ private:
     Ref<MakerAnimator> _makerAnimator;
     BoostAura _speedAura;
     float _maxProcessTime = 0;
+    float _upgradeProcessBuff = 0; // Percent off the making time.
     int _maxFailureCount = 0;
     int _currentFailureCount = 0;
     bool _isBreak = false;

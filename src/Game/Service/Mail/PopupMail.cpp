@@ -30,7 +30,7 @@ std::string StateOf(const Coupon& coupon)
         return GameUtil::GetDes(coupon.isConsumed ? Text::MailClaimed : Text::MailExpired);
     }
     if (!coupon.canSearch) {
-        return {}; // A letter that never runs out says nothing of it.
+        return "-";
     }
     const TimeSpan left = coupon.expiredAt.Value() - Engine::Get().clock().Now();
     if (left.Days() >= 1) {
@@ -68,9 +68,7 @@ void MailBoxElement::InitMailBoxElement(const Coupon& coupon, Callback<> onClaim
 void MailBoxElement::ShowCoupon()
 {
     titleText->SetText(TitleOf(_coupon));
-    const std::string state = StateOf(_coupon);
-    expireInfoText->SetText(state);
-    expireInfoText->node().SetActive(!state.empty());
+    expireInfoText->SetText(StateOf(_coupon));
 
     const std::optional<int> item = FirstRewardItem(_coupon);
     claimButton->buttonIcon->sprite = ResourcesLoader::LoadItemSprite(item.value_or(0));

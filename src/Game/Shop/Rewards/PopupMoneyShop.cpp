@@ -24,7 +24,7 @@ void MoneyElement::RefreshMoney(int time, int payValue)
 {
     _time = time;
     _payValue = payValue;
-    timeText->SetText(GameUtil::ConvertTimeToUnit(time, true, 2));
+    timeText->SetText(GameUtil::ConvertTimeToUnit(time, false, 2));
     buyButton->buttonText->SetText(std::to_string(payValue));
     ButtonSetting();
 }

@@ -188,6 +188,7 @@ Routine PopupRoulette::CountTime(double remainTime)
 void PopupRoulette::StartNewDay()
 {
     Record().ResetRouletteUseCount();
+    ResetRouletteUI();
     ResetButtonUI();
 }
 
@@ -243,13 +244,13 @@ void PopupRoulette::SetSpinning(bool isSpinning)
     }
 }
 
-// The wheel rests on its prize for as long as that is shown.
 void PopupRoulette::OnSpinEnd(int resultIndex)
 {
     spinEndEffect->SetActive(true);
     ShowRouletteResult_New(resultIndex);
     payout->Settle();
     SetSpinning(false);
+    ResetRouletteUI();
     ResetButtonUI();
 }
 
@@ -265,13 +266,14 @@ void PopupRoulette::ShowRouletteResult_New(int resultIndex)
         rewardName->SetText(GameUtil::GetDes(prize.ItemIndex));
     }
     reward->SetActive(true);
+    rewardAnimator->SetTrigger("Reward_Open");
     PlaySound(SFXType::SFX_Roulette_Open);
 }
 
 void PopupRoulette::OnClickRewardDim()
 {
+    rewardAnimator->SetTrigger("Reward_Close");
     reward->SetActive(false);
-    ResetRouletteUI();
 }
 
 void PopupRoulette::ShowRouletteResult(int resultIndex)

@@ -38,6 +38,7 @@ public:
     Ref<Node> reward;
     Ref<Button> rewardDimButton;
     Ref<ItemSlot> rewardSlot;
+    Ref<Animator> rewardAnimator; // With the triggers "Reward_Open" and "Reward_Close".
     Ref<Label> rewardName;
     Ref<PendingPayout> payout;
 

@@ -60,9 +60,7 @@ void ShopItemElement::InitText()
 {
     const ShopTableData& row = _cachedShopData;
     const bool hasBonus = row.UIItemValue > 0;
-    // A pack of time revenue says how long in the player's language, whatever its row wrote.
-    const bool isTime = row.ItemId == GameConfig::TimeRevenueIndex && !row.TagString.empty();
-    tag.Show(isTime ? GameUtil::ConvertTimeToUnit(row.ItemValue, true, 1) : row.TagString);
+    tag.Show(row.TagString);
     discount.Show(hasBonus ? Grouped(row.ItemValue) : "");
     if (!hasBonus && IsDrawBox(row.ItemId)) {
         itemTitle->SetText(GameUtil::GetDes(GetTable<GachaTable>().GetData(row.ItemId).Name));

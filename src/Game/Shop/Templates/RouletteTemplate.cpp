@@ -78,9 +78,13 @@ void BuildResult(PopupRoulette& popup)
     popup.rewardSlot = kit::Slot(stand, 190, "UI_Slot_Unique");
     popup.rewardName = kit::Label(prize, {}, {.font = kit::font::Title, .outlined = true});
     kit::Label(prize, Text::RouletteTapOn, {.font = kit::font::Small, .outlined = true});
-    layer.Add<Animator>(Clip{.seconds = 0.5f,
-                             .tracks = {{"", Channel::Opacity, {{0, 0}, {0.3f, 1}}},
-                                        {"Prize", Channel::Scale, {{0, 0.3f}, {0.5f, 1, Ease::OutBack}}}}});
+    const Clip open{.seconds = 0.5f,
+                    .tracks = {{"", Channel::Opacity, {{0, 0}, {0.3f, 1}}},
+                               {"Prize", Channel::Scale, {{0, 0.3f}, {0.5f, 1, Ease::OutBack}}}}};
+    const Clip close{.seconds = 0.2f, .tracks = {{"", Channel::Opacity, {{0, 1}, {0.2f, 0}}}}};
+    popup.rewardAnimator = layer.Add<Animator>(
+        AnimatorGraph{.states = {{.name = "Reward_Open", .clip = open, .trigger = "Reward_Open"},
+                                 {.name = "Reward_Close", .clip = close, .trigger = "Reward_Close"}}});
 }
 
 void BuildTestPanel(PopupRoulette& popup, Node& body)

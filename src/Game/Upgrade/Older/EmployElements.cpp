@@ -29,10 +29,9 @@ Ref<Staff_Guard> Guard()
     return GameScene::Instance()->currentStaffGuard;
 }
 
-// The last offer that hires this staff member, or 0.
-int FindHireOffer(int npcIndex)
+// The last offer that hires this staff member, or `adIndex` when none does.
+int FindHireOffer(int npcIndex, int adIndex)
 {
-    int adIndex = 0;
     for (const ADTableData& offer : GetTable<ADTable>().DataList()) {
         if (offer.RewardType == ADTableData::NPCReward && offer.RewardId == npcIndex) {
             adIndex = offer.Index;
@@ -67,12 +66,12 @@ bool IsSoldInAPackage(int npcIndex)
 void TimedHireElement::ShowOffer(int seconds)
 {
     SetHireButton(*hireButton, hireButton->defaultColor, ResourcesLoader::LoadADIcon(),
-                  GameUtil::ConvertTimeToUnit(seconds, true, 1), {this, &TimedHireElement::OnClickADHire});
+                  GameUtil::ConvertTimeToUnit(seconds, false, 1), {this, &TimedHireElement::OnClickADHire});
 }
 
 void TimedHireElement::ShowCountdown()
 {
-    SetWorkButton(*hireButton);
+    SetHireButton(*hireButton, CommonButtonColor::DISABLE, LoadWorkIcon(), "");
     StopCountdown();
     if (IsRunning()) {
         _currentTimeProcess = StartRoutine(ADStaffTimeProcess());
@@ -81,11 +80,12 @@ void TimedHireElement::ShowCountdown()
 
 Routine TimedHireElement::ADStaffTimeProcess()
 {
+    hireButton->buttonText->node().SetActive(true);
     while (_currentRemainHireTime > 0) {
-        hireButton->buttonText->SetText(GameUtil::ConvertTimeToUnit(int(_currentRemainHireTime--), true, 2));
+        hireButton->buttonText->SetText(GameUtil::ConvertTimeToUnit(int(_currentRemainHireTime--), false, 2));
         co_await WaitSeconds(1);
     }
-    hireButton->buttonText->SetText(GameUtil::GetDes(Text::EmployWorking));
+    hireButton->buttonText->SetText("-");
     co_await WaitWhile([this] { return IsAtWork(); });
     SetButtonRemainTime();
 }
@@ -93,7 +93,7 @@ Routine TimedHireElement::ADStaffTimeProcess()
 void UpgradeEmployElement::SetStaffData(const StaffEntry& staff)
 {
     _staff = staff;
-    _adIndex = FindHireOffer(staff.npcIndex);
+    _adIndex = FindHireOffer(staff.npcIndex, _adIndex);
     _currentRemainHireTime = 0;
     StopCountdown();
     card.Show(staff);
@@ -289,7 +289,7 @@ void UpgradeMartStageEmployElement::SetStaffData(const StaffEntry& staff)
     _staff = staff;
     card.Show(staff);
     if (!staff.isEnable) {
-        return SetLockedButton(*hireButton);
+        return SetHireButton(*hireButton, hireButton->defaultColor, ResourcesLoader::LoadLockIcon(), "");
     }
     const int level = UserData::Instance().GetMartStageHireUpgradeLevel(staff.npcIndex);
     ShowLevel(level, level > 1);

@@ -4,6 +4,7 @@
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/InGame/Facilitys/FacilityEmploy.h"
+#include "Game/InGame/Facilitys/FacilityMaker.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Service/LogManager.h"
 #include "Game/Table/UpgradeTables.h"
@@ -133,6 +134,11 @@ void UpgradeMartElement::OnClickUpgrade()
     LogSpend(*paid, _buffIndex);
     ++_currentLevel;
     ShowElement();
+    if (_buffIndex == int(BuffType::AddFacilityStack)) {
+        for (FacilityMaker* maker : StageObject::Current()->GetPurchasedFacilitys<FacilityMaker>(FacilityType::Maker)) {
+            maker->SetUpgradeData();
+        }
+    }
 }
 
 void UpgradeMartStageElement::SetUpgradeData(int buffIndex)
@@ -179,7 +185,7 @@ void UpgradeMartStageHireElement::ShowButton()
     if (_staff.isEnable) {
         return LevelElement::ShowButton();
     }
-    upgradeButton->SetDisableColor();
+    upgradeButton->SetDisableText();
     upgradeButton->buttonIcon->sprite = ResourcesLoader::LoadLockIcon();
     upgradeButton->buttonIcon->node().SetActive(true);
 }

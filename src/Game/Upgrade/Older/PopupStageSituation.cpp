@@ -4,7 +4,6 @@
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Table/StageTables.h"
-#include "Game/Text/Hud.h"
 #include "Game/Text/OlderUpgrades.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Common/ShowEach.h"
@@ -106,8 +105,7 @@ void PopupStageSituation::ShowNextStage()
     const int next = _stageIndex + 1;
     const bool hasNext = stages.Contains(next);
     nextStageImage->sprite = Sprite::Named(stages.GetData(hasNext ? next : _stageIndex).Icon);
-    nextStageText->SetText(hasNext ? Format(GameUtil::GetDes(Text::HudStage), ThemaOf(next), StageNumberOf(next))
-                                   : GameUtil::GetDes(Text::SituationComingSoon));
+    nextStageText->SetText(hasNext ? fmt::format("Stage.{:02}", next) : GameUtil::GetDes(Text::SituationComingSoon));
 }
 
 void PopupStageSituation::ShowStageProgress()

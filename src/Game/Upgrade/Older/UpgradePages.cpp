@@ -60,11 +60,7 @@ void UpgradePages::ShowPopup()
 
 void UpgradePages::ShowPage(UpgradePage page)
 {
-    if (page == UpgradePage::StaffStage) {
-        SelectPage(page, Text::EmployTitle, Text::EmployNote);
-    } else {
-        SelectPage(page, Text::MartUpgradesTitle, Text::MartUpgradesNote);
-    }
+    SelectPage(page, Text::MartUpgradesTitle, Text::MartUpgradesNote);
     martUnlockEffect->SetActive(false);
     martReddot->SetActive(false);
     if (page == UpgradePage::Mart) {

@@ -67,16 +67,17 @@ void UpgradePriceElement::ShowElement()
     }
 }
 
+// The lesson on prices is over with the first press, whether it buys anything or not.
 void UpgradePriceElement::OnClickUpgrade()
 {
-    const PriceUpgrade upgrade = GetUpgrade();
-    if (!ApplyPriceUpgrade(_productIndex, upgrade)) {
-        return;
-    }
     const UserData& user = UserData::Instance();
     if (!user.userTutorialData.IsTutorialCleared(TutorialStep::Upgrade_Price)) {
         TutorialManager::Get().ClearTutorial(TutorialStep::Upgrade_Price);
         UIManager::Instance()->UpdateLockStatus();
+    }
+    const PriceUpgrade upgrade = GetUpgrade();
+    if (!ApplyPriceUpgrade(_productIndex, upgrade)) {
+        return;
     }
     if (user.userStageData.stageIndex == LoggedStage && upgrade.targetLevel % LevelsPerStep == 0) {
         LogManager::SimpleLog(Format("m_3stage_levelup_{0}_{1}", _productIndex, upgrade.targetLevel));

@@ -123,8 +123,8 @@ void ProductDetailElement::SetProductInfo()
     const UserData& user = UserData::Instance();
     productPriceText->SetText(GameUtil::ConvertNumberToShort(user.userStageData.GetProductFullPrice(_product.Index)));
     buffText->SetText("X" + user.userStageData.GetProductPriceFactor(_product.Index).ToString());
-    makeTimeText->SetText(GameUtil::ConvertSecondsToText(
-        GetMakeSeconds(_product.Index, user.GetProductMakeTimeUpgradeLevel(_product.Index))));
+    makeTimeText->SetText(
+        Format("{0:F2}", GetMakeSeconds(_product.Index, user.GetProductMakeTimeUpgradeLevel(_product.Index))));
 }
 
 void ProductDetailElement::ShowPriceArrow(bool isShow)

@@ -120,7 +120,8 @@ void UpgradeHireNPCElement::RefreshButtons()
 void UpgradeHireNPCElement::ShowRunning(CommonButton& button, HireKind kind) const
 {
     const int seconds = int(Hires().RemainTime(_productIndex, int(kind)));
-    ShowNotForSale(button, seconds > 0 ? GameUtil::ConvertTimeToUnit(seconds, true, 2) : GameUtil::GetDes(Text::Hired));
+    ShowNotForSale(button,
+                   seconds > 0 ? GameUtil::ConvertTimeToUnit(seconds, false, 2) : GameUtil::GetDes(Text::Hired));
 }
 
 void UpgradeHireNPCElement::ShowHireCount(int count)

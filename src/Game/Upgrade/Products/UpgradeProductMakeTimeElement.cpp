@@ -2,7 +2,6 @@
 
 #include "Engine/Base/Format.h"
 #include "Game/Core/GameConfig.h"
-#include "Game/Core/GameUtil.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/Upgrade/UpgradeRules.h"
@@ -28,11 +27,11 @@ void UpgradeProductMakeTimeElement::ShowUpgradeProductMakeTimeElement()
 {
     const int level = UserData::Instance().GetProductMakeTimeUpgradeLevel(_productIndex);
     const ProductMakeTimeTableData* next = GetNextMakeTime(_productIndex);
-    levelText->SetText(Format("<SIZE=18>Lv.</SIZE>{0}", level)); // As the price's level.
-    makeTimeText->SetText(GameUtil::ConvertSecondsToText(GetMakeSeconds(_productIndex, level)));
+    levelText->SetText(Format("LV {0}", level));
+    makeTimeText->SetText(Format("{0:F2}", GetMakeSeconds(_productIndex, level)));
     nextObject->SetActive(next);
     if (next) {
-        makeNextTimeText->SetText(GameUtil::ConvertSecondsToText(GetMakeSeconds(_productIndex, level + 1)));
+        makeNextTimeText->SetText(Format("{0:F2}", GetMakeSeconds(_productIndex, level + 1)));
         ShowPrice(*upgradeButton, GameConfig::GetGoodsType(next->BuyType), next->BuyPrice);
     } else {
         ShowNotForSale(*upgradeButton);

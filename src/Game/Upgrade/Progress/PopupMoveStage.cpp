@@ -13,7 +13,7 @@ namespace fizz {
 void MoveStageButton::Init(int themeIndex, int stageIndex)
 {
     node().name = fmt::format("Stage{}", stageIndex);
-    button->buttonText->SetText(Format("{0}-{1}", themeIndex, StageNumberOf(stageIndex)));
+    button->buttonText->SetText(Format("{0} - {1}", themeIndex, stageIndex));
     button->AddListener(this, [=] { GameScene::Instance()->MoveStage(themeIndex, stageIndex); });
 }
 

@@ -32,9 +32,14 @@ CommonButton& BuildBuyButton(Node& row)
     return kit::PriceButton(row, "UI_Icon_Money", {.name = "Buy"});
 }
 
+// Beside the icon a word such as "At work" shrinks rather than breaks.
 CommonButton& BuildHireButton(Node& row)
 {
-    return kit::Button(row, {}, {.name = "Hire", .size = kit::ButtonSize::Card, .icon = "UI_Icon_Ads"});
+    CommonButton& button = kit::Button(row, {}, {.name = "Hire", .size = kit::ButtonSize::Card, .icon = "UI_Icon_Ads"});
+    LabelStyle style = button.buttonText->style();
+    style.wraps = false;
+    button.buttonText->SetStyle(style);
+    return button;
 }
 
 // Returns the line under the name.
@@ -108,6 +113,7 @@ Node& BuildHireLevelRow(Node& parent)
     auto& row = card.Add<UpgradeMartStageHireElement>();
     row.levelText = BuildLevel(BuildStaffCard(card, row.card));
     row.upgradeButton = BuildBuyButton(card);
+    row.upgradeButton->SetDisableColor(); // A locked row keeps it.
     return card;
 }
 
