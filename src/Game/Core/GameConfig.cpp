@@ -27,7 +27,7 @@ constexpr LanguageFacts Languages[] = {
     {Language::_String_ES, "es", SystemLanguage::Spanish, "Español"},
     {Language::_String_Fr, "fr", SystemLanguage::French, "Français", "FR"},
     {Language::_String_ID, "id", SystemLanguage::Indonesian, "Bahasa Indonesia"},
-    {Language::_String_pt_PT, "pt", SystemLanguage::Portuguese, "Português (BR)"},
+    {Language::_String_pt_PT, "pt", SystemLanguage::Portuguese, "Português(BR)"},
     {Language::_String_th, "th", SystemLanguage::Thai, "ไทย", "TH"},
     {Language::_String_vi, "vi", SystemLanguage::Vietnamese, "Tiếng Việt", "VN"},
     {Language::_String_zh_CN, "zh-CN", SystemLanguage::ChineseSimplified, "中文 (简体)"},
