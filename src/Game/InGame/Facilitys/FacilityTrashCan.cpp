@@ -15,7 +15,7 @@ namespace fizz {
 void FacilityTrashCan::InitFacility()
 {
     FacilityBase::InitFacility();
-    // The can glows until the reward of the cleaning mission has been taken.
+    // The can glows while the cleaning mission runs, and while its reward waits to be claimed.
     const MissionPtr cleaning = MissionManager::FindStageMission(TutorialMission::Litter);
     if (!cleaning) {
         return;
