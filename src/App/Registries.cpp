@@ -25,7 +25,7 @@ namespace fizz {
 
 void RegisterAssets()
 {
-    SoundManager::Register();
+    RegisterSounds(SoundManager::Register());
     RegisterClearPictures();
     RegisterIntroCutscene();
 

@@ -24,22 +24,25 @@ struct FloorInputTest : test::PlayTest {
     }
 };
 
-TEST_F(FloorInputTest, ADragSteersTheBirdAndOnlyATapClicks)
+// However short the move, it steers; and every release is a tap on what lies under it, after a move too.
+TEST_F(FloorInputTest, AnyMoveSteersTheBirdAndEveryReleaseTaps)
 {
     int clicks = 0;
     Node& thing = game().node().AddChild("Thing", {}, -1000);
     thing.Add<ClickableObject>().SetClickAction([&] { ++clicks; });
     thing.AddChild("Shape").Add<Collider>(Shape::Circle(100));
 
-    const Vec2 before = game().player->node().Position();
-    driver().Drag(OpenFloor, OpenFloor + Vec2{30, -30}, 0.15);
-    const Vec2 moved = game().player->node().Position() - before;
-    EXPECT_GT(std::min(moved.x, moved.y), 0.2f);
-    EXPECT_FALSE(game().player->IsMoving());
-    EXPECT_EQ(clicks, 0);
+    for (const Vec2 move : {Vec2{30, -30}, Vec2{3, -3}}) {
+        const Vec2 before = game().player->node().Position();
+        driver().Drag(OpenFloor, OpenFloor + move, 0.15);
+        const Vec2 moved = game().player->node().Position() - before;
+        EXPECT_GT(std::min(moved.x, moved.y), 0.2f) << move.x;
+        EXPECT_FALSE(game().player->IsMoving());
+    }
+    EXPECT_EQ(clicks, 2);
 
     driver().Tap(OpenFloor);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(FloorInputTest, TheWheelAndAPinchZoomWithinTheLimits)

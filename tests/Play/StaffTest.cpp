@@ -139,6 +139,31 @@ TEST_F(Staffing, AChefFeedsItsMachineAndFillsTheShelf)
     EXPECT_TRUE(Shelf(Orange).productStacker->IsZero());
 }
 
+// What a machine made is worth waiting for: the chef neither throws it away nor leaves before it is on the shelf.
+TEST_F(Staffing, AChefWhoseHireEndsAtAFullShelfWaitsThereWithItsGoods)
+{
+    StartQuietMart();
+    Staff& chef = Hire(Juice, 1000);
+    ProductStacker& load = *chef.productStacker;
+    ProductStacker& shelf = *Shelf(Juice).productStacker;
+    ASSERT_TRUE(StepUntil([&] { return load.Top() && load.Top()->ProductIndex() == Juice; }, 300));
+    Shelf(Juice).SetProductCount(shelf.maxProductCount - shelf.TempProductCount());
+    const Node& rally = *shelf.staffRallyPoint;
+    ASSERT_TRUE(
+        StepUntil([&] { return !chef.IsMoving() && glm::distance(chef.node().Position(), rally.Position()) < 1; }));
+    const int carried = load.TempProductCount();
+    hires().FireStaff(Juice, 0);
+    Run("wait 20");
+    ASSERT_EQ(Workers().size(), 1u);
+    EXPECT_EQ(load.TempProductCount(), carried);
+
+    for (int i = 0; i < carried; ++i) {
+        shelf.Pop()->Kill();
+    }
+    EXPECT_TRUE(StepUntil([] { return Workers().empty(); }, 60));
+    EXPECT_TRUE(shelf.IsMax());
+}
+
 TEST_F(Staffing, AHireCountsDownEndsAndRefusesWhatItShould)
 {
     StartQuietMart();

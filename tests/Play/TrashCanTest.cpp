@@ -5,6 +5,7 @@
 #include "Game/InGame/Product.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/Mission/MissionManager.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
@@ -30,6 +31,20 @@ TEST_F(TrashCanTest, ItRefundsWhatThePlayerThrowsAwayAfterAWaitButNotWhatStaffDo
     Run("wait 3");
     EXPECT_TRUE(player.productStacker->IsZero());
     EXPECT_EQ(user().GetGoods(GoodsType::Money) - before, 3 * GetRefund(Fish));
+}
+
+// It glows while the cleaning mission runs, and still after a restart while its reward waits to be claimed.
+TEST_F(TrashCanTest, ItGlowsWhileTheCleaningMissionIsOpen)
+{
+    const auto glows = [] { return StageObject::Current()->GetNearestTrashCan({})->glowEffect->IsActive(); };
+    Start();
+    const MissionPtr cleaning = MissionManager::FindStageMission(TutorialMission::Litter);
+    ASSERT_TRUE(cleaning);
+    EXPECT_TRUE(glows());
+    MissionManager::Instance()->SetMissionReward(*cleaning);
+    EXPECT_FALSE(glows());
+    Start();
+    EXPECT_TRUE(glows());
 }
 
 } // namespace

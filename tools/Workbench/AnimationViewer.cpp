@@ -19,6 +19,7 @@ public:
     std::vector<Ref<Animator>> animators;
     std::vector<Ref<ProductStacker>> stackers;
     Ref<InputField> inputField;
+    bool isHold = false;
 
     void AddProduct()
     {
@@ -49,24 +50,37 @@ private:
         }
     }
 
-    // The keys are the viewer's whenever the field does not have them.
+    // The keys are the viewer's whenever the field does not have them. A held letter plays its state on every bird
+    // in every frame, and of several the last one wins; a body without that state stays as it is.
     void Update() override
     {
-        if (!Input::Get().KeyboardOwner()) {
-            Input::Get().SetKeyboardOwner(&node());
+        Input& input = Input::Get();
+        if (!input.KeyboardOwner()) {
+            input.SetKeyboardOwner(&node());
+        }
+        if (input.KeyboardOwner() != &node()) {
+            return;
+        }
+        static constexpr std::pair<char, const char*> HeldStates[] = {
+            {'q', bird::State::Idle}, {'w', bird::State::Run}, {'e', "Cat_Sleep"}, {'r', "Cat_WakeUp"}};
+        for (const auto& [letter, state] : HeldStates) {
+            if (input.IsLetterHeld(letter)) {
+                for (const Ref<Animator>& animator : animators) {
+                    animator->Play(state);
+                }
+            }
         }
     }
 
+    // Space holds the birds' arms up, or lets them down.
     void OnText(std::string_view typed) override
     {
-        static const std::map<std::string_view, const char*> states{
-            {"q", bird::State::Idle}, {"w", bird::State::Run}, {"e", bird::State::Sleep}, {"r", bird::State::Wake}};
+        if (typed != " ") {
+            return;
+        }
+        isHold = !isHold;
         for (const Ref<Animator>& animator : animators) {
-            if (typed == " ") {
-                animator->overlayWeight = 1 - animator->overlayWeight;
-            } else if (states.contains(typed)) {
-                animator->Play(states.at(typed));
-            }
+            animator->overlayWeight = isHold ? 1 : 0;
         }
     }
 
@@ -96,7 +110,7 @@ Node& BuildAnimationViewer(Node& body)
             AddBird(viewer, kit::Area(grid, std::string(ToString(type))), type);
         }
     }
-    kit::Note(body, "Q idle, W run, E sleep, R wake, Space hold");
+    kit::Note(body, "Hold Q idle, W run, E sleep, R wake up; Space hold");
 
     Node& row = kit::Row(body);
     viewer.inputField = kit::InputField(row, "Product", "10111");

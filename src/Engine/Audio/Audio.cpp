@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace fizz {
 namespace {
@@ -73,6 +75,19 @@ bool Audio::OpenDevice()
 bool Audio::HasClip(std::string_view name) const
 {
     return Engine::Get().assets().Exists(AddressOf(name));
+}
+
+std::vector<std::string> Audio::ClipNames() const
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Get().assets().PathOf("sound"), error)) {
+        if (entry.path().extension() == ".wav") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 std::shared_ptr<const AudioClip> Audio::Clip(std::string_view name)

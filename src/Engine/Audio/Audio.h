@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fizz {
 
@@ -21,6 +22,9 @@ public:
     // A sound by its source file's name. A missing one is a logged error and gives null.
     bool HasClip(std::string_view name) const;
     std::shared_ptr<const AudioClip> Clip(std::string_view name);
+
+    // The names of all the sounds of the content, in order.
+    std::vector<std::string> ClipNames() const;
 
 private:
     Mixer _mixer;

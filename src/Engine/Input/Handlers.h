@@ -21,6 +21,8 @@ struct PointerEvent {
 class PointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
+    // Every move of the finger while it presses this, from the least on: also those too short to be a drag.
+    virtual void OnPointerMove(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     // After the pointer-up, when the finger was lifted over what it pressed and has not dragged.
     virtual void OnPointerClick(const PointerEvent&) {}

@@ -82,6 +82,17 @@ void Input::PressKey(KeyCode key)
     _pending.push_back([=, this] { DeliverKey(key); });
 }
 
+void Input::HoldLetter(char letter, bool isHeld)
+{
+    _pending.push_back([=, this] {
+        if (isHeld) {
+            _heldLetters.insert(letter);
+        } else {
+            _heldLetters.erase(letter);
+        }
+    });
+}
+
 void Input::Type(std::string utf8)
 {
     _pending.push_back([this, text = std::move(utf8)] { Send(KeyboardOwner(), &KeyHandler::OnText, text); });
@@ -164,6 +175,7 @@ void Input::DeliverMove(Vec2 position, int64_t id)
     finger->position = _pointerPosition = position;
     finger->delta += event.delta;
 
+    Send(finger->pressed.Get(), &PointerHandler::OnPointerMove, event);
     if (!finger->hasLeftThreshold && glm::distance(position, finger->pressPosition) >= DragThreshold) {
         finger->hasLeftThreshold = true;
         BeginDrag(*finger, event);

@@ -4,6 +4,7 @@
 #include "Engine/Input/Handlers.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,15 @@ public:
     void TurnWheel(Vec2 position, float notches);
     void PressKey(KeyCode key);
     void Type(std::string utf8);
+    void HoldLetter(char letter, bool isHeld); // In lower case.
 
     // The fingers that are down, oldest first. A finger still counts during its own pointer-up.
     int TouchCount() const { return int(_fingers.size()); }
     const Touch& GetTouch(int index) const { return _fingers.at(size_t(index)); }
     Vec2 PointerPosition() const { return _pointerPosition; }
+
+    // Whether a letter key is held down, for tools that are played with the keyboard.
+    bool IsLetterHeld(char letter) const { return _heldLetters.contains(letter); }
 
     // The back key, unless it only ended the typing in a field.
     bool WasBackPressed() const { return _wasBackPressed; }
@@ -80,6 +85,7 @@ private:
     std::vector<Finger> _fingers;
     Vec2 _pointerPosition{0};
     Ref<Node> _keyboardOwner;
+    std::set<char> _heldLetters;
     bool _wasBackPressed = false;
 };
 

@@ -43,6 +43,12 @@ std::optional<KeyCode> KeyOf(SDL_Keycode code)
 // Holding the back key must not close one popup after another.
 void HandleKey(const SDL_KeyboardEvent& event)
 {
+    if (event.keysym.sym >= SDLK_a && event.keysym.sym <= SDLK_z && !event.repeat) {
+        Input::Get().HoldLetter(char(event.keysym.sym), event.type == SDL_KEYDOWN);
+    }
+    if (event.type != SDL_KEYDOWN) {
+        return;
+    }
     const std::optional<KeyCode> key = KeyOf(event.keysym.sym);
     if (key && !(event.repeat && key == KeyCode::Back)) {
         Input::Get().PressKey(*key);
@@ -102,6 +108,7 @@ void EventPump::Handle(const SDL_Event& event)
         HandleWindow(event.window);
         break;
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
         HandleKey(event.key);
         break;
     case SDL_TEXTINPUT:

@@ -74,11 +74,13 @@ void BirdBody::SetBodyCostume(int index)
 
 bool BirdBody::DressBodyPart(const CostumePartTableData& row)
 {
-    Dress(bodyPartSprites, row.Part, row);
-    if (row.Part == PartType::Bird_Arm_Cloth_L && _mirrorsSleeves) {
-        Dress(bodyPartSprites, PartType::Bird_Arm_Cloth_R, row);
-    }
-    if (const auto part = colorSprites.find(row.Part); part != colorSprites.end()) {
+    // A part that the costume dresses takes the row's colour with its picture; only a bare part is recoloured.
+    if (bodyPartSprites.contains(row.Part)) {
+        Dress(bodyPartSprites, row.Part, row);
+        if (row.Part == PartType::Bird_Arm_Cloth_L && _mirrorsSleeves) {
+            Dress(bodyPartSprites, PartType::Bird_Arm_Cloth_R, row);
+        }
+    } else if (const auto part = colorSprites.find(row.Part); part != colorSprites.end()) {
         part->second->color = ColorOf(row);
     }
     return true;

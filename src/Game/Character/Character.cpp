@@ -50,6 +50,7 @@ void Character::AddFootstep()
     auto* footprint = PrefabManager::Instance()->GetPrefab<DecalEffect>(KEY_Effect_Sprite, stage->node());
     const float side = std::exchange(isLeftFootstep, !isLeftFootstep) ? -1 : 1;
     footprint->node().SetPosition(node().Position() + Vec2{side * FootprintOffset, 0});
+    footprint->node().SetZ(node().Z() + 0.1f);
     footprint->node().SetLocalRotation(moveDir == Vec2{0} ? 0 : Degrees(std::atan2(-moveDir.x, moveDir.y)));
     footprint->StartDecal(FootprintSeconds);
 }

@@ -14,7 +14,7 @@ namespace {
 // Two places this close are the same place.
 constexpr float Nearness = 0.1f;
 
-// A way that leans left by less than this counts as straight up or down, on which a bird faces right.
+// A destination straight above or below is moved this far right, so that the bird faces right on the way.
 constexpr float AgentDrift = 0.0001f;
 
 const NavMesh& Mesh()
@@ -58,8 +58,12 @@ void Chaser::SetDestination(const Node& destination)
     _isMoving = true;
     _destinationPosition = destination.Position();
     if (glm::distance(node().Position(), _destinationPosition) < Nearness) {
+        // A walk under way would otherwise go on to its old end and arrive a second time.
         _currentMoveProcess.Stop();
         return ReachProcess();
+    }
+    if (std::abs(node().Position().x - _destinationPosition.x) < AgentDrift) {
+        _destinationPosition.x += AgentDrift;
     }
     SetWayPoints();
     if (!_currentMoveProcess.IsRunning()) {
@@ -113,38 +117,38 @@ std::vector<Vec2> Chaser::SmoothPath(std::span<const Vec2> pathCorners) const
 Routine Chaser::MoveProcess()
 {
     while (!_wayPoints.empty()) {
+        MoveStep();
         co_await NextFrame();
-        Advance(currentMoveSpeed * DeltaTime());
     }
     // The arrival may start the next walk.
     _currentMoveProcess = {};
     ReachProcess();
 }
 
-// Passing a way point costs no time, so the pace is even. Only the last one is walked to exactly.
-void Chaser::Advance(float distance)
+// A step either takes the bird toward the next way point or, once it is within reach, passes that point without
+// moving. So the bird stops within reach of its destination, not on it.
+void Chaser::MoveStep()
 {
-    const Vec2 from = node().Position();
-    while (_wayPoints.size() > 1 && glm::distance(from, _wayPoints.front()) < std::max(reachRadius, distance)) {
-        _wayPoints.pop_front();
-    }
     const Vec2 target = _wayPoints.front();
-    const Vec2 to = MoveTowards(from, target, distance);
-    if (to == target) {
+    const Vec2 from = node().Position();
+    if (glm::distance(from, target) < reachRadius) {
         _wayPoints.pop_front();
+    } else {
+        _isMoving = true;
+        OnStep(target - from);
+        productStacker->StartShakeStacker(currentMoveSpeed);
+        Face(from.x - target.x > 0);
+        StandAt(MoveTowards(from, target, currentMoveSpeed * DeltaTime()));
+        _moveCB();
     }
-
-    Face(from.x - target.x > AgentDrift);
-    StandAt(to);
-    productStacker->StartShakeStacker(currentMoveSpeed);
-    OnStep(target - from);
-    _moveCB();
+    if (LeavesFootprints()) {
+        TrackStep(target - node().Position());
+    }
 }
 
-void Chaser::OnStep(Vec2 direction)
+void Chaser::OnStep(Vec2 /*direction*/)
 {
     bodyAnimator->SetTrigger(bird::Trigger::Run);
-    TrackStep(direction);
 }
 
 void Chaser::ReachProcess()

@@ -43,8 +43,11 @@ protected:
     Wait UntilStopped() const;
     Routine WalkTo(Ref<Node> place);
 
-    // Runs in every step in which the bird has moved, and chooses its animation.
+    // Runs in every step in which the bird moves, before it moves, and chooses its animation.
     virtual void OnStep(Vec2 direction);
+
+    // Whether the walk sets the direction and the switch that footprints read.
+    virtual bool LeavesFootprints() const { return true; }
 
     // Stays assigned after it has run: each leg of a journey replaces it.
     Callback<> _destinationReachedEvent;
@@ -60,7 +63,7 @@ private:
     void SetWayPoints();
     void Replan();
     Routine MoveProcess();
-    void Advance(float distance);
+    void MoveStep();
 
     Vec2 _destinationPosition{0};
     std::deque<Vec2> _wayPoints;

@@ -21,7 +21,6 @@ namespace {
 constexpr float Tick = 0.1f;      // Of shopping and paying.
 constexpr float RetrySeconds = 2; // Before it looks for a shelf or a counter again.
 constexpr float ThrowSeconds = 2; // From deciding to drop something to dropping it.
-constexpr float LandingSeconds = 0.4f;
 constexpr float PointsPerStep = 0.015f;
 constexpr int MostWaitingAtShelf = 4; // With more it goes elsewhere.
 
@@ -120,9 +119,7 @@ void Customer::OnStep(Vec2 /*direction*/)
 void Customer::ReachProcess()
 {
     _isMoving = false;
-    if (_isFly) {
-        bodyAnimator->CrossFade(bird::State::Run, LandingSeconds);
-    } else {
+    if (bodyAnimator->IsEnabled()) {
         bodyAnimator->SetTrigger(productStacker->IsZero() ? bird::Trigger::Stop : bird::Trigger::StopCarrying);
     }
     productStacker->ReturnShakeStacker();

@@ -47,6 +47,7 @@ private:
 
     void ReachProcess() override;
     void OnStep(Vec2 direction) override;
+    bool LeavesFootprints() const override { return false; }
     void OnSpeedBuff(int value);
     void OnSpeedBoost(bool isOn);
 

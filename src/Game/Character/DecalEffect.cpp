@@ -1,6 +1,5 @@
 #include "Game/Character/DecalEffect.h"
 
-#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Core/PrefabManager.h"
 
 namespace fizz {
@@ -13,10 +12,7 @@ void DecalEffect::StartDecal(float duration)
 
 Routine DecalEffect::LifeProcess(float duration)
 {
-    for (float left = duration; left > 0; left -= DeltaTime()) {
-        sprite->color.a = std::min(2 * left / duration, 1.f);
-        co_await NextFrame();
-    }
+    co_await WaitSeconds(duration);
     PrefabManager::Instance()->KillPrefab(KEY_Effect_Sprite, node());
 }
 

@@ -4,13 +4,9 @@
 
 namespace fizz {
 
-class SpriteRenderer;
-
-// A footprint, which fades and goes back to the pool KEY_Effect_Sprite.
+// A footprint, which lies for a while and goes back to the pool KEY_Effect_Sprite.
 class DecalEffect : public Component {
 public:
-    Ref<SpriteRenderer> sprite;
-
     // Starts its life, or starts it again.
     void StartDecal(float duration);
 

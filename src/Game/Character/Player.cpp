@@ -200,9 +200,6 @@ void Player::UpdateCurrentAnimation()
     const bool isCarrying = !productStacker->IsZero();
     if (_isSit) {
         PlayVehicleAnimation(isCarrying);
-    } else if (_remainWalkTime > 0) {
-        // A product taken in passing does not break the stride.
-        bodyAnimator->Play(bird::State::Run);
     } else if (isCarrying) {
         bodyAnimator->Play(bird::State::Catch);
     } else {
@@ -218,7 +215,7 @@ void Player::PlayIdleAnimation()
 void Player::PlayVehicleAnimation(bool isStacking)
 {
     bodyAnimator->Play(isStacking ? bird::State::RideCarrying : bird::State::Ride);
-    SetVehicleRunning(_remainWalkTime > 0);
+    SetVehicleRunning(false);
 }
 
 void Player::SetVehicleRunning(bool isRunning)

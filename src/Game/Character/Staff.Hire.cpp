@@ -93,7 +93,6 @@ Routine Staff::HireEndProcess()
     _destinationReachedEvent = nullptr;
     if (_staffWaitPoint) {
         co_await WalkTo(_staffWaitPoint);
-        EffectManager::Instance()->ShowVFX(VFX_Type::VFX_Spawn_NPC, node().Position());
     }
     _terms.hireEndCallback();
     Kill(false);

@@ -78,7 +78,7 @@ Routine Staff::PopProcess()
                 co_return;
             }
         } else {
-            if (productStacker->TryPop(_route.Source().Get())) {
+            if (!productStacker->hasPlayer && productStacker->TryPop(_route.Source().Get())) {
                 patience = waitTime;
             }
             productStacker->currentPushCooltime += Tick;
@@ -103,20 +103,28 @@ Routine Staff::PushProcess()
         co_return;
     }
     co_await WalkTo(target->staffRallyPoint);
-    while (true) {
+    while (target) {
+        // What a machine made is worth waiting for at a full shelf; anything else goes to the trash.
+        if (target->IsMax()) {
+            if (!target->IsExpensiveProduct() || _route.CurrentProduct().MaterialId2 > 0) {
+                break;
+            }
+            co_await WaitUntil([target] { return !target || !target->IsMax(); });
+        }
+        // A load that the target will not take goes to the trash too, or the bird would stand there for good.
         const bool hasAllLanded = productStacker->CurrentProductCount() == productStacker->TempProductCount();
-        const bool isWorthWaiting = target->IsExpensiveProduct() && _route.CurrentProduct().MaterialId2 <= 0;
-        const bool isRefused = hasAllLanded && !productStacker->CanPop(target->CurrentProductIndex());
-        const bool isFull = target->IsMax() && target->CurrentProductCount() > 0;
-        if (isRefused || (isFull && (!isWorthWaiting || IsHireOver()))) {
+        if (!target || (hasAllLanded && !productStacker->CanPop(target->CurrentProductIndex()))) {
             break;
         }
-        productStacker->TryPush(target.Get());
+        if (!productStacker->hasPlayer) {
+            productStacker->TryPush(target.Get());
+        }
         productStacker->currentPopCooltime += Tick;
         if (productStacker->IsZero()) {
             co_return SetDestination(*_staffWaitPoint);
         }
         co_await WaitSeconds(Tick);
+        co_await UntilStopped();
     }
     co_await TrashProcess();
 }

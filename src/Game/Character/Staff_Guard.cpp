@@ -21,7 +21,7 @@ namespace fizz {
 namespace {
 
 constexpr float Tick = 0.1f;
-constexpr Vec2 OverCap{0, 1.35f};
+constexpr Vec2 OverCap{0, 0.5f};
 
 // After an advertisement that failed, the player must stand there this much longer.
 constexpr float FailureSeconds = 2;
@@ -109,6 +109,8 @@ void Staff_Guard::Kill(bool killByScene)
     _guardADEnable = false;
     UIManager::Instance()->guardADMain->Clear();
     WorldBubble::Release(_adBubble, KEY_ADBubble);
+    _guardWorkProcess.Stop();
+    _guardADProcess.Stop();
     Chaser::Kill(false);
     PrefabManager::Instance()->KillPrefab(KEY_Staff_Guard, node());
 }

@@ -67,11 +67,9 @@ void CameraManager::LateUpdate()
     if (!_followingPlayer || !player) {
         return;
     }
-    // After a visit the camera may stand outside the bounds; it glides back from there as from anywhere else.
-    const Vec2 goal = glm::clamp(player->Position(), _bounds.min, _bounds.max);
-    const Vec2 position = node().Position();
-    const bool hasArrived = glm::distance(position, goal) < 0.001f;
-    node().SetPosition(hasArrived ? goal : Lerp(position, goal, std::clamp(smoothSpeed, 0.f, 1.f)));
+    // A fixed share of the way each frame, and never past the bounds.
+    const Vec2 smoothed = Lerp(node().Position(), player->Position(), std::clamp(smoothSpeed, 0.f, 1.f));
+    node().SetPosition(glm::clamp(smoothed, _bounds.min, _bounds.max));
 }
 
 void MainCameraScaler::ResolveCameraSize(Vec2 screenSize)

@@ -11,15 +11,31 @@ void EffectItem::InitEffect(VFX_Type key)
     _particle = node().Get<Particles>();
 }
 
+void EffectItem::SetEffect(Vec2 position, Callback<> pushAction)
+{
+    node().SetPosition(position + baseLocalPos);
+    node().SetZ(0);
+    _isLoop = false;
+    _playActionList.clear();
+    _pushAction = std::move(pushAction);
+    ShowEffect();
+}
+
 void EffectItem::SetEffect(Node& parent, Vec2 localPos, Callback<> pushAction, bool isLoop)
 {
     node().SetParent(parent, Node::Keep::Local);
     node().SetLocalPosition(localPos + baseLocalPos);
-    _pushAction = std::move(pushAction);
+    node().SetLocalZ(0);
     _isLoop = isLoop;
+    _pushAction = std::move(pushAction);
+    ShowEffect();
+}
+
+void EffectItem::ShowEffect()
+{
+    node().SetActive(true);
     _isPlay = true;
     _elapsedTime = 0;
-    node().SetActive(true);
 }
 
 void EffectItem::InsertCallback(float startTime, Callback<> action)
@@ -27,15 +43,20 @@ void EffectItem::InsertCallback(float startTime, Callback<> action)
     _playActionList.push_back({startTime, std::move(action)});
 }
 
+// Out of play first, so that an end action that ends it again does not pool it twice.
 void EffectItem::PushItem()
 {
-    if (!std::exchange(_isPlay, false)) {
+    if (!_isPlay) {
         return;
     }
-    _playActionList.clear();
-    std::exchange(_pushAction, {})();
-    node().SetActive(false);
+    _isPlay = false;
+    const Callback<> pushAction = std::exchange(_pushAction, {});
+    pushAction();
     EffectManager::Instance()->PushParticleItem(_effectKey, *this);
+    node().SetActive(false);
+    _isParticlePlay = false;
+    _elapsedTime = 0;
+    _playActionList.clear();
 }
 
 bool EffectItem::IsPlaying() const
@@ -48,7 +69,11 @@ void EffectItem::Update()
     if (!_isPlay || _isLoop) {
         return;
     }
-    if (!IsPlaying()) {
+    // A play ends only once it has been seen playing, so that particles that start a frame late are not cut off.
+    const bool isPlaying = IsPlaying();
+    if (!_isParticlePlay) {
+        _isParticlePlay = isPlaying;
+    } else if (!isPlaying) {
         return PushItem();
     }
     _elapsedTime += DeltaTime();

@@ -21,7 +21,9 @@ public:
     void InitEffect(VFX_Type key);
     VFX_Type EffectKey() const { return _effectKey; }
 
-    // Starts a play at that place within the parent; `pushAction` runs when it ends.
+    // Starts a single play at that place in the world, under whatever parent the item has; or a play at that place
+    // within the parent. `pushAction` runs when it ends.
+    void SetEffect(Vec2 position, Callback<> pushAction);
     void SetEffect(Node& parent, Vec2 localPos, Callback<> pushAction, bool isLoop);
 
     // Runs the callback that many seconds into a single play, unless the play ends first.
@@ -38,6 +40,7 @@ private:
         Callback<> action;
     };
 
+    void ShowEffect();
     void Update() override;
     void RunDueCallbacks();
 
@@ -48,6 +51,7 @@ private:
     float _elapsedTime = 0;
     bool _isLoop = false;
     bool _isPlay = false;
+    bool _isParticlePlay = false; // The play has been seen playing.
 };
 
 } // namespace fizz

@@ -4,9 +4,14 @@
 
 namespace fizz {
 
+// A single play keeps the parent that the item has, which may be a stage object: it goes with that.
 EffectItem* EffectManager::ShowVFX(VFX_Type key, Vec2 effectPos, Callback<> pushAction)
 {
-    return ShowVFX(key, node(), effectPos - node().Position(), false, std::move(pushAction));
+    EffectItem* item = GetParticleItem(key);
+    if (item) {
+        item->SetEffect(effectPos, std::move(pushAction));
+    }
+    return item;
 }
 
 EffectItem* EffectManager::ShowVFX(VFX_Type key, Node& parent, Vec2 localPos, bool isLoop, Callback<> pushAction)
@@ -25,19 +30,20 @@ EffectItem* EffectManager::ShowLoopVFX(VFX_Type key, Node& parent, Vec2 localPos
 
 void EffectManager::PushParticleItem(VFX_Type key, EffectItem& item)
 {
-    item.node().SetParent(node(), Node::Keep::Local);
     _particleEffectPool[key].emplace_back(item);
 }
 
 // The one that has been idle longest, or a new one.
 EffectItem* EffectManager::GetParticleItem(VFX_Type key)
 {
+    // Those that hung under a stage object that is gone are passed over.
     auto& pool = _particleEffectPool[key];
-    std::erase_if(pool, [](const Ref<EffectItem>& item) { return !item || item->node().IsDestroyed(); });
-    if (!pool.empty()) {
-        EffectItem* item = pool.front().Get();
+    while (!pool.empty()) {
+        const Ref<EffectItem> item = pool.front();
         pool.pop_front();
-        return item;
+        if (item && !item->node().IsDestroyed()) {
+            return item.Get();
+        }
     }
 
     const Template* build = PrefabManager::Instance()->GetParticleObject(key);

@@ -59,6 +59,7 @@ Routine GameScene::ResourcesProcess()
     if (!SoundManager::Instance()) {
         co_return StopWithError(SoundManager::Address);
     }
+    SoundManager::Instance()->LoadPreferences();
     SoundManager::Instance()->listener = player->bodyTransform;
     co_await CharacterManager::Instance()->PreloadAllBirdBody();
 

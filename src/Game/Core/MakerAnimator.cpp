@@ -46,36 +46,46 @@ void MakerAnimator::SetTrigger(std::string_view trigger, bool isRepeat, std::str
     }
 }
 
+// A repeating trigger plays its one-shot only the first time.
 void MakerAnimator::PlaySingleSFX(SFXType sfxType)
 {
     if (_isRepeatPlayed) {
         return;
     }
     StopSFX();
-    if (IsPlayByString() || sfxType != SFXType::None) {
-        SoundManager::Instance()->PlaySFX(KeyFor(sfxType), node());
+    if (IsPlayByString()) {
+        SoundManager::Instance()->PlaySFX(_customSfxKey, node());
+    } else if (sfxType == SFXType::None) {
+        return;
+    } else {
+        SoundManager::Instance()->PlaySFX(sfxType, node());
         _playingSFXType = sfxType;
-        _isRepeatPlayed = _isRepeatTrigger;
     }
+    _isRepeatPlayed = _isRepeatTrigger;
 }
 
+// A loop of None stops the one that runs.
 void MakerAnimator::PlayLoopSFX(SFXType sfxType)
 {
-    if (!IsPlayByString() && sfxType != _playingSFXType) {
+    if (IsPlayByString()) {
+        return SoundManager::Instance()->PlayLoopSFX(_customSfxKey, node());
+    }
+    if (sfxType != _playingSFXType) {
         StopSFX();
     }
-    SoundManager::Instance()->PlayLoopSFX(KeyFor(sfxType), node());
-    _playingSFXType = sfxType;
+    if (sfxType != SFXType::None) {
+        SoundManager::Instance()->PlayLoopSFX(sfxType, node());
+        _playingSFXType = sfxType;
+    }
 }
 
 void MakerAnimator::StopSFX()
 {
-    SoundManager::Instance()->StopSFX(KeyFor(_playingSFXType), node());
-}
-
-SoundKey MakerAnimator::KeyFor(SFXType sfxType) const
-{
-    return IsPlayByString() ? SoundKey(_customSfxKey) : SoundKey(sfxType);
+    if (IsPlayByString()) {
+        SoundManager::Instance()->StopSFX(_customSfxKey, node());
+    } else if (_playingSFXType != SFXType::None) {
+        SoundManager::Instance()->StopSFX(_playingSFXType, node());
+    }
 }
 
 } // namespace fizz

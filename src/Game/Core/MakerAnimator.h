@@ -24,7 +24,6 @@ public:
 private:
     void Awake() override;
     void OnClipEvent(std::string_view name);
-    SoundKey KeyFor(SFXType sfxType) const;
 
     Ref<Animator> _animator;
     SFXType _playingSFXType = SFXType::None;

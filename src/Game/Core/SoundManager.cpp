@@ -4,14 +4,40 @@
 #include "Game/Core/GameConfig.h"
 
 namespace fizz {
+namespace {
 
-// A source of the pool, and what it was last asked to play.
+template <class Key>
+const SoundManager::Entry<Key>* FirstWithKey(const std::vector<SoundManager::Entry<Key>>& entries, const Key& key)
+{
+    const auto found = std::ranges::find(entries, key, &SoundManager::Entry<Key>::soundKey);
+    return found != entries.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+// A source of the pool, and what it was last asked to play: it keeps the last key of each kind.
 class SoundManager::EffectSource : public AudioSource {
 public:
-    SoundKey key;
+    SFXType typeKey = SFXType::None;
+    std::string nameKey;
     std::optional<Ref<Node>> place;
 
+    bool HasKey(const SoundKey& key) const
+    {
+        return std::visit([this](const auto& value) { return IsKey(value); }, key);
+    }
+
+    void SetKey(const SoundKey& key)
+    {
+        std::visit([this](const auto& value) { StoreKey(value); }, key);
+    }
+
 private:
+    bool IsKey(SFXType type) const { return typeKey == type; }
+    bool IsKey(const std::string& name) const { return nameKey == name; }
+    void StoreKey(SFXType type) { typeKey = type; }
+    void StoreKey(const std::string& name) { nameKey = name; }
+
     void Update() override
     {
         if (Loops() && place && !*place) {
@@ -44,8 +70,13 @@ void SoundManager::PlayBGM(std::string_view key, bool loop)
 {
     AudioSource& source = BGMSource();
     source.SetLoops(loop);
-    source.SetClip(Engine::Get().audio().Clip(key));
-    source.SetVolume(1);
+    const BGMData* entry = FirstWithKey(bgmSoundData, std::string(key));
+    if (!entry) {
+        source.SetClip(nullptr);
+        return;
+    }
+    source.SetClip(Engine::Get().audio().Clip(entry->audioData));
+    source.SetVolume(entry->volume);
     if (_isBGMOn) {
         source.Play();
     }
@@ -74,20 +105,34 @@ void SoundManager::SetBGMVolume(float volume)
 
 void SoundManager::PlaySFX(const SoundKey& key, Ref<Node> place)
 {
-    if (!_isSoundOn || key.name.empty()) {
+    if (!_isSoundOn) {
         return;
     }
+    const std::optional<Found> entry = FindEntry(key);
+    if (!entry) {
+        return;
+    }
+    const float volume = VolumeAt(place, entry->volume);
     EffectSource& source = TakeSource(key, std::move(place));
+    source.SetClip(Engine::Get().audio().Clip(entry->clip));
+    source.SetVolume(volume);
     source.SetLoops(false);
     source.Play();
 }
 
 void SoundManager::PlayLoopSFX(const SoundKey& key, Ref<Node> place)
 {
-    if (!_isSoundOn || key.name.empty() || FindPlaying(key, place)) {
+    if (!_isSoundOn || FindPlaying(key, place)) {
         return;
     }
+    const std::optional<Found> entry = FindEntry(key);
+    if (!entry) {
+        return;
+    }
+    const float volume = VolumeAt(place, entry->volume);
     EffectSource& source = TakeSource(key, std::move(place));
+    source.SetClip(Engine::Get().audio().Clip(entry->clip));
+    source.SetVolume(volume);
     source.SetLoops(true);
     source.Play();
 }
@@ -119,6 +164,18 @@ void SoundManager::Reset()
     _bgmSource = nullptr;
 }
 
+std::optional<SoundManager::Found> SoundManager::FindEntry(const SoundKey& key) const
+{
+    const auto found = [](const auto* entry) {
+        return entry && !entry->audioData.empty() ? std::optional(Found{entry->audioData, entry->volume})
+                                                  : std::nullopt;
+    };
+    if (const auto* type = std::get_if<SFXType>(&key)) {
+        return found(FirstWithKey(sfxSoundData, *type));
+    }
+    return found(FirstWithKey(stringSfxSoundData, std::get<std::string>(key)));
+}
+
 Node& SoundManager::NewSourceNode()
 {
     if (!_soundPoolParent) {
@@ -136,31 +193,54 @@ AudioSource& SoundManager::BGMSource()
     return *_bgmSource;
 }
 
+// The first idle source, or a new one.
 SoundManager::EffectSource& SoundManager::TakeSource(const SoundKey& key, Ref<Node> place)
 {
     const auto idle = std::ranges::find_if(_cachedSources, [](const auto& source) { return !source->IsPlaying(); });
     EffectSource& source =
         idle != _cachedSources.end() ? **idle : *_cachedSources.emplace_back(NewSourceNode().Add<EffectSource>());
-    source.SetClip(Engine::Get().audio().Clip(key.name));
-    source.SetVolume(VolumeAt(place));
-    source.key = key;
+    source.SetKey(key);
     source.place = place ? std::optional(std::move(place)) : std::nullopt;
     return source;
 }
 
+// An idle source that last played the key is passed over, so that it does not hide the one that plays it now.
 SoundManager::EffectSource* SoundManager::FindPlaying(const SoundKey& key, const Ref<Node>& place) const
 {
     const auto found = std::ranges::find_if(_cachedSources, [&](const Ref<EffectSource>& source) {
-        return source->key == key && source->IsPlaying() && (!source->place || *source->place == place);
+        return source->HasKey(key) && source->IsPlaying() && (!source->place || *source->place == place);
     });
     return found == _cachedSources.end() ? nullptr : found->Get();
 }
 
-float SoundManager::VolumeAt(const Ref<Node>& place) const
+// Next to the listener a placed effect plays at the music's level, and it falls off linearly to silence at the
+// greatest distance; without a place, or without a listener, it plays at that level too.
+float SoundManager::VolumeAt(const Ref<Node>& place, float entryVolume) const
 {
-    const bool isPlaced = maxSFXDistance > 0 && place && listener;
-    const float farness = isPlaced ? glm::distance(listener->Position(), place->Position()) / maxSFXDistance : 0;
-    return (1 - std::min(farness, 1.f)) * GameConfig::Const_SFX_Volume_Down();
+    float base = defaultSFXVolume;
+    if (maxSFXDistance > 0) {
+        const float farness =
+            place && listener ? glm::distance(listener->Position(), place->Position()) / maxSFXDistance : 0;
+        base = defaultBGMVolume * (1 - std::min(farness, 1.f));
+    }
+    return base * GameConfig::Const_SFX_Volume_Down() * entryVolume;
+}
+
+void RegisterSounds(SoundManager& sounds)
+{
+    constexpr std::string_view MusicPrefix = "BGM_";
+    for (const std::string& name : Engine::Get().audio().ClipNames()) {
+        if (name.starts_with(MusicPrefix)) {
+            sounds.bgmSoundData.push_back({name, name});
+        } else {
+            sounds.stringSfxSoundData.push_back({name, name});
+        }
+    }
+    for (const SFXType type : EnumValues<SFXType>()) {
+        if (type != SFXType::None) {
+            sounds.sfxSoundData.push_back({type, std::string(ToString(type))});
+        }
+    }
 }
 
 void PlaySound(const SoundKey& key, Ref<Node> place)

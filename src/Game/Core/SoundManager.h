@@ -4,25 +4,40 @@
 #include "Game/Core/ScriptableBase.h"
 #include "Game/Table/Enums.h"
 
+#include <variant>
+
 namespace fizz {
 
-// An effect sound, by its type or by its name in content/sound. None and the empty name are silence.
-struct SoundKey {
-    SoundKey(SFXType type = SFXType::None) : name(type == SFXType::None ? "" : ToString(type)) {}
-    SoundKey(std::string soundName) : name(std::move(soundName)) {}
+// An effect sound, by its type or by its name. The two are apart: a sound started by type is stopped by type.
+using SoundKey = std::variant<SFXType, std::string>;
 
-    bool operator==(const SoundKey&) const = default;
-
-    std::string name;
-};
-
-// Plays the music and the effect sounds. A sound with a place gets quieter with its distance from the listener.
+// Plays the music and the effect sounds from its lists of entries. A sound with a place gets quieter with its distance
+// from the listener.
 class SoundManager : public ScriptableBase<SoundManager> {
 public:
     static constexpr const char* Address = "Scriptable/SoundManager";
 
-    // The distance at which a placed sound falls silent; at 0 or less distance does not count.
+    // A sound of the content, and how loud it plays.
+    template <class Key>
+    struct Entry {
+        Key soundKey{};
+        std::string audioData; // The name of its sound in the content.
+        float volume = 1;
+    };
+    using BGMData = Entry<std::string>;
+    using SFXData = Entry<SFXType>;
+    using SFXData_String = Entry<std::string>;
+
+    // The music's level, which is also that of a placed effect next to the listener; the level of every effect when
+    // distance does not count; and the distance at which a placed effect falls silent, at 0 or less not counting.
+    float defaultBGMVolume = 1;
+    float defaultSFXVolume = 1;
     float maxSFXDistance = 30;
+
+    // A key that is listed twice plays its first entry.
+    std::vector<BGMData> bgmSoundData;
+    std::vector<SFXData> sfxSoundData;
+    std::vector<SFXData_String> stringSfxSoundData;
 
     // The player's bird.
     Ref<Node> listener;
@@ -33,6 +48,7 @@ public:
     void SetBGMEnable(bool isOn);
     void SetSFXEnable(bool isOn);
 
+    // The music plays at its entry's volume until a volume is set; a key without an entry is silence.
     void PlayBGM(std::string_view key, bool loop);
     void PlayBGM(AudioSource::ClipPointer clip, bool loop);
     void PauseBGM() { BGMSource().Pause(); }
@@ -43,7 +59,7 @@ public:
     void SetBGMVolume(float volume);
 
     // One loop of a key runs for a place; it ends when its place is destroyed. A sound started without a place counts
-    // for every place.
+    // for every place. A key without an entry plays nothing.
     void PlaySFX(const SoundKey& key, Ref<Node> place = {});
     void PlayLoopSFX(const SoundKey& key, Ref<Node> place = {});
     void StopSFX(const SoundKey& key, Ref<Node> place = {});
@@ -53,18 +69,23 @@ public:
     // Scales what is playing now.
     void SetSFXVolume(float factor);
 
-    // Forget the sources, and the volume that was set.
+    // Forgets the sources; and the other goes back to the music's default volume, as at loading.
     void Reset();
-    void LoadPreferences() { _bgmVolume = 1; }
+    void LoadPreferences() { _bgmVolume = defaultBGMVolume; }
 
 private:
     class EffectSource;
+    struct Found {
+        std::string clip;
+        float volume;
+    };
 
+    std::optional<Found> FindEntry(const SoundKey& key) const;
     Node& NewSourceNode();
     AudioSource& BGMSource();
     EffectSource& TakeSource(const SoundKey& key, Ref<Node> place);
     EffectSource* FindPlaying(const SoundKey& key, const Ref<Node>& place) const;
-    float VolumeAt(const Ref<Node>& place) const;
+    float VolumeAt(const Ref<Node>& place, float entryVolume) const;
 
     std::vector<Ref<EffectSource>> _cachedSources;
     Ref<AudioSource> _bgmSource;
@@ -73,6 +94,10 @@ private:
     bool _isSoundOn = true;
     bool _isBGMOn = true;
 };
+
+// Lists every sound of the content: the music by name, and each effect by its type and by its name. The sounds are
+// levelled when they are built, so each entry plays at the full volume.
+void RegisterSounds(SoundManager& sounds);
 
 // Plays an effect once; silent while the registry has not loaded, as it has not for the boot's own popups.
 void PlaySound(const SoundKey& key, Ref<Node> place = {});

@@ -72,7 +72,7 @@ std::string MissionTitle(const Mission& mission)
 
 std::string CountText(int64_t count, int64_t target)
 {
-    return fmt::format("{} / {}", std::min(count, target), target);
+    return fmt::format("{} / {}", count, target);
 }
 
 MissionIcons MissionIconsOf(const Mission& mission)

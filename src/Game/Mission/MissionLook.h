@@ -12,7 +12,7 @@ class Mission;
 // In the player's language. A title's text takes {0} the count, {1} the name of what is counted, {2} the kind of farm.
 std::string MissionTitle(const Mission& mission);
 
-// "12 / 20"; it stops at the target.
+// "12 / 20", and "25 / 20" past the target.
 std::string CountText(int64_t count, int64_t target);
 
 struct MissionIcons {

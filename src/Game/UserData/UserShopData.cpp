@@ -184,10 +184,14 @@ void UserShopData::InitPackages()
 void UserShopData::CollectPackages()
 {
     const int countryGroup = TEMP_AD::GetNationalGroupID();
-    const std::vector<int> promoted =
+    const std::optional<std::vector<int>> promoted =
         ConvertStartPopupData(GetTable<StartPopupTable>().GetStartPopupData(countryGroup));
 
     currentEnablePackageData.clear();
+    // Without start popups, for the player's country or the default one, no package is on offer.
+    if (!promoted) {
+        return;
+    }
     for (const ShopTableData& row : GetTable<ShopTable>().DataList()) {
         if (row.ShopCategory != ShopCategoryType::Package) {
             continue;
@@ -196,7 +200,7 @@ void UserShopData::CollectPackages()
             currentEnablePackageData.push_back(row);
         }
         // The HUD goes by the start popups' conditions alone.
-        for (const int index : promoted) {
+        for (const int index : *promoted) {
             if (index == row.Index && !row.Icon.empty() && std::ssize(hudPackageData) < GameConfig::ShopIconCount) {
                 hudPackageData.push_back(row);
             }
@@ -211,8 +215,11 @@ bool UserShopData::IsStillOffered(const StartPopupTableData& popup) const
     return !IsPurchased(popup.PackageIndex) && !isClosed && !isWaiting;
 }
 
-std::vector<int> UserShopData::ConvertStartPopupData(std::span<const StartPopupTableData> popups) const
+std::optional<std::vector<int>> UserShopData::ConvertStartPopupData(std::span<const StartPopupTableData> popups) const
 {
+    if (popups.empty()) {
+        return std::nullopt;
+    }
     std::vector<int> packages;
     for (const StartPopupTableData& popup : popups) {
         if (popup.PackageIndex != 0 && IsStillOffered(popup)) {

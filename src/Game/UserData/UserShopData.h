@@ -2,6 +2,7 @@
 
 #include "Game/UserData/Listeners.h"
 
+#include <optional>
 #include <span>
 
 namespace fizz {
@@ -64,9 +65,9 @@ public:
     std::vector<ShopTableData> currentEnablePackageData;
     std::vector<ShopTableData> hudPackageData;
     void InitPackages();
-    // The packages that these start popups still offer.
+    // The packages that these start popups still offer; none at all when there are no start popups.
     bool IsStillOffered(const StartPopupTableData& popup) const;
-    std::vector<int> ConvertStartPopupData(std::span<const StartPopupTableData> popups) const;
+    std::optional<std::vector<int>> ConvertStartPopupData(std::span<const StartPopupTableData> popups) const;
 
     // Timed groups of offers.
     std::vector<int> userCurrentStageGroupData;     // The elements bought on this stage.

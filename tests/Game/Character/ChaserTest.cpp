@@ -42,24 +42,39 @@ protected:
     int arrivals = 0;
 };
 
-TEST_F(ChaserTest, KeepsAnEvenPaceAroundAShelfThatIsBuiltInItsWay)
+// Each way point that it reaches costs it a step in which it stands, and it stops within reach of the end.
+TEST_F(ChaserTest, GoesAroundAShelfThatIsBuiltInItsWayPausingAtEachWayPoint)
 {
     const Box shelf = Box::Around({4, 0}, {2, 3});
     walker.SetDestination(Place({8, 0}));
     Root().AddChild("Shelf", shelf.Centre()).Add<NavArea>(NavArea::Kind::Obstacle, Shape::Rectangle(shelf.Size()));
     game.UpdateNavMesh();
 
-    for (int step = 0; step < 600 && walker.IsMoving(); ++step) {
+    int pauses = 0;
+    for (int step = 0; step < 900 && walker.IsMoving(); ++step) {
         const Vec2 before = Position();
         Step();
         ASSERT_FALSE(shelf.Contains(Position()));
         ASSERT_EQ(walker.bodyTransform->Z(), Position().y);
-        if (walker.IsMoving()) {
-            ASSERT_NEAR(glm::distance(before, Position()), Speed * StepSeconds, 1e-4) << step;
-        }
+        const float moved = glm::distance(before, Position());
+        ASSERT_LE(moved, Speed * StepSeconds + 1e-4f) << step;
+        pauses += moved == 0 && walker.IsMoving();
     }
-    EXPECT_EQ(Position(), Vec2(8, 0));
     EXPECT_EQ(arrivals, 1);
+    EXPECT_GT(pauses, int(8 / walker.reachRadius));
+    EXPECT_LT(glm::distance(Position(), Vec2(8, 0)), walker.reachRadius);
+}
+
+TEST_F(ChaserTest, APathIsSplitIntoPointsNoFartherApartThanTheReach)
+{
+    walker.reachRadius = 0.6f;
+    const Vec2 corners[] = {{0, 0}, {1.3f, 0}, {1.3f, 0}};
+    const std::vector<Vec2> points = walker.SmoothPath(corners);
+    ASSERT_EQ(points.size(), 5);
+    const float expected[] = {0, 1.3f / 3, 2.6f / 3, 1.3f, 1.3f};
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(points[i].x, expected[i], 1e-5f) << i;
+    }
 }
 
 TEST_F(ChaserTest, SentToWhereItIsItArrivesAtOnceAndGivesUpTheOldWalk)
@@ -82,7 +97,7 @@ TEST_F(ChaserTest, AnArrivalCanStartTheNextWalk)
     };
     walker.SetDestination(Place({1, 0}));
     ASSERT_TRUE(StepUntil([&] { return arrivals == 2; }));
-    EXPECT_EQ(Position(), Vec2(-1, 1));
+    EXPECT_LT(glm::distance(Position(), Vec2(-1, 1)), walker.reachRadius);
     EXPECT_EQ(walker.node().LocalScale().x, 1);
 }
 

@@ -35,7 +35,16 @@ TEST_F(CameraManagerTest, VisitsPlayInOrderAndThenItFollowsWithinTheBounds)
     EXPECT_EQ(heard, "a@-3 b@-3 ");
 
     StepFor(2);
-    EXPECT_EQ(camera.node().Position(), Vec2(5, 1));
+    EXPECT_EQ(camera.node().Position().x, 5);
+    EXPECT_NEAR(camera.node().Position().y, 1, 1e-3);
+}
+
+TEST_F(CameraManagerTest, AFollowSmoothsTowardTheBirdAndThenKeepsToTheBounds)
+{
+    camera.smoothSpeed = 0.5f;
+    camera.node().SetPosition({8, 3});
+    Step();
+    EXPECT_EQ(camera.node().Position(), Vec2(5, 2));
 }
 
 TEST_F(CameraManagerTest, ARestartedVisitRunsItsCallbackOnce)

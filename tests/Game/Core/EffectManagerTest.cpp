@@ -35,7 +35,8 @@ TEST_F(EffectManagerTest, APlayRunsTheCallbacksOfLivingOwnersAndIsThenReused)
     EXPECT_EQ(effects.ShowVFX(VFX_Spawn_NPC, {}), item);
 }
 
-TEST_F(EffectManagerTest, ALoopEndsOnlyWhenPushedAndIsPooledOnce)
+// A pooled effect stays where it was; one that was left under a bird goes with the bird.
+TEST_F(EffectManagerTest, ALoopEndsOnlyWhenPushedIsPooledOnceAndGoesWithItsParent)
 {
     Node& bird = Root().AddChild("Bird");
     const Ref<EffectItem> aura = effects.ShowLoopVFX(VFX_Buff_CH, bird);
@@ -44,10 +45,32 @@ TEST_F(EffectManagerTest, ALoopEndsOnlyWhenPushedAndIsPooledOnce)
 
     aura->PushItem();
     aura->PushItem();
+    EffectItem* sparkle = effects.ShowVFX(VFX_Buff_CH, {3, 4});
+    EXPECT_EQ(sparkle, aura.Get());
+    EXPECT_EQ(sparkle->node().Parent(), &bird);
+    EXPECT_NE(effects.ShowVFX(VFX_Buff_CH, {}), aura.Get());
+
+    sparkle->PushItem();
     bird.Destroy();
     Step();
-    EXPECT_EQ(effects.ShowLoopVFX(VFX_Buff_CH, Root()), aura.Get());
-    EXPECT_NE(effects.ShowLoopVFX(VFX_Buff_CH, Root()), aura.Get());
+    EXPECT_FALSE(aura);
+    EXPECT_NE(effects.ShowLoopVFX(VFX_Buff_CH, Root()), nullptr);
+}
+
+// The particles of a play that has not been seen playing are not over yet.
+TEST_F(EffectManagerTest, APlayEndsOnlyAfterItHasBeenSeenPlaying)
+{
+    EffectItem* item = effects.ShowVFX(VFX_Spawn_NPC, {});
+    item->effectType = EffectItem::EffectType::Custom;
+    item->customEndTime = -1;
+    int ends = 0;
+    item->SetEffect({}, [&] { ++ends; });
+    StepFor(1);
+    EXPECT_EQ(ends, 0);
+    item->customEndTime = 0.1f;
+    item->SetEffect({}, [&] { ++ends; });
+    StepFor(1);
+    EXPECT_EQ(ends, 1);
 }
 
 } // namespace

@@ -92,6 +92,8 @@ TEST_F(Configuration, StartsInTheSavedLanguageOrElseTheDevices)
     engine.store().SetString("UserSetting", R"({"language":"2"})");
     EXPECT_EQ(GameConfig::GetCurrentLanguage(), Language::_String_Ko);
     EXPECT_EQ(GameConfig::GetSystemLanguage(SystemLanguage::Italian), Language::_String_En);
+    EXPECT_EQ(GameConfig::GetLanguageDisplayName(GameConfig::GetSystemLanguage(SystemLanguage::Portuguese)),
+              "Português(BR)");
 }
 
 TEST(GameConfig, FindsTheCardOfASlotAndGrade)

@@ -15,6 +15,7 @@ struct SoundManagerTest : test::EngineTest {
     SoundManagerTest()
     {
         test::SetSettings({{"Const_SFX_Volume_Down", 0.5f}});
+        RegisterSounds(sound);
         SoundManager::InitLocal();
     }
 
@@ -53,6 +54,52 @@ TEST_F(SoundManagerTest, APlacedSoundFadesWithDistanceAndTheSwitchMutesLoops)
     EXPECT_THAT(PlayingVolumes(), testing::ElementsAre(0, 0));
 }
 
+TEST_F(SoundManagerTest, AnEffectPlaysAtItsEntrysVolumeFromTheDefaultOfItsCase)
+{
+    sound.defaultBGMVolume = 0.8f;
+    sound.defaultSFXVolume = 0.4f;
+    sound.sfxSoundData.insert(sound.sfxSoundData.begin(), {SFX_Success, "SFX_Success", 0.5f});
+    sound.listener = Root().AddChild("Bird");
+    const Ref<Node> nowhere;
+    const std::tuple<float, Ref<Node>, float> cases[] = {
+        {30, sound.listener, 0.8f * 0.5f * 0.5f},
+        {30, machine, 0.8f * 0.5f * 0.5f * 0.5f},
+        {30, nowhere, 0.8f * 0.5f * 0.5f},
+        {0, machine, 0.4f * 0.5f * 0.5f},
+    };
+    for (const auto& [distance, place, volume] : cases) {
+        sound.maxSFXDistance = distance;
+        sound.StopAllSFX();
+        sound.PlaySFX(SFX_Success, place);
+        EXPECT_THAT(PlayingVolumes(), testing::ElementsAre(testing::FloatEq(volume))) << distance;
+    }
+    sound.PlaySFX(std::string("No_Such_Sound"));
+    EXPECT_EQ(PlayingVolumes().size(), 1);
+}
+
+TEST_F(SoundManagerTest, TheMusicPlaysAtItsEntrysVolumeUntilAVolumeIsSet)
+{
+    sound.bgmSoundData = {{"Forest", "BGM_Forest", 0.7f}};
+    sound.PlayBGM("Forest", true);
+    EXPECT_THAT(PlayingVolumes(), testing::ElementsAre(0.7f));
+    sound.SetBGMVolume(0.6f);
+    EXPECT_THAT(PlayingVolumes(), testing::ElementsAre(0.3f));
+    sound.PlayBGM("Desert", true);
+    EXPECT_THAT(PlayingVolumes(), testing::IsEmpty());
+}
+
+TEST_F(SoundManagerTest, AnEffectByTypeAndOneByNameAreTwoKeys)
+{
+    sound.PlayLoopSFX(SFX_Mixer);
+    sound.StopSFX(std::string("SFX_Mixer"));
+    EXPECT_TRUE(sound.IsPlaying(SFX_Mixer));
+    sound.PlayLoopSFX(std::string("SFX_Mixer"));
+    EXPECT_EQ(PlayingVolumes().size(), 2);
+    sound.StopSFX(SFX_Mixer);
+    sound.StopSFX(std::string("SFX_Mixer"));
+    EXPECT_THAT(PlayingVolumes(), testing::IsEmpty());
+}
+
 TEST_F(SoundManagerTest, AnIdleSourceDoesNotHideTheLoopThatPlays)
 {
     sound.PlaySFX(SFX_Walk);
@@ -84,7 +131,7 @@ TEST_F(SoundManagerTest, AMachinesClipsStartItsSoundsAndItsLoopEndsWithIt)
     fire("Done");
     EXPECT_TRUE(sound.IsPlaying(SFX_Fixed, machine) && !sound.IsPlaying(SFX_Mixer, machine));
     fire("Work", "SFX_Frying");
-    EXPECT_TRUE(sound.IsPlaying(SFX_Frying, machine));
+    EXPECT_TRUE(sound.IsPlaying(std::string("SFX_Frying"), machine));
 
     machine.Destroy();
     StepFor(2);

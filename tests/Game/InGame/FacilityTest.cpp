@@ -43,7 +43,7 @@ protected:
         test::SetRows<ProductMakeTimeTable>({{.Index = 1, .GroupIndex = 101, .TimeValue = 200}});
         user.userStageData.AddCurrentProduct(Fish);
 
-        SoundManager::Register();
+        RegisterSounds(SoundManager::Register());
         PrefabManager& prefabs = PrefabManager::Register();
         RegisterFacilityTemplates(prefabs);
         RegisterCharacterTemplates(prefabs);
@@ -277,7 +277,9 @@ TEST_F(FacilityTest, EveryMachineModelSoundsWhileItWorksAndOnlyThen)
 {
     const auto isSounding = [](const FacilityMaker& machine) {
         return std::ranges::any_of(EnumValues<SFXType>(), [&](SFXType type) {
-            return SoundManager::Instance()->IsPlaying(type, machine.processAnimator->node());
+            const Ref<Node> place = machine.processAnimator->node();
+            const SoundManager& sound = *SoundManager::Instance();
+            return sound.IsPlaying(type, place) || sound.IsPlaying(std::string(ToString(type)), place);
         });
     };
     for (const MachineModel model : EnumValues<MachineModel>()) {

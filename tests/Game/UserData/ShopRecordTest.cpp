@@ -78,6 +78,11 @@ TEST_F(ShopRecordTest, TheHudGetsTheFirstTwoPromotedPackagesOnceTheGuardIsKnown)
     shop.InitPackages();
     EXPECT_THAT(Indexes(shop.hudPackageData), ElementsAre(3, 4));
     EXPECT_THAT(Indexes(shop.currentEnablePackageData), ElementsAre(1, 2, 3, 5));
+
+    test::SetRows<StartPopupTable>({});
+    shop.InitPackages();
+    EXPECT_TRUE(shop.hudPackageData.empty());
+    EXPECT_TRUE(shop.currentEnablePackageData.empty());
 }
 
 TEST_F(ShopRecordTest, ATimedOfferRunsToItsLastSecondAndIsNotMadeWhenSoldOut)

@@ -74,7 +74,7 @@ Node& BuildFootprint(Node& parent)
     Node& node = parent.AddChild("Footprint");
     auto& sprite = node.Add<SpriteRenderer>("Fx_Footprint");
     sprite.layer = layer::World - 2;
-    node.Add<DecalEffect>().sprite = sprite;
+    node.Add<DecalEffect>();
     return node;
 }
 

@@ -13,15 +13,15 @@ namespace {
 
 constexpr float GaugeSeconds = 0.21f;
 
-// A product's picture is the smallest, so it is enlarged.
+// A product's picture is the smallest, so it is enlarged, and raised clear of the cost.
 constexpr float ProductIconScale = 1.4f;
+constexpr Vec2 ProductIconPosition{0, 25};
 
+// The picture of what a level that is not a product unlocks.
 Sprite IconOf(const StageTableData& step)
 {
     using namespace ResourcesLoader;
     switch (step.ContentType) {
-    case StepContent::Product:
-        return LoadProductSprite(step.ValueId1);
     case StepContent::ObjectUpgrade:
         return LoadAtlasSprite(Atlas_UI_InGame, "UI_Icon_Ingame_ObjectUpgrade");
     case StepContent::Staff:
@@ -33,12 +33,25 @@ Sprite IconOf(const StageTableData& step)
     }
 }
 
+// A farm, a machine or a shelf shows its product; other facilities show none.
+std::optional<Sprite> ProductIconOf(const FacilityBase& facility)
+{
+    switch (facility.facilityType) {
+    case FacilityType::Farm:
+    case FacilityType::Maker:
+    case FacilityType::Display:
+        return ResourcesLoader::LoadProductSprite(facility.stageData.ValueId1);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void PurchaseBubble::Init(FacilityBase& facility)
 {
     facility.purchaseBubble = this;
-    SetPurchaseIcon(facility.stageData);
+    SetPurchaseIcon(facility.stageData, ProductIconOf(facility));
     EmptyGauge();
 
     const BigInt remaining = UserData::Instance().userStageData.GetFacilityRemainCost(facility.StageLevel());
@@ -50,19 +63,25 @@ void PurchaseBubble::Init(FacilityBase& facility)
 void PurchaseBubble::InitForNextStage(Node& zone)
 {
     EmptyGauge();
-    SetPurchaseIcon({.ContentType = StepContent::NextStage});
+    SetPurchaseIcon({.ContentType = StepContent::NextStage}, std::nullopt);
     ShowAt(zone);
 }
 
-void PurchaseBubble::SetPurchaseIcon(const StageTableData& step)
+// A product icon that is not given leaves the picture as it was; a product's cost text is left as it was too.
+void PurchaseBubble::SetPurchaseIcon(const StageTableData& step, std::optional<Sprite> productIcon)
 {
     const int content = step.ContentType;
     const bool isProduct = content == StepContent::Product;
-    bubbleIcon->sprite = IconOf(step);
+    if (const std::optional<Sprite> icon = isProduct ? productIcon : IconOf(step)) {
+        bubbleIcon->sprite = *icon;
+    }
     bubbleIcon->SetNativeSize();
     bubbleIcon->node().SetLocalScale(isProduct ? ProductIconScale : 1);
+    bubbleIcon->rect().SetAnchoredPosition(isProduct ? ProductIconPosition : Vec2{0});
     costIcon->node().SetActive(isProduct || content == StepContent::ObjectUpgrade || content == StepContent::Staff);
-    costText->node().SetActive(content != StepContent::NextStage);
+    if (!isProduct) {
+        costText->node().SetActive(content != StepContent::NextStage);
+    }
 }
 
 // The gauge moves in whole percent.

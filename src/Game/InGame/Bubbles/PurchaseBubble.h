@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Engine/Base/BigInt.h"
+#include "Engine/Render/Sprite.h"
 #include "Game/InGame/Bubbles/WorldBubble.h"
+
+#include <optional>
 
 namespace fizz {
 
@@ -28,7 +31,7 @@ public:
     void Kill(std::string_view poolKey = KEY_PurchaseBubble) override;
 
 private:
-    void SetPurchaseIcon(const StageTableData& step);
+    void SetPurchaseIcon(const StageTableData& step, std::optional<Sprite> productIcon);
     void EmptyGauge();
 
     BigInt _maxCost;

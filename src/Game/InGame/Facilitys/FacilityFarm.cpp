@@ -13,14 +13,6 @@
 #include "Game/UI/Tutorial/TutorialManager.h"
 
 namespace fizz {
-namespace {
-
-// A new crop swells for a while, but the next one begins soon after it has appeared.
-constexpr float SwellSeconds = 0.45f;
-constexpr float RestSeconds = 0.1f;
-
-} // namespace
-
 void FacilityFarm::InitFacility()
 {
     FacilityBase::InitFacility();
@@ -83,7 +75,9 @@ bool FacilityFarm::CanProcess() const
 // The time left over from one product counts towards the next, until the farm has to stop.
 Routine FacilityFarm::Process()
 {
-    PlaySound(growSfxType, VFXPoint());
+    if (growSfxType != SFXType::None) {
+        PlaySound(SFXType::SFX_Milk, VFXPoint());
+    }
     float grownTime = 0;
     while (CanProcess()) {
         do {
@@ -93,15 +87,16 @@ Routine FacilityFarm::Process()
         grownTime -= processTime;
 
         Node& product = productStacker->PushNew().node();
-        Node& shown = fakeProduct ? fakeProduct->node() : product;
         product.SetLocalScale(0);
-        shown.SetLocalScale(0);
-        shown.SetActive(true);
-        tween::Scale(shown, 1, SwellSeconds).SetEase(Ease::OutBack);
         if (processAnimator) {
-            processAnimator->Restart("Grow");
+            processAnimator->Play("Grow");
         }
-        co_await WaitSeconds(RestSeconds);
+        Node& shown = fakeProduct ? fakeProduct->node() : product;
+        if (fakeProduct) {
+            shown.SetLocalScale(0);
+            shown.SetActive(true);
+        }
+        co_await tween::Scale(shown, 1, tweenProcessTime);
     }
     if (processAnimator) {
         processAnimator->Play("Idle");
@@ -123,8 +118,12 @@ void FacilityFarm::CheckFarmTutorial()
         return;
     }
     tutorial.KillTutorialArrow_InGame(TutorialStep_InGame::Stack);
-    if (const auto shelves = StageObject::Current()->PurchasedLevels(FacilityType::Display); !shelves.empty()) {
-        tutorial.ShowTutorial_InGame(TutorialStep_InGame::Display, shelves.front()->BodyTransform());
+    const auto& facilities = StageObject::Current()->facilitys;
+    const auto shelf = std::ranges::find_if(facilities, [](const Ref<FacilityBase>& facility) {
+        return facility && facility->facilityType == FacilityType::Display;
+    });
+    if (shelf != facilities.end()) {
+        tutorial.ShowTutorial_InGame(TutorialStep_InGame::Display, (*shelf)->BodyTransform());
     }
 }
 

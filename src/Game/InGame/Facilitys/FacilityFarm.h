@@ -15,6 +15,7 @@ public:
     Ref<ColliderTrigger> productTrigger;
     float productThreshold = 0;
     float processTime = 0;
+    float tweenProcessTime = 0.1f; // A new product, or the stand-in, grows in over this long.
     TagStringType tagStringType = TagStringType::None;
     SFXType growSfxType = SFXType::None;
 

@@ -15,9 +15,22 @@ namespace fizz {
 void FacilityTrashCan::InitFacility()
 {
     FacilityBase::InitFacility();
-    if (const MissionPtr cleaning = MissionManager::FindStageMission(TutorialMission::Litter)) {
-        glowEffect->SetActive(cleaning->State() == MissionState::Progress);
+    // The can glows while the cleaning mission runs, and while its reward waits to be claimed.
+    const MissionPtr cleaning = MissionManager::FindStageMission(TutorialMission::Litter);
+    if (!cleaning) {
+        return;
+    }
+    switch (cleaning->State()) {
+    case MissionState::Progress:
+    case MissionState::Reward:
         cleaning->onGetReward.ConnectOnce(this, &FacilityTrashCan::OnCleanMissionGetReward);
+        glowEffect->SetActive(true);
+        break;
+    case MissionState::Complete:
+        glowEffect->SetActive(false);
+        break;
+    default:
+        break;
     }
 }
 

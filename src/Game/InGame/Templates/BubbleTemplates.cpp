@@ -51,9 +51,9 @@ Node& BuildPurchaseBubble(Node& parent)
     const Vec2 area = PlanOf(FacilityKind::Shelf).purchaseZone.Size() * PixelsPerUnit;
     bubble.guageFill = kit::Picture(bubble, "Purchase_Fill", area - 10.f, kit::color::Gold);
     bubble.guageFill->fill = Image::Fill::Vertical;
-    bubble.bubbleIcon = kit::PinCentre(kit::Icon(bubble), Anchor::Centre, {0, 22});
+    bubble.bubbleIcon = kit::PinCentre(kit::Icon(bubble), Anchor::Centre); // Placed by what it shows.
     const auto cost =
-        kit::PinCentre(kit::Amount(bubble, Money, {}, {.font = 30, .outlined = true}), Anchor::Centre, {0, -40});
+        kit::PinCentre(kit::Amount(bubble, Money, {}, {.font = 30, .outlined = true}), Anchor::Centre, {0, -50});
     bubble.costIcon = cost.icon;
     bubble.costText = cost.text;
     return bubble.node();

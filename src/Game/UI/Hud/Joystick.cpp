@@ -66,11 +66,12 @@ void Joystick::OnPointerDown(const PointerEvent& event)
     }
 }
 
-void Joystick::OnDrag(const PointerEvent& event)
+void Joystick::OnPointerMove(const PointerEvent& event)
 {
-    _isDrag = true;
     if (Input::Get().TouchCount() == 1) {
         OnTouch(event.position);
+        _isTouch = true;
+        _isDrag = false;
     }
 }
 

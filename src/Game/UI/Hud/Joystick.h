@@ -8,7 +8,8 @@ namespace fizz {
 class Image;
 
 // The open floor as a control. The stick comes up under a finger and steers the bird, at its full speed however short
-// the drag; a press without a drag is a tap on the floor; two fingers or the wheel zoom.
+// the move; every release is also a tap on the floor, after a move too; two fingers or the wheel zoom. It holds the
+// drags of its fingers, so that nothing under it takes them, and steers by every move of the finger.
 class Joystick : public Widget, public PointerHandler, public DragHandler, public WheelHandler {
 public:
     Ref<Image> joystickBack;
@@ -26,8 +27,8 @@ public:
 private:
     void Update() override;
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerMove(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
 
     void OnTouch(Vec2 position);
@@ -37,7 +38,7 @@ private:
     float _maxCamera = 0;
     Vec2 _direction{0};
     bool _isTouch = false;
-    bool _isDrag = false;
+    bool _isDrag = false; // Nothing marks a drag: a release after a move taps as well.
 };
 
 } // namespace fizz

@@ -158,13 +158,24 @@ void PopupDataLoad::LoadCopy()
     game.InitStage(false);
 }
 
+void PopupDeleteAccount::InitializePopup()
+{
+    PopupBase::InitializePopup();
+    deleteButton->AddListener(this, &PopupDeleteAccount::OnClickDelete);
+    inputField->onValueChanged.Connect(
+        this, [this](const std::string& text) { deleteButton->SetEnabledColor(text == ConfirmWord); });
+}
+
 void PopupDeleteAccount::ShowPopup()
 {
-    inputField->SetText("");
-    inputField->onValueChanged.ConnectOnce(
-        this, [this](const std::string& text) { deleteButton->SetEnabledColor(text == "DELETE"); });
     PopupBase::ShowPopup();
     deleteButton->SetDisableColor();
+}
+
+// What a confirmed deletion leads to is not decided yet: the button checks the word and goes no further.
+void PopupDeleteAccount::OnClickDelete()
+{
+    [[maybe_unused]] const bool isConfirmed = inputField->text() == ConfirmWord;
 }
 
 } // namespace fizz

@@ -70,7 +70,14 @@ public:
     Ref<InputField> inputField;
     Ref<CommonButton> deleteButton;
 
+    // The word to type, as it stands, capitals and all.
+    static constexpr std::string_view ConfirmWord = "DELETE";
+
     void ShowPopup() override;
+
+private:
+    void InitializePopup() override;
+    void OnClickDelete();
 };
 
 } // namespace fizz
