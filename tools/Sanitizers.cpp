@@ -1,4 +1,5 @@
-// Linked into every program of the sanitizer build, so that it reports our own leaks and no one else's.
+// Linked into every program of the sanitizer builds, so that they report our own leaks and no one else's, and so that
+// a race fails the test that shows it, even in a process that the test forks.
 
 // Fontconfig keeps its configuration until the process ends, behind offsets that do not look like pointers.
 extern "C" const char* __lsan_default_suppressions()
@@ -15,4 +16,9 @@ extern "C" const char* __lsan_default_options()
 extern "C" int dlclose(void*)
 {
     return 0;
+}
+
+extern "C" const char* __tsan_default_options()
+{
+    return "halt_on_error=1";
 }

@@ -40,6 +40,9 @@ Engine::Engine(EngineOptions options) : _options(std::move(options))
 
     _assets = std::make_unique<Assets>(_options.contentFolder);
     _jobs = std::make_unique<Jobs>(_options.isLockstep);
+    if (_store) {
+        _store->ReportThrough(*_jobs);
+    }
     _routines = std::make_unique<RoutineRunner>();
     _tweens = std::make_unique<TweenRunner>();
     _animation = std::make_unique<AnimationRunner>();
@@ -118,6 +121,7 @@ void Engine::Quit()
     if (_store) {
         _store->Flush();
         _store->RenewGoodCopy();
+        _store->WaitForWriter();
     }
 }
 
@@ -129,10 +133,13 @@ Store& Engine::store()
     return *_store;
 }
 
+// The process may end at any moment after any of the three, so they wait for the writer: it will be a moment that
+// nobody is playing.
 void Engine::FlushStore()
 {
     if (_store) {
         _store->Flush();
+        _store->WaitForWriter();
     }
 }
 

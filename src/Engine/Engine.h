@@ -49,7 +49,7 @@ public:
 
     // The life cycle. Minimising is Pause and restoring is Resume; every way out ends in Quit, which delivers focus
     // lost, pause and quit. The game asks to leave with RequestQuit, and whoever runs the loop then calls Quit.
-    // The store is flushed after the last handler of each of the three.
+    // The store is flushed after the last handler of each of the three, and each waits until that is written.
     void SetFocus(bool hasFocus);
     void Pause();
     void Resume();

@@ -4,6 +4,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
+#include "Engine/Storage/Store.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +92,9 @@ void Driver::RunScript(std::istream& script)
 
 void Driver::Kill()
 {
+    // A write that the last step handed out belongs to that step, as if it had waited for it, so that a killed run
+    // leaves the same save every time.
+    engine().store().WaitForWriter();
     _scratch.Remove();
     std::_Exit(_errorCount > 0 ? EXIT_FAILURE : EXIT_SUCCESS);
 }

@@ -1,6 +1,5 @@
 #include "Engine/Base/Jobs.h"
 
-#include <future>
 #include <utility>
 
 namespace fizz {
@@ -21,7 +20,12 @@ void Jobs::Post(Callback<> done)
 
 void Jobs::Run(std::function<void()> work, Callback<> done)
 {
-    _jobs.push_back(std::make_unique<Job>(std::async(std::launch::async, std::move(work)), std::move(done)));
+    Await(std::async(std::launch::async, std::move(work)), std::move(done));
+}
+
+void Jobs::Await(std::future<void> work, Callback<> done)
+{
+    _jobs.push_back(std::make_unique<Job>(std::move(work), std::move(done)));
 }
 
 void Jobs::Deliver()
@@ -32,8 +36,13 @@ void Jobs::Deliver()
     auto due = std::exchange(_jobs, {});
     std::erase_if(due, [this](const std::unique_ptr<Job>& job) {
         if (job->work.valid()) {
-            if (!_isLockstep && job->work.wait_for(0s) != std::future_status::ready) {
-                return false;
+            if (job->work.wait_for(0s) != std::future_status::ready) {
+                if (!_isLockstep) {
+                    return false;
+                }
+                const auto start = std::chrono::steady_clock::now();
+                job->work.wait();
+                _lockstepWaits += std::chrono::steady_clock::now() - start;
             }
             Guarded(job->done.Owner(), [&] { job->work.get(); });
         }

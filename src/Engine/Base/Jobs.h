@@ -2,6 +2,8 @@
 
 #include "Engine/Base/Callback.h"
 
+#include <chrono>
+#include <future>
 #include <list>
 
 namespace fizz {
@@ -29,16 +31,23 @@ public:
             [result, done = std::move(done)] { done(*result); });
     }
 
+    // The same for work that a thread of its own does, and that ends `work` when it is finished.
+    void Await(std::future<void> work, Callback<> done);
+
     bool IsLockstep() const { return _isLockstep; }
 
     // Hands back what has finished, in the order in which it was sent out.
     void Deliver();
+
+    // How long steps have stood still, in all, for work that a played game lets run on while it steps.
+    std::chrono::duration<double> LockstepWaits() const { return _lockstepWaits; }
 
 private:
     struct Job;
 
     std::list<std::unique_ptr<Job>> _jobs;
     bool _isLockstep;
+    std::chrono::duration<double> _lockstepWaits{};
 };
 
 } // namespace fizz

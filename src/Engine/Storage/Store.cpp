@@ -1,7 +1,8 @@
 #include "Engine/Storage/Store.h"
 
+#include "Engine/Base/Jobs.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Storage/StoreFile.h"
+#include "Engine/Storage/StoreWriter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -115,15 +116,20 @@ Store::Store(const fs::path& folder) : _folder(folder)
             if (TryRead(folder / GoodCopyName)) {
                 log::Warning("The save was restored from {}", GoodCopyName);
             }
-            WriteCopy(save);
+            WriteCopy(save, _values);
         }
-        _file = std::make_unique<StoreFile>(save);
+        _writer = std::make_unique<StoreWriter>(std::make_unique<StoreFile>(save), [this](const Values& values) {
+            WriteCopy(_folder / GoodCopyName, values);
+        });
     } catch (const std::runtime_error& error) {
         throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.what()));
     }
 }
 
-Store::~Store() = default;
+Store::~Store()
+{
+    WaitForWriter();
+}
 
 bool Store::TryRead(const fs::path& path)
 {
@@ -160,11 +166,12 @@ std::optional<std::string> Store::GoodCopyString(std::string_view key) const
     return text ? std::optional(*text) : std::nullopt;
 }
 
-// Made under another name first, so that a half-written file never stands where a whole one is expected.
-void Store::WriteCopy(const fs::path& path) const
+// Made under another name first, so that a half-written file never stands where a whole one is expected. The writer
+// makes the good copy on its thread: this touches nothing that changes after the start.
+void Store::WriteCopy(const fs::path& path, const Values& values) const
 {
     const fs::path draft = WithSuffix(path, ".new");
-    StoreFile::Create(draft, _values);
+    StoreFile::Create(draft, values);
     for (const std::string_view suffix : CompanionSuffixes) {
         fs::remove(WithSuffix(path, suffix));
     }
@@ -219,31 +226,65 @@ void Store::RemoveAll()
     _values.clear();
 }
 
-bool Store::Flush()
+// The writer is handed copies, so that the game may change its values while the file is being written.
+void Store::Flush()
 {
     if (!HasUnflushedChanges()) {
-        return true;
+        return;
     }
-    try {
-        _file->Write(_changedKeys, _values);
-        _changedKeys.clear();
-    } catch (const StoreError& error) {
-        log::Warning("The game could not be saved, and will try again: {}", error.what());
-        return false;
+    StoreTask task;
+    for (const std::string& key : _changedKeys) {
+        const auto found = _values.find(key);
+        task.changes.emplace(key, found == _values.end() ? std::nullopt : std::optional(found->second));
     }
+    _changedKeys.clear();
     if (_isGoodCopyDue) {
-        RenewGoodCopy();
+        task.goodCopy = _values;
     }
-    return true;
+    Hand(std::move(task));
 }
 
 void Store::RenewGoodCopy()
 {
-    try {
-        WriteCopy(_folder / GoodCopyName);
-        _isGoodCopyDue = false;
-    } catch (const std::runtime_error& error) {
-        log::Warning("The copy of the save could not be renewed: {}", error.what());
+    Hand({.goodCopy = _values});
+}
+
+void Store::Hand(StoreTask task)
+{
+    const size_t number = ++_handedCount;
+    if (task.goodCopy && std::exchange(_isGoodCopyDue, false)) {
+        _dueCopyTask = number;
+    }
+    std::future<void> done = _writer->Hand(std::move(task));
+    if (_jobs) {
+        _jobs->Await(std::move(done), [this, number] { Report(number); });
+    }
+}
+
+bool Store::WaitForWriter()
+{
+    _writer->Wait();
+    Report(_handedCount);
+    return !HasUnflushedChanges();
+}
+
+// The outcomes of the writer's tasks up to that one, which have all been done.
+void Store::Report(size_t handedCount)
+{
+    if (handedCount <= _reportedCount) {
+        return;
+    }
+    for (const StoreWriter::Outcome& outcome : _writer->TakeOutcomes(handedCount - _reportedCount)) {
+        const size_t number = ++_reportedCount;
+        _isWriterHoldingChanges = outcome.isHoldingChanges;
+        if (!outcome.writeError.empty()) {
+            log::Warning("The game could not be saved, and will try again: {}", outcome.writeError);
+        }
+        if (!outcome.copyError.empty()) {
+            log::Warning("The copy of the save could not be renewed: {}", outcome.copyError);
+        }
+        // The copy that a run owes after its first flush is owed until one has been made.
+        _isGoodCopyDue = _isGoodCopyDue || (number == _dueCopyTask && !outcome.isCopyRenewed);
     }
 }
 
@@ -251,7 +292,7 @@ void Store::SetCopyAside()
 {
     try {
         const fs::path aside = UnusedAsidePath(_folder);
-        WriteCopy(aside);
+        WriteCopy(aside, _values);
         log::Warning("The save as it was found is kept as {}", aside.string());
     } catch (const std::runtime_error& error) {
         log::Warning("No copy of the save could be set aside: {}", error.what());

@@ -13,7 +13,9 @@
 
 namespace fizz {
 
-class StoreFile;
+class Jobs;
+class StoreWriter;
+struct StoreTask;
 
 // The save cannot be used at all. The message is one line, meant for the player.
 class StoreError : public std::runtime_error {
@@ -21,7 +23,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Texts, integers and floats by key, kept in save.db. Writes go to memory, and reach the file with a flush.
+// Texts, integers and floats by key, kept in save.db. Writes go to memory, and reach the file with a flush, which a
+// thread of the store's own writes while the game steps on.
 class Store {
 public:
     using Value = std::variant<std::string, int64_t, double>;
@@ -33,7 +36,8 @@ public:
     // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder or the save
     // cannot be written. A save that is damaged is moved aside and the good copy takes its place.
     explicit Store(const std::filesystem::path& folder);
-    // Does not flush: the engine does, after the last handler of a quit.
+    // Does not flush: the engine does, after the last handler of a quit. Waits for the writer to end what it was
+    // handed.
     ~Store();
 
     // A key that is missing, or holds a value of another kind, reads as the fallback.
@@ -48,13 +52,20 @@ public:
     void Remove(std::string_view key);
     void RemoveAll();
 
-    // Writes every change since the last flush, or none of them. A failure is logged, and the next flush tries again.
-    bool Flush();
-    bool HasUnflushedChanges() const { return !_changedKeys.empty(); }
+    // Hands every change since the last flush to the writer and returns at once; the writer keeps all of them in the
+    // file, or none. A failure is logged, and the next flush tries again.
+    void Flush();
+    // Changes that have not been handed to the writer, or that it failed to write.
+    bool HasUnflushedChanges() const { return !_changedKeys.empty() || _isWriterHoldingChanges; }
+    // Waits until the writer has done all that it was handed, and reports on it. Whether every change is in the file.
+    bool WaitForWriter();
+    // From now on, what became of a write is reported through `jobs`, at the start of the first step after it ended;
+    // they must go before the store does. Without them it is reported when the store waits for its writer.
+    void ReportThrough(Jobs& jobs) { _jobs = &jobs; }
 
     // Replaces the copy that stands in for a damaged save with what the store holds now. The first flush of a run that
     // writes does it too: by then the game has read its records, and the copy from before still holds any that it
-    // found damaged.
+    // found damaged. The writer makes the copy, after the changes that it was handed before.
     void RenewGoodCopy();
     // What the good copy held for a key when the store was opened, for a text that turns out to be damaged.
     std::optional<std::string> GoodCopyString(std::string_view key) const;
@@ -71,15 +82,22 @@ private:
     void Set(std::string_view key, Value value);
     bool TryRead(const std::filesystem::path& path);
     void ReadFormerGoodCopy();
-    void WriteCopy(const std::filesystem::path& path) const;
+    void WriteCopy(const std::filesystem::path& path, const Values& values) const;
+    void Hand(StoreTask task);
+    void Report(size_t handedCount);
 
     std::filesystem::path _folder;
     std::unique_ptr<FolderLock> _lock;
-    std::unique_ptr<StoreFile> _file;
     Values _values;
     std::set<std::string> _changedKeys;
     Values _formerGoodCopy;
     bool _isGoodCopyDue = true;
+    bool _isWriterHoldingChanges = false;
+    Jobs* _jobs = nullptr;
+    size_t _handedCount = 0;
+    size_t _reportedCount = 0;
+    size_t _dueCopyTask = 0;
+    std::unique_ptr<StoreWriter> _writer; // Last, as it ends first: it uses all of the above.
 };
 
 } // namespace fizz

@@ -49,12 +49,12 @@ StoreFile::StoreFile(const std::filesystem::path& path) : _database(path)
     _database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
-void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& values)
+void StoreFile::Write(const Changes& changes)
 {
     _database.Transact([&] {
-        for (const std::string& key : keys) {
-            if (const auto found = values.find(key); found != values.end()) {
-                Put(_database, key, found->second);
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                Put(_database, key, *value);
             } else {
                 _database.Query("DELETE FROM prefs WHERE key = ?", {key});
             }

@@ -7,6 +7,9 @@ namespace fizz {
 // The SQLite file under a Store. Every failure throws StoreError.
 class StoreFile {
 public:
+    // New values by key; a key without one is to be removed.
+    using Changes = std::map<std::string, std::optional<Store::Value>, std::less<>>;
+
     // Checks and reads a whole file, and leaves it as it was.
     static Store::Values Read(const std::filesystem::path& path);
     // Makes a file, readable by its owner only, that holds just these values.
@@ -16,7 +19,7 @@ public:
     explicit StoreFile(const std::filesystem::path& path);
 
     // In one transaction, gives each of the keys its value, and removes those that have none.
-    void Write(const std::set<std::string>& keys, const Store::Values& values);
+    void Write(const Changes& changes);
 
 private:
     Database _database;

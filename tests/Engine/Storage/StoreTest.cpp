@@ -1,5 +1,6 @@
 #include "Engine/Storage/Store.h"
 
+#include "Engine/Base/Log.h"
 #include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -126,28 +127,77 @@ TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)
     std::ofstream(test::Folder() / "save.good.db") << "second ruin";
     Store store(test::Folder());
     store.SetInt("count", 1);
-    EXPECT_TRUE(store.Flush());
+    store.Flush();
+    EXPECT_TRUE(store.WaitForWriter());
     EXPECT_EQ(ReadFile(test::Folder() / "save.damaged-2.db"), "second ruin");
 }
 
-TEST(Store, AFailedFlushIsTriedAgain)
-{
+// A full disk, for as long as it lasts.
+class FullDisk {
+public:
+    FullDisk()
     {
-        Store store(test::Folder());
-        store.SetString("large", std::string(100'000, 'x'));
-
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit fullDisk{40'000, limit.rlim_max};
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit full{40'000, _limit.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-        const bool wasFlushed = store.Flush();
-        setrlimit(RLIMIT_FSIZE, &limit);
-
-        EXPECT_FALSE(wasFlushed);
-        EXPECT_TRUE(store.Flush());
+        setrlimit(RLIMIT_FSIZE, &full);
     }
-    EXPECT_EQ(Store(test::Folder()).GetString("large").size(), 100'000u);
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
+
+private:
+    rlimit _limit{};
+};
+
+// What failed is written whole with what the next flush brings, never without it: the file holds no mixture that the
+// game never had.
+TEST(Store, AFailedFlushIsTriedAgainWithWhatCameAfter)
+{
+    for (const bool isChangedAgain : {false, true}) {
+        const fs::path folder = test::Folder() / (isChangedAgain ? "changed again" : "unchanged");
+        {
+            Store store(folder);
+            store.SetString("large", std::string(100'000, 'x'));
+            store.SetInt("count", 1);
+            {
+                const FullDisk full;
+                store.Flush();
+                EXPECT_FALSE(store.WaitForWriter());
+            }
+            EXPECT_TRUE(store.HasUnflushedChanges());
+            if (isChangedAgain) {
+                store.SetInt("count", 2);
+            }
+            store.Flush();
+            EXPECT_TRUE(store.WaitForWriter());
+        }
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("large").size(), 100'000u);
+        EXPECT_EQ(store.GetInt("count"), isChangedAgain ? 2 : 1);
+    }
+}
+
+// However quick the disk, a driven run hears how a write went at the start of the step after the flush.
+TEST(Store, ADrivenRunHearsOfAWriteInTheNextStep)
+{
+    using namespace std::chrono_literals;
+    Engine engine({.dataFolder = test::Folder()});
+    std::vector<std::string> warnings;
+    const log::Listener listener([&](log::Level level, std::string_view message) {
+        if (level == log::Level::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
+    engine.store().SetString("large", std::string(100'000, 'x'));
+    {
+        const FullDisk full;
+        engine.store().Flush();
+        std::this_thread::sleep_for(100ms);
+        EXPECT_THAT(warnings, testing::IsEmpty());
+        EXPECT_FALSE(engine.store().HasUnflushedChanges());
+        engine.Step();
+    }
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("could not be saved")));
+    EXPECT_TRUE(engine.store().HasUnflushedChanges());
 }
 
 class LastWords : public Component {
@@ -156,20 +206,29 @@ class LastWords : public Component {
     void OnApplicationQuit() override { Engine::Get().store().SetInt("quit", 1); }
 };
 
-TEST(Store, IsFlushedAfterTheLastHandlerOfEveryWayOut)
+// The process may be ended on the spot right after any of them, as a phone does with a game in the background.
+TEST(Store, IsWrittenAfterTheLastHandlerOfEveryWayOutBeforeItReturns)
 {
     const std::pair<const char*, void (*)(Engine&)> ways[] = {
         {"focus", [](Engine& engine) { engine.SetFocus(false); }},
         {"pause", [](Engine& engine) { engine.Pause(); }},
         {"quit", [](Engine& engine) { engine.Quit(); }},
     };
+    const fs::path folder = test::Folder();
     for (const auto& [key, leave] : ways) {
-        {
-            Engine engine({.dataFolder = test::Folder()});
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Engine engine({.dataFolder = folder});
             engine.scene().root().AddChild("Writer").Add<LastWords>();
+            engine.store().SetString("bulk", std::string(200'000, 'b'));
             leave(engine);
+            _exit(0);
         }
-        EXPECT_TRUE(Store(test::Folder()).Has(key)) << key;
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(Store(folder).Has(key)) << key;
     }
 }
 
@@ -193,7 +252,8 @@ TEST(Store, TheGoodCopyIsRenewedEveryFiveMinutesAndAtQuit)
     }));
 }
 
-// Flushes all the keys over and over, each time with a new value, and reports on the pipe after the first.
+// Flushes all the keys over and over, each time with a new value, and reports on the pipe after the first. The next
+// values are set while the writer writes the last ones.
 [[noreturn]] void FlushForever(const fs::path& folder, int keyCount, int pipe)
 {
     Store store(folder);
@@ -201,10 +261,11 @@ TEST(Store, TheGoodCopyIsRenewedEveryFiveMinutesAndAtQuit)
         for (int key = 0; key < keyCount; ++key) {
             store.SetString(std::to_string(key), std::to_string(round) + std::string(8000, ' '));
         }
-        store.Flush();
-        if (round == 0) {
+        store.WaitForWriter();
+        if (round == 1) {
             close(pipe);
         }
+        store.Flush();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Drive/Bot/Bot.h"
 #include "Drive/Driver.h"
+#include "Engine/Base/Jobs.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Text/Markup.h"
 #include "Engine/Text/TextLayout.h"
@@ -55,10 +56,10 @@ double Milliseconds(const auto& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Percentile(std::vector<double> times, size_t percent)
+double Percentile(std::vector<double> times, double percent)
 {
     std::ranges::sort(times);
-    return std::round(times[(times.size() - 1) * percent / 100] * 1000) / 1000;
+    return std::round(times[size_t(double(times.size() - 1) * percent / 100)] * 1000) / 1000;
 }
 
 void Bench(Driver& driver, Arguments& arguments)
@@ -69,10 +70,17 @@ void Bench(Driver& driver, Arguments& arguments)
     }
     Renderer& renderer = driver.RendererFor(BenchSize);
     std::vector<double> stepTimes;
+    std::vector<double> waitTimes;
     std::vector<double> drawTimes;
     int drawCalls = 0;
+    // A driven step waits for the work that the last one sent elsewhere (a write of the save, HTTP, the mesh), which
+    // a played game does not: that wait is no part of the step.
+    const Jobs& jobs = driver.engine().jobs();
     const auto timedStep = [&] {
-        stepTimes.push_back(Milliseconds([&] { driver.Step(); }));
+        const auto waitsBefore = jobs.LockstepWaits();
+        const double stepTime = Milliseconds([&] { driver.Step(); });
+        waitTimes.push_back(std::chrono::duration<double, std::milli>(jobs.LockstepWaits() - waitsBefore).count());
+        stepTimes.push_back(stepTime - waitTimes.back());
         drawTimes.push_back(Milliseconds([&] {
             drawCalls = std::max(drawCalls, renderer.Draw());
             renderer.Finish();
@@ -81,7 +89,9 @@ void Bench(Driver& driver, Arguments& arguments)
     driver.bot().Play([&] { return std::ssize(stepTimes) >= steps; }, timedStep);
     driver.Report(Json::Object{{"step_ms_p50", Percentile(stepTimes, 50)},
                                {"step_ms_p99", Percentile(stepTimes, 99)},
+                               {"step_ms_p999", Percentile(stepTimes, 99.9)},
                                {"step_ms_max", Percentile(stepTimes, 100)},
+                               {"waited_ms_max", Percentile(waitTimes, 100)},
                                {"draw_ms_p50", Percentile(drawTimes, 50)},
                                {"draw_ms_p99", Percentile(drawTimes, 99)},
                                {"draw_calls", drawCalls}});

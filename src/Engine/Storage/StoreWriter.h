@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Storage/StoreFile.h"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace fizz {
+
+// What the writer is handed at a time.
+struct StoreTask {
+    StoreFile::Changes changes;
+    // What the good copy is to hold, written once the changes have been dealt with.
+    std::optional<Store::Values> goodCopy;
+};
+
+// The one thread that writes the save, so that a step never waits for the disk. It is handed what changed and writes
+// it in one transaction, all or none; what it could not write it holds, and writes with whatever it is handed next,
+// so that the file only ever holds what the store held at some flush. It must not log: the store reports on the main
+// thread what became of each write.
+class StoreWriter {
+public:
+    struct Outcome {
+        std::string writeError; // Empty when the changes, and any held from before, are in the file.
+        std::string copyError;
+        bool isCopyRenewed = false;
+        bool isHoldingChanges = false;
+    };
+
+    // Takes over the open file. `renewGoodCopy` runs on the writer's thread and throws when it fails.
+    StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Values&)> renewGoodCopy);
+    // Writes all that it was handed, then ends.
+    ~StoreWriter();
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+    // Returns at once. The future is ready once the task has been done, and its outcome can be taken.
+    std::future<void> Hand(StoreTask task);
+
+    // Waits until every task handed so far has been done.
+    void Wait();
+
+    // What became of the oldest tasks whose outcome has not been taken yet, up to `count` of them, in order.
+    std::vector<Outcome> TakeOutcomes(size_t count);
+
+private:
+    struct Handed {
+        StoreTask task;
+        std::promise<void> done;
+    };
+
+    void Run();
+    Outcome Do(StoreTask& task);
+
+    std::unique_ptr<StoreFile> _file;
+    std::function<void(const Store::Values&)> _renewGoodCopy;
+    StoreFile::Changes _held; // Only the writer's thread touches it.
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<Handed> _tasks;
+    std::deque<Outcome> _outcomes;
+    bool _isBusy = false;
+    bool _isEnding = false;
+    std::thread _thread;
+};
+
+} // namespace fizz
