@@ -4,6 +4,7 @@
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/Costume/Wardrobe.h"
+#include "Game/Table/CostumeTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
@@ -149,6 +150,17 @@ TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)
     expectWorn();
     Run("stage 102");
     expectWorn();
+}
+
+TEST_F(CostumeTest, AWholeSetOfTheLookBookGivesItsBuffFromTheNextStart)
+{
+    // The sailors' set: two costumes at level 1, kept in the wardrobe and not worn.
+    const CostumeBookTableData sailors = GetTable<CostumeBookTable>().GetData(3);
+    ASSERT_EQ(sailors.GetMembers(), (std::vector{51004, 52004}));
+    const int before = user().GetBuff(sailors.RewardId);
+    Wardrobe::Record().AddCostumes(sailors.GetMembers());
+    Start();
+    EXPECT_EQ(user().GetBuff(sailors.RewardId), before + sailors.RewardValue);
 }
 
 } // namespace
