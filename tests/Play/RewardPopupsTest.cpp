@@ -49,6 +49,29 @@ TEST_F(RewardPopupsTest, AnAbsenceIsPaidOnceAndTimePlayedIsNot)
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
+TEST_F(RewardPopupsTest, AnAbsenceWhileTheNextStageFadesInIsPricedAndPaidThere)
+{
+    StartWithRevenue();
+    const BigInt earnedHere = Revenue(3600);
+    game().NextStage(false);
+    Run("away 3600");
+    ASSERT_TRUE(StepUntil([] {
+        return user().userStageData.stageIndex == 102 && StageObject::Current() && StageObject::Current()->HasStarted();
+    }));
+    ASSERT_NE(Revenue(3600), earnedHere);
+    Run("wait 1");
+    const PopupOfflineReward* popup = nullptr;
+    for (const Ref<PopupBase>& open : popups().CurrentPopups()) {
+        popup = popup ? popup : dynamic_cast<const PopupOfflineReward*>(open.Get());
+    }
+    ASSERT_NE(popup, nullptr);
+
+    const BigInt before = Money();
+    popup->rewardButton->onButtonClickEvent();
+    Run("wait 0.5");
+    EXPECT_EQ(Money(), before + Revenue(3600));
+}
+
 TEST_F(RewardPopupsTest, AnEmptyStallEarnsHalfOfItsFirstProductForAtMostTwoHours)
 {
     Start();
