@@ -1,4 +1,6 @@
 #include "Game/Core/EffectManager.h"
+#include "Game/Core/PrefabKeys.h"
+#include "Game/Core/PrefabManager.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/Rewards/PopupDiamond.h"
@@ -70,6 +72,19 @@ TEST_F(RewardPopupsTest, AnAbsenceWhileTheNextStageFadesInIsPricedAndPaidThere)
     popup->rewardButton->onButtonClickEvent();
     Run("wait 0.5");
     EXPECT_EQ(Money(), before + Revenue(3600));
+}
+
+TEST_F(RewardPopupsTest, TheNoticeOfNoConnectionWithoutItsTemplateIsLoggedAndNotShown)
+{
+    test::ExpectError(KEY_UI_Popup_Offline);
+    Start();
+    PrefabManager::Instance()->RegisterPopup(KEY_UI_Popup_Offline,
+                                             [](Node& parent) -> Node& { return parent.AddChild("NoPopup"); });
+    popups().ShowOfflinePopup();
+    popups().ShowOfflinePopup();
+    popups().CloseOfflinePopup();
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
 TEST_F(RewardPopupsTest, AnEmptyStallEarnsHalfOfItsFirstProductForAtMostTwoHours)
