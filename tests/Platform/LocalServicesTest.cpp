@@ -46,7 +46,35 @@ TEST_F(LocalServicesTest, EachAccountHasOneCloudCopyThatOutlivesTheRun)
     EXPECT_EQ(Call({{"type", "load"}}).value.ToString(), R"({"result":0})");
     Await(Accounts::Instance()->SignIn("player"));
     EXPECT_EQ(Call({{"type", "load"}}).value.ToString(),
-              R"({"items":{"type":"save","date":"2024-05-15 12:00:00","gamedata":"it's new"},"result":1})");
+              R"({"items":{"type":"save","date":"2024-05-15T12:00:00Z","gamedata":"it's new"},"result":1})");
+}
+
+// On the machine's own calendar, which a driven run does not use.
+class LocalCloudDates : public EngineTest {
+protected:
+    LocalCloudDates() : EngineTest({.dataFolder = Folder()}) { StartServices(); }
+
+    template <class T>
+    Answer<T> Await(const Reply<T>& reply)
+    {
+        EXPECT_TRUE(StepUntil([&] { return reply.IsDone(); }));
+        return *reply;
+    }
+
+    TimeZone tokyo{"JST-9"};
+};
+
+TEST_F(LocalCloudDates, ACopyIsDatedInUniversalTimeWhateverTheMachinesZone)
+{
+    Await(Accounts::Instance()->SignInAnonymously());
+    Await(RemoteFunctions::Instance()->Call(UserDataFunction, Json::Object{{"type", "save"}, {"gamedata", "{}"}}));
+    const Json loaded =
+        Await(RemoteFunctions::Instance()->Call(UserDataFunction, Json::Object{{"type", "load"}})).value;
+
+    const std::string date = loaded["items"]["date"].AsString();
+    const DateTime universalNow(std::chrono::system_clock::now());
+    ASSERT_TRUE(date.ends_with("Z")) << date;
+    EXPECT_LT(std::abs((DateTime::Parse(date).value_or(DateTime()) - universalNow).TotalSeconds()), 60) << date;
 }
 
 TEST_F(LocalServicesTest, ADamagedFileIsReplacedAndAnUnusableOneFailsTheCalls)

@@ -5,11 +5,15 @@
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/Costume/PopupCombineCostume.h"
 #include "Game/Costume/PopupCostumeBuffInfo.h"
+#include "Game/Costume/PopupGachaSelect.h"
 #include "Game/Costume/Wardrobe.h"
+#include "Game/Table/CostumeTables.h"
+#include "Game/Table/GachaTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Support/PlayTest.h"
+#include "Support/TestTables.h"
 
 namespace fizz {
 namespace {
@@ -182,6 +186,74 @@ TEST_F(CostumeTest, WhatIsWornShowsAndHelpsAfterARestartAndAStageChange)
     expectWorn();
     Run("stage 102");
     expectWorn();
+}
+
+TEST_F(CostumeTest, AnEpicOfferAndItsRepeatAskForTheOffersTicketsForEveryPull)
+{
+    std::vector<ShopTableData> rows(GetTable<ShopTable>().DataList().begin(), GetTable<ShopTable>().DataList().end());
+    ShopTableData offer;
+    for (ShopTableData& row : rows) {
+        if (row.PriceType == ShopPriceType::Ticket2) {
+            row.PriceValue = 3;
+            offer = row;
+        }
+    }
+    test::SetRows<ShopTable>(rows);
+    const auto tickets = [] { return user().GetGoods(GoodsType::EpicTicket); };
+    const PopupGachaSelect& select = *PopupManager::Instance()->popupGachaSelect;
+    const auto open = [&] {
+        PopupManager::Instance()->ShowGachaSelectPopup(offer);
+        Run("wait 0.5");
+    };
+
+    Run("give 43003 2");
+    open();
+    EXPECT_TRUE(select.buyButton->onButtonClickEvent.IsEmpty()) << "two tickets do not pay for one pull";
+    Run("back");
+    Run("wait 0.5");
+
+    Run("give 43003 4");
+    open();
+    EXPECT_TRUE(select.buy10Button->onButtonClickEvent.IsEmpty());
+    Tap("DrawOne");
+    Tap("Skip");
+    EXPECT_EQ(tickets(), 3);
+    Tap("Again");
+    Run("wait 30");
+    EXPECT_EQ(tickets(), 0);
+    EXPECT_EQ(Owned(), 2u);
+}
+
+TEST_F(CostumeTest, ABoxWithNothingToGiveTakesNoPrice)
+{
+    test::ExpectError("no costume to give");
+    std::vector<GachaRatioTableData> rows(GetTable<GachaRatioTable>().DataList().begin(),
+                                          GetTable<GachaRatioTable>().DataList().end());
+    for (GachaRatioTableData& row : rows) {
+        row.Ratio = row.Gacha == 5003 ? 0 : row.Ratio;
+    }
+    test::SetRows<GachaRatioTable>(rows);
+    Run("give 41001 2000");
+    Run("give 43002 1");
+    Run("open PopupGachaSelect");
+    Run("wait 0.5");
+    Tap("DrawOne");
+    Tap("DrawTen");
+    EXPECT_EQ(user().GetGoods(GoodsType::RareTicket), 1);
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), 2000);
+    EXPECT_EQ(Owned(), 0u);
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupGachaSelect"));
+}
+
+TEST_F(CostumeTest, AWholeSetOfTheLookBookGivesItsBuffFromTheNextStart)
+{
+    // The sailors' set: two costumes at level 1, kept in the wardrobe and not worn.
+    const CostumeBookTableData sailors = GetTable<CostumeBookTable>().GetData(3);
+    ASSERT_EQ(sailors.GetMembers(), (std::vector{51004, 52004}));
+    const int before = user().GetBuff(sailors.RewardId);
+    Wardrobe::Record().AddCostumes(sailors.GetMembers());
+    Start();
+    EXPECT_EQ(user().GetBuff(sailors.RewardId), before + sailors.RewardValue);
 }
 
 } // namespace

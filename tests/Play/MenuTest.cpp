@@ -1,5 +1,8 @@
 #include "Engine/Widgets/Label.h"
+#include "Game/Character/Player.h"
+#include "Game/Core/GameScene.h"
 #include "Game/Core/SoundManager.h"
+#include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/Mail/CouponManager.h"
 #include "Game/Shop/Screen/PopupShop.h"
@@ -151,6 +154,37 @@ TEST_F(MenuTest, AfterALoadFromAnotherThemeTheShopAndTheStageListFollowTheRecord
     EXPECT_FALSE(Shows("2-1"));
     Run("tap NextStage");
     EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 103; }));
+}
+
+TEST_F(MenuTest, ALoadLeavesTheCopysGoodsAndItemsExactlyWhateverLayOnTheFloor)
+{
+    Start();
+    Run("stage 102");
+    user().SetGoods(GoodsType::Money, 0);
+    Run("give 41001 7");
+    Run("give 44003 2");
+    OpenMenu();
+    LinkAccount();
+    Tap("CloudSave");
+    Tap("Save");
+    const Json copy = Json::Parse(user().GetAllUserData());
+    Back();
+    Back();
+
+    // Litter on the floor and in the bird's stack, which the rebuilt stage clears away.
+    StageObject& stage = *StageObject::Current();
+    for (const float x : {1.f, 2.f, 3.f}) {
+        stage.AddTrash({x, -1}, true);
+    }
+    stage.AddTrash(game().player->node().Position(), true);
+    Run("wait 1");
+    OpenMenu();
+    Tap("CloudLoad");
+    DoubleTap("Load");
+    Run("start");
+    for (const char* record : {"_userGoodsData", "_userItemInventoryData"}) {
+        EXPECT_EQ(Json::Parse(user().GetAllUserData())[record], copy[record]) << record;
+    }
 }
 
 TEST_F(MenuTest, ADamagedCopyChangesNothing)

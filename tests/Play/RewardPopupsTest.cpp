@@ -1,4 +1,6 @@
 #include "Game/Core/EffectManager.h"
+#include "Game/Core/PrefabKeys.h"
+#include "Game/Core/PrefabManager.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/Rewards/PopupDiamond.h"
@@ -46,6 +48,42 @@ TEST_F(RewardPopupsTest, AnAbsenceIsPaidOnceAndTimePlayedIsNot)
 
     Run("wait 310");
     Start();
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(RewardPopupsTest, AnAbsenceWhileTheNextStageFadesInIsPricedAndPaidThere)
+{
+    StartWithRevenue();
+    const BigInt earnedHere = Revenue(3600);
+    game().NextStage(false);
+    Run("away 3600");
+    ASSERT_TRUE(StepUntil([] {
+        return user().userStageData.stageIndex == 102 && StageObject::Current() && StageObject::Current()->HasStarted();
+    }));
+    ASSERT_NE(Revenue(3600), earnedHere);
+    Run("wait 1");
+    const PopupOfflineReward* popup = nullptr;
+    for (const Ref<PopupBase>& open : popups().CurrentPopups()) {
+        popup = popup ? popup : dynamic_cast<const PopupOfflineReward*>(open.Get());
+    }
+    ASSERT_NE(popup, nullptr);
+
+    const BigInt before = Money();
+    popup->rewardButton->onButtonClickEvent();
+    Run("wait 0.5");
+    EXPECT_EQ(Money(), before + Revenue(3600));
+}
+
+TEST_F(RewardPopupsTest, TheNoticeOfNoConnectionWithoutItsTemplateIsLoggedAndNotShown)
+{
+    test::ExpectError(KEY_UI_Popup_Offline);
+    Start();
+    PrefabManager::Instance()->RegisterPopup(KEY_UI_Popup_Offline,
+                                             [](Node& parent) -> Node& { return parent.AddChild("NoPopup"); });
+    popups().ShowOfflinePopup();
+    popups().ShowOfflinePopup();
+    popups().CloseOfflinePopup();
+    Run("wait 0.5");
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 

@@ -1,3 +1,7 @@
+#include "Engine/Storage/Store.h"
+#include "Game/Table/StageTables.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/Cloud/SaveLoadManager.h"
 #include "Support/PlayTest.h"
 
 #include <fstream>
@@ -83,6 +87,86 @@ TEST_F(SafetyTest, ASaveThatIsCutShortOrNoiseGivesWayToItsGoodCopy)
         run.Run("start");
         EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems += 7);
     }
+}
+
+TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrTheNearestSoundValues)
+{
+    const auto expectAt = [&](int stage, int gems) {
+        EXPECT_EQ(user().userStageData.stageIndex, stage);
+        EXPECT_EQ(user().userStageData.themeIndex, ThemaOf(stage));
+        EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems);
+        EXPECT_EQ(user().GetItem(44003), 0);
+        for (const GoodsType goods : EnumValues<GoodsType>()) {
+            EXPECT_GE(user().GetGoods(goods), 0) << ToString(goods);
+        }
+    };
+    // Writes the damage over what the last game left, into its good copy too or not, and starts a game on it.
+    const auto damageAndStart = [&](const std::string& stageRecord, bool isCopyDamaged,
+                                    std::optional<drive::Driver>& run) {
+        {
+            Store store(options.dataFolder);
+            if (!isCopyDamaged) {
+                store.RenewGoodCopy();
+            }
+            store.SetString("UserStage", stageRecord);
+            store.SetString("UserGoods", R"({"goods":"{\"41001\":-5,\"41002\":-9}"})");
+            store.SetString("UserItem", R"({"item":"{\"44003\":-2}"})");
+            store.Flush(); // The first of a run renews the good copy, unless that was done.
+        }
+        run.emplace(options);
+        run->Run("start");
+    };
+    {
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("stage 102");
+        run.Run("give 41001 7");
+        run.Quit();
+    }
+
+    // Past the last stage of its theme, in a theme that does not exist, and before the first stage of all.
+    const std::string damages[] = {R"({"stage":"106","thema":"1"})", R"({"stage":"4203","thema":"42"})",
+                                   R"({"stage":"-3","thema":"-1"})"};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        std::optional<drive::Driver> run;
+        damageAndStart(damage, false, run);
+        expectAt(102, 7);
+        run->Quit();
+    }
+
+    // Damaged in the good copy too, the last stage of the theme stands in, or that of the last theme.
+    for (const auto& [damage, stage] : {std::pair{damages[0], 105}, {damages[1], 305}, {damages[2], 105}}) {
+        SCOPED_TRACE(damage);
+        std::optional<drive::Driver> run;
+        damageAndStart(damage, true, run);
+        expectAt(stage, 0);
+        run->Quit();
+    }
+
+    // A cloud copy is mended before it takes the record's place.
+    Start();
+    Run("open PopupMenu");
+    Run("wait 0.5");
+    for (const char* button : {"tap Account", "wait 0.5", "tap Google", "wait 0.5"}) {
+        Run(button);
+    }
+    Json copy = Json::Parse(user().GetAllUserData());
+    Json stageRecord = copy["userStageData"];
+    stageRecord.Set("themeIndex", 7);
+    stageRecord.Set("stageIndex", 9999);
+    copy.Set("userStageData", stageRecord);
+    copy.Set("_userGoodsData", Json::Object{{"41001", -3}, {"41002", -1}});
+    copy.Set("_userItemInventoryData", Json::Object{{"44003", -1}});
+    SaveLoadManager::Get().Send_SaveData(copy.ToString(), {});
+    Run("wait 0.5");
+    PopupManager::Instance()->CloseAllPopup();
+    Run("open PopupDataLoad");
+    Run("wait 0.5");
+    Run("tap Load");
+    Run("start");
+    expectAt(305, 0);
+    ExpectTheMartStillEarns();
 }
 
 TEST_F(SafetyTest, AClockSetBackOrFarOnLeavesNothingNegativeOrStuck)

@@ -136,14 +136,31 @@ TEST_F(Stage, TrashPaysOnceAndAReusedPieceIsAnOrdinaryOne)
     const BigInt before = Money();
     PickUpTrash(true);
     Trash& piece = dynamic_cast<Trash&>(*carried().Pop());
-    piece.Kill();
-    piece.Kill();
+    piece.ThrowAway();
+    piece.ThrowAway();
     EXPECT_EQ(Money(), before + 50);
 
     PickUpTrash(false);
     ASSERT_EQ(carried().Pop(), &piece);
-    piece.Kill();
+    piece.ThrowAway();
     EXPECT_EQ(Money(), before + 50) << "no product has a price yet";
+}
+
+TEST_F(Stage, LitterThatNeverReachedACanPaysNothingWhenTheStageIsBuiltAgain)
+{
+    Start();
+    Run("stage 102");
+    PickUpTrash(true);
+    stage().AddTrash({1, -1}, true);
+    stage().AddEventObject({2, -1});
+    const BigInt money = Money();
+    const BigInt eventGoods = user().GetGoods(GoodsType::EventCount);
+
+    game().InitStage(false);
+    ASSERT_TRUE(StepUntil([] { return game().currentStage && stage().HasStarted(); }));
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(user().GetGoods(GoodsType::EventCount), eventGoods);
+    EXPECT_TRUE(stage().TrashList().empty());
 }
 
 TEST_F(Stage, AChangeInMidPlayLeavesNothingBehind)

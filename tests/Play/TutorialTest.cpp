@@ -1,6 +1,7 @@
 #include "Drive/Bot/Bot.h"
 #include "Game/InGame/Facilitys/FacilityTutorial.h"
 #include "Game/InGame/StageObject.h"
+#include "Game/Table/Opening.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
@@ -49,6 +50,15 @@ TEST_F(TutorialTest, ANewPlayerIsTaughtThreeLessonsAndTheLitterPaysForTheMart)
     ASSERT_TRUE(PlayUntil([&] { return lessons.size() == 3; }));
     EXPECT_THAT(lessons, ElementsAre("CleanLesson", "BuildLesson", "SellLesson"));
     EXPECT_EQ(ArrowCount(), 0);
+}
+
+TEST_F(TutorialTest, ALessonStageWithoutACounterGoesOnWithAnError)
+{
+    test::ExpectError("no counter");
+    Start(Tutorial::Lessons);
+    stage().unlockFacilityDic.erase({opening::Counter, FacilityType::Counter});
+    ASSERT_TRUE(PlayUntil(IsSpotBought));
+    Run("wait 1");
 }
 
 TEST_F(TutorialTest, ARestartTakesUpTheLessonsWhereTheyWere)

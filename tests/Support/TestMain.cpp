@@ -65,6 +65,25 @@ const std::filesystem::path& Folder()
     return folder;
 }
 
+TimeZone::TimeZone(const char* zone)
+{
+    if (const char* former = std::getenv("TZ")) {
+        _former = former;
+    }
+    setenv("TZ", zone, true);
+    tzset();
+}
+
+TimeZone::~TimeZone()
+{
+    if (_former) {
+        setenv("TZ", _former->c_str(), true);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
 } // namespace fizz::test
 
 int main(int argc, char** argv)

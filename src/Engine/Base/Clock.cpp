@@ -32,6 +32,17 @@ seconds Clock::UtcOffset() const
     return seconds(local.tm_gmtoff);
 }
 
+DateTime Clock::ToLocal(DateTime universal) const
+{
+    if (_calendarStart) {
+        return universal;
+    }
+    const std::time_t moment = (universal - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerSecond;
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return universal.AddSeconds(double(local.tm_gmtoff));
+}
+
 void Clock::SetCalendar(DateTime now)
 {
     const DateTime::Duration sinceEpoch((now - DateTime::UnixEpoch()).Ticks());

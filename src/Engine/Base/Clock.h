@@ -39,6 +39,8 @@ public:
     DateTime Now() const { return DateTime(LocalNow()); }
     DateTime UtcNow() const { return DateTime(LocalNow() - UtcOffset()); }
     std::chrono::seconds UtcOffset() const;
+    // What this calendar read at a moment of universal time, by the offset that its zone had then.
+    DateTime ToLocal(DateTime universal) const;
     void SetCalendar(LocalTime now);
     void SetCalendar(DateTime now);
 

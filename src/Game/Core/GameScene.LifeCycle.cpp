@@ -48,8 +48,9 @@ void GameScene::Resume()
         return;
     }
 
+    // While a switch of stage runs, the stage that earned is going; the one that is coming prices and takes the reward.
     const Absence absence = CurrentAbsence();
-    if (_stageBuild == StageBuild::None) {
+    if (_stageBuild == StageBuild::None && !_isSwitchingStage) {
         OfferOfflineEarnings(absence);
     } else if (!_absenceDuringBuild || absence.seconds > _absenceDuringBuild->seconds) {
         _absenceDuringBuild = absence;

@@ -91,9 +91,14 @@ PopupBase* PrefabManager::AddPopup(std::string_view key, Node& parent, bool isDe
     }
     Node& copy = Instantiate(found->second, parent);
     copy.SetActive(false);
-    PopupBase& popup = *Ref<PopupBase>(copy.Get<PopupBase>());
-    popup.destroysOnClose = isDestroy;
-    return &popup;
+    PopupBase* popup = copy.Get<PopupBase>();
+    if (!popup) {
+        log::Error("The template under the key \"{}\" makes no popup", key);
+        copy.Destroy();
+        return nullptr;
+    }
+    popup->destroysOnClose = isDestroy;
+    return popup;
 }
 
 PrefabManager::Pool* PrefabManager::FindPool(std::string_view key)

@@ -42,8 +42,8 @@ public:
     const Template* GetPrefabObject(std::string_view key) const;
     const Template* GetParticleObject(VFX_Type key) const;
 
-    // A new, hidden copy of a popup, which with `isDestroy` goes when it closes. An unknown key is an error, and gives
-    // null.
+    // A new, hidden copy of a popup, which with `isDestroy` goes when it closes. An unknown key, or a template that
+    // makes no popup, is an error, and gives null.
     PopupBase* AddPopup(std::string_view key, Node& parent, bool isDestroy);
 
 private:

@@ -1,5 +1,6 @@
 #include "Game/Costume/PopupGacha.h"
 
+#include "Engine/Base/Log.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/ResourcesLoader.h"
@@ -21,13 +22,19 @@ constexpr int EpicGachaIndex = 5004;
 // A reward or a coupon can name any number of pulls.
 constexpr int MaxPulls = 1000;
 
-// Ten pulls of the rare box start with one from the epic box. A box without rows gives nothing.
+// Ten pulls of the rare box start with one from the epic box.
+int BoxOfPull(int gachaIndex, int gachaCount, int pull)
+{
+    const bool isSpecial = pull == 0 && gachaCount == 10 && gachaIndex == GameConfig::RareGachaIndex;
+    return isSpecial ? EpicGachaIndex : gachaIndex;
+}
+
+// A box that cannot give gives nothing.
 std::vector<int> Draw(int gachaIndex, int gachaCount)
 {
     std::vector<int> drawn;
     for (int pull = 0; pull < std::min(gachaCount, MaxPulls); ++pull) {
-        const bool isSpecial = pull == 0 && gachaCount == 10 && gachaIndex == GameConfig::RareGachaIndex;
-        const int costume = GetTable<GachaRatioTable>().RunCostumeGacha(isSpecial ? EpicGachaIndex : gachaIndex);
+        const int costume = GetTable<GachaRatioTable>().RunCostumeGacha(BoxOfPull(gachaIndex, gachaCount, pull));
         if (GetTable<CostumeTable>().IsCostume(costume)) {
             drawn.push_back(costume);
         }
@@ -58,6 +65,17 @@ void OfferFollowUp()
 
 } // namespace
 
+bool CanDraw(int gachaIndex, int gachaCount)
+{
+    for (const int pull : {0, 1}) {
+        if (pull < gachaCount && !GetTable<GachaRatioTable>().CanGive(BoxOfPull(gachaIndex, gachaCount, pull))) {
+            log::Error("The draw box {} has no costume to give", BoxOfPull(gachaIndex, gachaCount, pull));
+            return false;
+        }
+    }
+    return true;
+}
+
 void PopupGacha::InitializePopup()
 {
     PopupBase::InitializePopup();
@@ -65,11 +83,12 @@ void PopupGacha::InitializePopup()
     skipButton->AddListener(this, &PopupGacha::OnClickSkip);
 }
 
-void PopupGacha::ShowPopup(int gachaIndex, int gachaCount, GoodsType goodsType, bool isAD)
+void PopupGacha::ShowPopup(int gachaIndex, int gachaCount, GoodsType goodsType, bool isAD, int ticketsPerDraw)
 {
     ShowPopup();
     MissionManager::CountMission(MissionCategoryType::GACHA_TRY, 0, gachaCount);
     _gachaIndex = gachaIndex;
+    _ticketsPerDraw = ticketsPerDraw;
     ShowBox();
 
     UserData& user = UserData::Instance();
@@ -134,12 +153,14 @@ void PopupGacha::LogOpenBox(GoodsType goodsType, int gachaCount) const
     }
 }
 
-// When the tickets have run out gems take over, except for the epic ones.
+// The same price again. When the tickets have run out gems take over, except for the epic ones.
 void PopupGacha::SetRepeatButton(GoodsType goodsType, int gachaCount)
 {
-    const bool isShort = goodsType != GoodsType::Dia && UserData::Instance().GetGoods(goodsType) < gachaCount;
+    const int tickets = gachaCount * _ticketsPerDraw;
+    const bool isShort = goodsType != GoodsType::Dia && UserData::Instance().GetGoods(goodsType) < tickets;
     const GoodsType goods = isShort && goodsType != GoodsType::EpicTicket ? GoodsType::Dia : goodsType;
-    const int price = gachaCount * (goods == GoodsType::Dia ? GetTable<GachaTable>().GetData(_gachaIndex).Price : 1);
+    const int price =
+        goods == GoodsType::Dia ? gachaCount * GetTable<GachaTable>().GetData(_gachaIndex).Price : tickets;
 
     repeatButton->buttonIcon->sprite = ResourcesLoader::LoadGoodsSprite(goods);
     repeatButton->buttonText->SetText(std::to_string(price));
@@ -149,8 +170,8 @@ void PopupGacha::SetRepeatButton(GoodsType goodsType, int gachaCount)
     }
     repeatButton->SetEnableColor();
     repeatButton->AddListener(this, [=, this] {
-        if (!IsAnim() && PayForDraw(goods, price, *this)) {
-            ShowPopup(_gachaIndex, gachaCount, goods, false);
+        if (!IsAnim() && CanDraw(_gachaIndex, gachaCount) && PayForDraw(goods, price, *this)) {
+            ShowPopup(_gachaIndex, gachaCount, goods, false, _ticketsPerDraw);
         }
     });
 }

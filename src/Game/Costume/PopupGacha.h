@@ -26,9 +26,10 @@ public:
     Ref<CommonButton> endButton;
     Ref<CommonButton> skipButton;
 
-    // The price has been paid by now, in `goodsType`; None is a draw that cost nothing and cannot be repeated.
+    // The price has been paid by now, in `goodsType`; None is a draw that cost nothing and cannot be repeated. A
+    // draw paid in tickets took `ticketsPerDraw` for each pull, and so does its repeat.
     using PopupBase::ShowPopup;
-    void ShowPopup(int gachaIndex, int gachaCount, GoodsType goodsType, bool isAD);
+    void ShowPopup(int gachaIndex, int gachaCount, GoodsType goodsType, bool isAD, int ticketsPerDraw = 1);
 
     void ClosePopup() override;
 
@@ -44,9 +45,14 @@ private:
     void SetPopup(bool isDone);
 
     int _gachaIndex = 0;
+    int _ticketsPerDraw = 1;
     std::vector<int> _results; // In the order in which they are shown.
     RoutineHandle _currentProcess;
     bool _canRepeat = false;
 };
+
+// Whether every pull of such a draw has a costume to give; a draw that has not is a fault of the tables, logged, and
+// is not to be paid for.
+bool CanDraw(int gachaIndex, int gachaCount);
 
 } // namespace fizz

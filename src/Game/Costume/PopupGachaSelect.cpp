@@ -7,6 +7,7 @@
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Core/TimeHelper.h"
+#include "Game/Costume/PopupGacha.h"
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LogManager.h"
 #include "Game/Shop/Screen/PopupShop.h"
@@ -93,9 +94,10 @@ void PopupGachaSelect::SetPaidButton(CommonButton& button, int count)
 {
     const bool isTicketOnly = _cachedShopData.PriceType == ShopPriceType::Ticket2;
     const GoodsType ticket = isTicketOnly ? GoodsType::EpicTicket : GameConfig::GetGoodsType(_cachedShopData.PriceItem);
-    const bool hasTickets = UserData::Instance().GetGoods(ticket) >= count;
+    const int ticketsPerDraw = isTicketOnly ? _cachedShopData.PriceValue : 1;
+    const bool hasTickets = UserData::Instance().GetGoods(ticket) >= count * ticketsPerDraw;
     const GoodsType goods = hasTickets || isTicketOnly ? ticket : GoodsType::Dia;
-    const int price = count * (isTicketOnly ? _cachedShopData.PriceValue : hasTickets ? 1 : Box().Price);
+    const int price = count * (goods == ticket ? ticketsPerDraw : Box().Price);
 
     button.buttonIcon->sprite = ResourcesLoader::LoadGoodsSprite(goods);
     button.buttonText->SetText(std::to_string(price));
@@ -104,23 +106,23 @@ void PopupGachaSelect::SetPaidButton(CommonButton& button, int count)
         button.SetDisableColor();
     } else {
         button.SetEnableColor();
-        button.AddListener(this, [=, this] { RunGacha(goods, price, count); });
+        button.AddListener(this, [=, this] { RunGacha(goods, price, count, ticketsPerDraw); });
     }
 }
 
-void PopupGachaSelect::RunGacha(GoodsType goodsType, int price, int count)
+void PopupGachaSelect::RunGacha(GoodsType goodsType, int price, int count, int ticketsPerDraw)
 {
-    if (IsAnim() || !MayBuy() || !PayForDraw(goodsType, price, *this)) {
+    const int box = _cachedShopData.ItemId;
+    if (IsAnim() || !MayBuy() || !CanDraw(box, count) || !PayForDraw(goodsType, price, *this)) {
         return;
     }
-    const int box = _cachedShopData.ItemId;
     const bool isSpecial10 =
         count == 10 && (box == GameConfig::RareGachaIndex || _cachedShopData.PriceType == ShopPriceType::Ticket2);
     if (!isSpecial10) {
         FirebaseManager::LogEvent(
             "draw", {{"grade_type", fmt::format("{}", RecordGradeType(box))}, {"count", std::to_string(count)}});
     }
-    PopupManager::Instance()->ShowGachaPopup(box, count, goodsType, false);
+    PopupManager::Instance()->ShowGachaPopup(box, count, goodsType, false, ticketsPerDraw);
     OnClickClose();
 }
 
@@ -160,6 +162,9 @@ void PopupGachaSelect::SetADButtonEnable(bool isEnable)
 
 void PopupGachaSelect::RunADGacha()
 {
+    if (!CanDraw(_cachedShopData.ItemId, 1)) {
+        return;
+    }
     const auto draw = [this, row = _cachedShopData] {
         LogManager::SimpleLog("m_get_ad_costume_first");
         Shop().AddPurchaseHistory(row, 1);

@@ -30,7 +30,7 @@ private:
 
     void SetCost();
     void SetPaidButton(CommonButton& button, int count);
-    void RunGacha(GoodsType goodsType, int price, int count);
+    void RunGacha(GoodsType goodsType, int price, int count, int ticketsPerDraw);
 
     void SetADCost();
     void SetADButtonEnable(bool isEnable);

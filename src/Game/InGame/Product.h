@@ -33,6 +33,8 @@ public:
 
     // Back to its pool.
     virtual void Kill();
+    // Into a trash can. Litter pays for itself there; anything else just goes back to its pool.
+    virtual void ThrowAway() { Kill(); }
 
 protected:
     int _productIndex = 0;

@@ -33,17 +33,26 @@ void Litter::PickUp()
     }
 }
 
-void Litter::PayAndReturn(GoodsType goods, const BigInt& reward, std::string_view poolKey)
+void Litter::ThrowAway()
 {
+    if (_isOut) {
+        const Reward reward = GetReward();
+        UserData& user = UserData::Instance();
+        user.AddGoods(reward.goods, reward.amount);
+        user.userStageData.SaveInCome(reward.amount);
+        EffectManager::Instance()->EarnGoodsEffect(reward.goods, 1, node());
+    }
+    Kill();
+}
+
+void Litter::Kill()
+{
+    Forget();
     if (!std::exchange(_isOut, false)) {
         return;
     }
-    UserData& user = UserData::Instance();
-    user.AddGoods(goods, reward);
-    user.userStageData.SaveInCome(reward);
-    EffectManager::Instance()->EarnGoodsEffect(goods, 1, node());
     tween::Kill(node());
-    PrefabManager::Instance()->KillPrefab(poolKey, node());
+    PrefabManager::Instance()->KillPrefab(PoolKey(), node());
 }
 
 void Trash::InitTrigger(bool isTutorial)
@@ -53,23 +62,40 @@ void Trash::InitTrigger(bool isTutorial)
     Arm();
 }
 
-void Trash::Kill()
+Litter::Reward Trash::GetReward() const
+{
+    UserData& user = UserData::Instance();
+    const BigInt price = _isTutorial ? opening::LitterPrice : user.userStageData.GetBigProductPrice();
+    return {GoodsType::Money, price * (100 + user.GetBuff(BuffType::CleanSpeed)) / 100};
+}
+
+std::string_view Trash::PoolKey() const
+{
+    return KEY_Trash;
+}
+
+void Trash::Forget()
 {
     if (const Ref<StageObject> stage = StageObject::Current()) {
         stage->MinTrash(*this);
     }
-    UserData& user = UserData::Instance();
-    const BigInt price = _isTutorial ? opening::LitterPrice : user.userStageData.GetBigProductPrice();
-    PayAndReturn(GoodsType::Money, price * (100 + user.GetBuff(BuffType::CleanSpeed)) / 100, KEY_Trash);
 }
 
-void EventObject::Kill()
+Litter::Reward EventObject::GetReward() const
+{
+    return {GoodsType::EventCount, GameEventManager::Instance().SettingInfo().EventObjectRewardCount};
+}
+
+std::string_view EventObject::PoolKey() const
+{
+    return KEY_EventObject;
+}
+
+void EventObject::Forget()
 {
     if (const Ref<StageObject> stage = StageObject::Current()) {
         stage->MinEventObject(*this);
     }
-    const int reward = GameEventManager::Instance().SettingInfo().EventObjectRewardCount;
-    PayAndReturn(GoodsType::EventCount, reward, KEY_EventObject);
 }
 
 } // namespace fizz

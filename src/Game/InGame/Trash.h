@@ -9,17 +9,31 @@ namespace fizz {
 
 class ColliderTrigger;
 
-// Something that a customer has dropped. The player picks it up like a product, and the trash can's Kill pays for it.
+// Something that a customer has dropped. The player picks it up like a product, and a trash can's ThrowAway pays for
+// it. Kill only puts it back in its pool, as when the stage is taken down: litter that never reached a can pays
+// nothing.
 class Litter : public Product {
 public:
     Ref<ColliderTrigger> productTrigger;
 
+    void ThrowAway() override;
+    void Kill() override;
+
 protected:
+    struct Reward {
+        GoodsType goods;
+        BigInt amount;
+    };
+
     // Lets the player pick it up from where it lies.
     void Arm();
-    void PayAndReturn(GoodsType goods, const BigInt& reward, std::string_view poolKey);
 
 private:
+    virtual Reward GetReward() const = 0;
+    virtual std::string_view PoolKey() const = 0;
+    // Takes it off the stage's list.
+    virtual void Forget() = 0;
+
     void PickUp();
 
     bool _isOut = false; // Of its pool. At a change of stage both the stage and its carrier kill a piece.
@@ -30,10 +44,13 @@ public:
     std::vector<Sprite> looks;
 
     void InitTrigger(bool isTutorial);
-    // Pays the best product's price, or the tutorial's fixed one.
-    void Kill() override;
 
 private:
+    // The best product's price, or the tutorial's fixed one.
+    Reward GetReward() const override;
+    std::string_view PoolKey() const override;
+    void Forget() override;
+
     bool _isTutorial = false;
 };
 
@@ -41,7 +58,11 @@ private:
 class EventObject : public Litter {
 public:
     void InitTrigger() { Arm(); }
-    void Kill() override;
+
+private:
+    Reward GetReward() const override;
+    std::string_view PoolKey() const override;
+    void Forget() override;
 };
 
 } // namespace fizz

@@ -19,12 +19,18 @@ void GachaRatioTable::Load()
     }
 }
 
-int GachaRatioTable::RunCostumeGacha(int gachaIndex) const
+bool GachaRatioTable::CanGive(int gachaIndex) const
 {
     const std::span<const GachaRatioData> pool = GetPool(gachaIndex);
-    if (pool.empty()) {
+    return !pool.empty() && pool.back().CurrnetRatio > 0;
+}
+
+int GachaRatioTable::RunCostumeGacha(int gachaIndex) const
+{
+    if (!CanGive(gachaIndex)) {
         return -1;
     }
+    const std::span<const GachaRatioData> pool = GetPool(gachaIndex);
     const int roll = Rng().Range(0, pool.back().CurrnetRatio);
     const auto drawn = std::ranges::upper_bound(pool, roll, {}, &GachaRatioData::CurrnetRatio);
     return (drawn != pool.end() ? *drawn : pool.front()).GachaTableData.Costume;

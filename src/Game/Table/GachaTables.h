@@ -41,7 +41,9 @@ public:
 
     std::span<const GachaRatioData> GetPool(int gachaIndex) const { return _pools.Of(gachaIndex); }
 
-    // Draws a costume by weight; -1 when there is no such pool. A pool without any weight gives its first row.
+    // Whether the pool has rows and weight to draw from.
+    bool CanGive(int gachaIndex) const;
+    // Draws a costume by weight; -1 when the pool cannot give.
     int RunCostumeGacha(int gachaIndex) const;
 
 private:

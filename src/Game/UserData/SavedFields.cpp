@@ -92,24 +92,40 @@ void SavedFields::Save() const
     SaveRecord(_key, std::move(members));
 }
 
+void SavedFields::ReadWrapper(const Json& wrapper) const
+{
+    for (const auto& [name, text] : wrapper.AsObject()) {
+        for (const Field& field : _fields) {
+            if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
+                field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
+            }
+        }
+    }
+}
+
 bool SavedFields::Load() const
 {
-    const bool isLoaded = LoadRecord(
-        _key,
-        [this](const Json& wrapper) {
-            for (const auto& [name, text] : wrapper.AsObject()) {
-                for (const Field& field : _fields) {
-                    if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
-                        field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
-                    }
-                }
-            }
-        },
-        [this] { Read(Json()); });
+    const bool isLoaded =
+        LoadRecord(_key, [this](const Json& wrapper) { ReadWrapper(wrapper); }, [this] { Read(Json()); });
     if (!isLoaded) {
         Read(Json());
     }
     return isLoaded;
+}
+
+bool SavedFields::LoadGoodCopy() const
+{
+    const std::optional<std::string> copy = Engine::Get().store().GoodCopyString(_key);
+    try {
+        const Json wrapper = copy ? DeserializeData(*copy) : Json();
+        if (!wrapper.IsNull()) {
+            ReadWrapper(wrapper);
+            return true;
+        }
+    } catch (const JsonError&) {
+    }
+    Read(Json());
+    return false;
 }
 
 } // namespace fizz

@@ -108,9 +108,10 @@ void UserData::SetBuffCostume()
     // Whatever the worn costumes do not give is the look book's earlier share.
     _currentCostumeBuffs = _equipCostumeBuffs;
     for (const CostumeBookClassTableData& bookClass : GetTable<CostumeBookClassTable>().DataList()) {
-        CheckCollectionComplete(bookClass, [&](bool isComplete, const CostumeBookTableData&) {
+        // Each complete set pays its own buff; the class's reward is goods, claimed on the look book.
+        CheckCollectionComplete(bookClass, [&](bool isComplete, const CostumeBookTableData& collection) {
             if (isComplete) {
-                AddCurrentCostumeBuff(bookClass.RewardId, bookClass.RewardValue, false);
+                AddCurrentCostumeBuff(collection.RewardId, collection.RewardValue, false);
             }
         });
     }

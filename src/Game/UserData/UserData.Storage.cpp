@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
+#include "Game/Table/StageTables.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
 
@@ -15,6 +16,51 @@ template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+
+struct Place {
+    int theme = 0;
+    int stage = 0;
+};
+
+// A stage of the tables, in its own theme; or no stage at all, before the first one.
+bool IsSound(Place place)
+{
+    if (place.stage == 0) {
+        return true;
+    }
+    const MapThemaTable& themes = GetTable<MapThemaTable>();
+    const int number = StageNumberOf(place.stage);
+    return themes.Contains(place.theme) && ThemaOf(place.stage) == place.theme && number >= 1 &&
+           number <= themes.GetData(place.theme).MaxStageCount && GetTable<StageTypeTable>().Contains(place.stage);
+}
+
+// The nearest theme there is, and in it the stage of the same number, or else the last one that there is.
+Place NearestSound(Place place)
+{
+    const MapThemaTable& themes = GetTable<MapThemaTable>();
+    const int theme = std::clamp(place.theme, 1, std::max(themes.Count(), 1));
+    const int last = std::max(themes.GetData(theme).MaxStageCount, 1);
+    int number = ThemaOf(place.stage) == theme ? std::clamp(StageNumberOf(place.stage), 1, last) : last;
+    while (number > 1 && !GetTable<StageTypeTable>().Contains(StageId(theme, number))) {
+        --number;
+    }
+    return {theme, StageId(theme, number)};
+}
+
+// A negative amount takes the good copy's, unless that is negative too.
+template <class Amount>
+void MendAmounts(std::string_view what, IdMap<Amount>& amounts, const IdMap<Amount>& goodCopy)
+{
+    for (auto entry = amounts.begin(); entry != amounts.end(); ++entry) {
+        if (entry->second < 0) {
+            const Amount copied = ValueOr(goodCopy, entry->first);
+            const Amount mended = copied < 0 ? Amount() : copied;
+            log::Warning("The record holds {} of {} {}, which cannot be; it now holds {}", entry->second, what,
+                         entry->first, mended);
+            entry.value() = mended;
+        }
+    }
+}
 
 } // namespace
 
@@ -69,6 +115,7 @@ void UserData::LoadAllUserData(const Callback<>& done)
     userShopData.LoadShopData();
     userOtherData.LoadOtherData();
     userTimeData.LoadTimeData();
+    MendImpossibleValues(true);
 
     NotifyAllGoods();
     SetAllBuff();
@@ -129,6 +176,7 @@ bool UserData::SetAllUserData(std::string_view text)
 
     ForgetUnsaved();
     ReadWhole(whole);
+    MendImpossibleValues(false);
     userCostumeData.InitCostumeData();
     userSettingData.MendLanguage();
     userShopData.SetDayChangeCallback();
@@ -143,6 +191,30 @@ void UserData::ReadWhole(const Json& whole)
         [&]<class T>(const char* name, Stored<T>& collection) { collection.Contents() = FromJson<T>(whole[name]); },
         [&](const char* name, const SavedFields& subRecord) { subRecord.Read(whole[name]); },
     });
+}
+
+void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
+{
+    if (const Place place{userStageData.themeIndex, userStageData.stageIndex}; !IsSound(place)) {
+        UserStageData copy;
+        const bool isCopySound =
+            isGoodCopyOfThisRecord && copy.Fields().LoadGoodCopy() && IsSound({copy.themeIndex, copy.stageIndex});
+        const Place mended = isCopySound ? Place{copy.themeIndex, copy.stageIndex} : NearestSound(place);
+        log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
+                     place.theme, place.stage, mended.stage, isCopySound ? "as the good copy has it" : "the nearest");
+        userStageData.themeIndex = mended.theme;
+        userStageData.stageIndex = mended.stage;
+        userStageData.InitProductPrice();
+    }
+
+    decltype(_userGoodsData) goodGoods(_userGoodsData.key, _userGoodsData.wrapperMember);
+    decltype(_userItemInventoryData) goodItems(_userItemInventoryData.key, _userItemInventoryData.wrapperMember);
+    if (isGoodCopyOfThisRecord) {
+        WrapperOf(goodGoods).LoadGoodCopy();
+        WrapperOf(goodItems).LoadGoodCopy();
+    }
+    MendAmounts("goods", _userGoodsData.Contents(), goodGoods.Contents());
+    MendAmounts("item", _userItemInventoryData.Contents(), goodItems.Contents());
 }
 
 void UserData::ForgetUnsaved()

@@ -215,6 +215,10 @@ private:
     void ForEachRecord(auto&& visit);
     void ReadWhole(const Json& whole);
     void ForgetUnsaved();
+    // A save or a copy that is damaged in its meaning names a stage or theme that the tables lack, or holds a negative
+    // amount of goods or items. Each such value is the good copy's when that one is sound, and else the nearest sound
+    // one, with a warning; the rest of the record stays as it is.
+    void MendImpossibleValues(bool isGoodCopyOfThisRecord);
 
     Stored<IdMap<BigInt>> _userGoodsData{"UserGoods", "goods"};
     Stored<IdMap<int>> _userItemInventoryData{"UserItem", "item"};

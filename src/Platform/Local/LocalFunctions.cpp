@@ -5,6 +5,12 @@
 #include "Platform/Local/LocalDatabase.h"
 
 namespace fizz {
+namespace {
+
+// A copy's date is a moment in universal time, as the cloud's own are, so that any device can show it in its zone.
+constexpr std::string_view CopyDatePattern = "yyyy-MM-dd'T'HH:mm:ss'Z'";
+
+} // namespace
 
 LocalFunctions::LocalFunctions(LocalDatabase& database, const Accounts& accounts, std::string bearerKey)
     : _database(database), _accounts(accounts), _bearerKey(std::move(bearerKey))
@@ -33,8 +39,9 @@ Answer<Json> LocalFunctions::Serve(const Json& request, const std::string& accou
         return {.value = Load(account)};
     }
     if (type == "save" && request["gamedata"].IsString()) {
-        _database.Query("INSERT OR REPLACE INTO cloud_copies (account, date, gamedata) VALUES (?, ?, ?)",
-                        {account, Engine::Get().clock().Now().ToString(), request["gamedata"].AsString()});
+        _database.Query(
+            "INSERT OR REPLACE INTO cloud_copies (account, date, gamedata) VALUES (?, ?, ?)",
+            {account, Engine::Get().clock().UtcNow().ToString(CopyDatePattern), request["gamedata"].AsString()});
         return {.value = Json::Object{{"result", 1}}};
     }
     return Failure<Json>("no such request");

@@ -1,8 +1,10 @@
 #include "Engine/Base/Format.h"
 
 #include "Engine/Base/BigInt.h"
+#include "Engine/Base/Clock.h"
 #include "Engine/Base/Parse.h"
 #include "Engine/Base/SystemLanguage.h"
+#include "Support/TestMain.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +82,23 @@ TEST(DateTime, CountsTicksFromTheYearOne)
     for (const char* text : {"", "2023-02-29", "2024-02-29 24:00:00", "9999-99-99 99:99:99", "yesterday!"}) {
         EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
     }
+}
+
+TEST(Clock, ShowsAMomentOfUniversalTimeByTheOffsetThatItsZoneHadThen)
+{
+    const test::TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+    const Clock machine;
+    EXPECT_EQ(machine.ToLocal(DateTime(2025, 1, 15, 12)), DateTime(2025, 1, 15, 13));
+    EXPECT_EQ(machine.ToLocal(DateTime(2025, 7, 15, 23, 30)), DateTime(2025, 7, 16, 1, 30));
+    {
+        const test::TimeZone tokyo("JST-9");
+        EXPECT_EQ(machine.ToLocal(DateTime(2025, 3, 3, 3)), DateTime(2025, 3, 3, 12));
+    }
+
+    // A driven calendar has no zone.
+    Clock driven;
+    driven.SetCalendar(DateTime(2025, 3, 3));
+    EXPECT_EQ(driven.ToLocal(DateTime(2025, 7, 15, 12)), DateTime(2025, 7, 15, 12));
 }
 
 TEST(DateTime, StaysInTheCalendarWhateverASaveHolds)

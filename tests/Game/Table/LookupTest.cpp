@@ -148,13 +148,16 @@ std::set<int> Outcomes(const std::function<int()>& draw)
     return outcomes;
 }
 
-TEST_F(Lookups, ADrawGivesExactlyTheCostumesWithWeight)
+TEST_F(Lookups, ADrawGivesExactlyTheCostumesWithWeightAndAPoolWithoutAnyGivesNone)
 {
     const auto& pools = SetRows<GachaRatioTable>(
         {{1, 1, 10, 0}, {2, 1, 11, 1}, {3, 2, 20, 0}, {4, 1, 12, 0}, {5, 1, 13, 1}, {6, 2, 21, 0}});
     EXPECT_THAT(Outcomes([&] { return pools.RunCostumeGacha(1); }), ElementsAre(11, 13));
-    EXPECT_THAT(Outcomes([&] { return pools.RunCostumeGacha(2); }), ElementsAre(20));
-    EXPECT_EQ(pools.RunCostumeGacha(3), -1);
+    EXPECT_TRUE(pools.CanGive(1));
+    for (const int pool : {2, 3}) {
+        EXPECT_EQ(pools.RunCostumeGacha(pool), -1) << pool;
+        EXPECT_FALSE(pools.CanGive(pool)) << pool;
+    }
 }
 
 TEST_F(Lookups, TheRouletteSkipsEmptyPlacesAndItsRollIsInclusive)

@@ -83,9 +83,12 @@ TEST_F(CostumeRecordTest, OneThatIsGoneStaysGoneAndSoDoesItsId)
 
 TEST_F(CostumeRecordTest, CompleteCollectionsCountFromTheNextLoadOnTopOfWhatIsWorn)
 {
-    test::SetRows<CostumeBookClassTable>({{.Index = 1, .RewardId = Revenue, .RewardValue = 3}});
-    test::SetRows<CostumeBookTable>({{.Index = 1, .Group = 1, .Item1 = Cap, .Item3 = Crown, .ItemLv = 1},
-                                     {.Index = 2, .Group = 1, .Item1 = Cap, .Item3 = Crown, .ItemLv = 2}});
+    // The class's reward is goods for the look book's claim; only the sets give buffs.
+    test::SetRows<CostumeBookClassTable>({{.Index = 1, .RewardId = int(GoodsType::Dia), .RewardValue = 100}});
+    test::SetRows<CostumeBookTable>(
+        {{.Index = 1, .Group = 1, .Item1 = Cap, .Item3 = Crown, .ItemLv = 1, .RewardId = Revenue, .RewardValue = 3},
+         {.Index = 2, .Group = 1, .Item1 = Cap, .Item3 = Crown, .ItemLv = 2, .RewardId = Revenue, .RewardValue = 5},
+         {.Index = 3, .Group = 1, .Item1 = Cap, .ItemLv = 1, .RewardId = Speed, .RewardValue = 7}});
     costumes.AddCostume(Cap);
     costumes.AddCostume(Crown, 2);
     costumes.EquipCostume(1);
@@ -94,6 +97,8 @@ TEST_F(CostumeRecordTest, CompleteCollectionsCountFromTheNextLoadOnTopOfWhatIsWo
     Reload();
     user.SetAllBuff();
     EXPECT_EQ(user.GetBuff(Revenue), 13);
+    EXPECT_EQ(user.GetBuff(Speed), 7);
+    EXPECT_EQ(user.GetBuff(int(GoodsType::Dia)), 0);
     EXPECT_EQ(user.EquipCostumeBuffs().at(Revenue), 10);
 }
 

@@ -22,6 +22,7 @@ protected:
 TEST_F(StageRecordTest, EveryStageButTheFirstBeginsWithTheStartingMoney)
 {
     test::SetSettings({{"Const_Stage_InitMoney", 10.9f}});
+    test::SetStages({101, 305});
     user.SetGoods(GoodsType::Money, 500);
     stage.ChangeThemeIndex(1, true);
     EXPECT_EQ(stage.stageIndex, 101);

@@ -110,6 +110,7 @@ Texts StartOn(const std::filesystem::path& folder, const Texts& texts = {})
     engine.clock().SetCalendar(std::chrono::local_days(std::chrono::year(2024) / 5 / 15));
     test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
     test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
+    test::SetStages({203});
     for (const auto& [key, text] : texts) {
         engine.store().SetString(key, text);
     }
@@ -237,6 +238,7 @@ TEST_F(LoadTest, MembersThatAreEmptyOrMissingReadAsFresh)
 
 TEST_F(LoadTest, ACloudCopyReplacesTheContentsAndKeepsListenersAndBoosts)
 {
+    test::SetStages({203});
     BigInt shownGems;
     int languageChanges = 0;
     user.AddGoodsChangeCallback(GoodsType::Dia, this, [&](const BigInt& gems) { shownGems = gems; });

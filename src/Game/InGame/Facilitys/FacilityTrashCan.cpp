@@ -80,7 +80,7 @@ void FacilityTrashCan::PushToTrashCan(Product* product, bool isGetMoney)
             Refund(*product);
         }
         _isPoping = false;
-        product->Kill();
+        product->ThrowAway();
     };
     tween::LocalJump(product->node(), {}, ThrowArc, tweenProcessTime).SetEase(Ease::Linear).OnComplete({this, swallow});
 }

@@ -1,5 +1,6 @@
 #include "Game/InGame/Facilitys/FacilityTutorial.h"
 
+#include "Engine/Base/Log.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/InGame/Bubbles/PurchaseBubble.h"
@@ -81,18 +82,24 @@ void FacilityTutorial::OnCleanMissionGetReward()
 void FacilityTutorial::CheckThirdTutorial()
 {
     const StageObject& stage = *StageObject::Current();
-    const FacilityBase& counter = *stage.FindFacility(CounterKey);
-    if (!counter.IsPurchased()) {
+    const FacilityBase* counter = stage.FindFacility(CounterKey);
+    if (!counter) {
+        log::Error("The stage of the lessons has no counter");
+        return;
+    }
+    if (!counter->IsPurchased()) {
         if (const MissionPtr mission = OpenMission(opening::CounterMission)) {
             mission->onGetReward.ConnectOnce(this, &FacilityTutorial::CheckThirdTutorial);
             if (mission->State() == MissionState::Progress) {
-                ShowLesson(KEY_UI_Popup_Tutorial_02, counter.PurchaseTransform());
+                ShowLesson(KEY_UI_Popup_Tutorial_02, counter->PurchaseTransform());
             }
         }
     } else if (const MissionPtr mission = OpenMission(opening::BoatMission)) {
-        if (mission->State() == MissionState::Reward) {
-            CameraManager::Instance()->AddCameraEvent(stage.FindFacility(BoatKey)->node(),
-                                                      {this, &FacilityTutorial::ShowSellingLesson});
+        const FacilityBase* boat = stage.FindFacility(BoatKey);
+        if (!boat) {
+            log::Error("The stage of the lessons has no boat");
+        } else if (mission->State() == MissionState::Reward) {
+            CameraManager::Instance()->AddCameraEvent(boat->node(), {this, &FacilityTutorial::ShowSellingLesson});
         } else {
             mission->onGetReward.ConnectOnce(this, &FacilityTutorial::ShowSellingLesson);
         }

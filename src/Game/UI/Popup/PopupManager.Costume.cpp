@@ -18,9 +18,10 @@ void PopupManager::ShowGachaSelectPopup(const ShopTableData& data)
     AddPopup(*popupGachaSelect, [=, this] { popupGachaSelect->ShowPopup(data); }, true);
 }
 
-void PopupManager::ShowGachaPopup(int gachaIndex, int gachaCount, GoodsType ticketType, bool isAD)
+void PopupManager::ShowGachaPopup(int gachaIndex, int gachaCount, GoodsType ticketType, bool isAD, int ticketsPerDraw)
 {
-    AddPopup(*popupGacha, [=, this] { popupGacha->ShowPopup(gachaIndex, gachaCount, ticketType, isAD); }, true);
+    const auto show = [=, this] { popupGacha->ShowPopup(gachaIndex, gachaCount, ticketType, isAD, ticketsPerDraw); };
+    AddPopup(*popupGacha, show, true);
 }
 
 void PopupManager::ShowCostumePopup()

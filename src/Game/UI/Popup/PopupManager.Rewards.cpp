@@ -74,7 +74,9 @@ void PopupManager::ShowOfflinePopup()
     if (!popupOffline) {
         popupOffline = MakePopup(KEY_UI_Popup_Offline, true);
     }
-    ShowHeld(*popupOffline, true);
+    if (popupOffline) {
+        ShowHeld(*popupOffline, true);
+    }
 }
 
 void PopupManager::CloseOfflinePopup()

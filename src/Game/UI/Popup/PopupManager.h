@@ -185,7 +185,7 @@ public:
     Ref<class PopupCostumeWarning> popupCombineWarning;
     Ref<class PopupCostumeReset> popupCostumeReset;
     void ShowGachaSelectPopup(const ShopTableData& data);
-    void ShowGachaPopup(int gachaIndex, int gachaCount, GoodsType ticketType, bool isAD);
+    void ShowGachaPopup(int gachaIndex, int gachaCount, GoodsType ticketType, bool isAD, int ticketsPerDraw = 1);
     void ShowCostumePopup();
     void ShowCombineCostumePopup(Callback<> closecb);
     void ShowCostumeInfoPopup(const CostumeTableData& row);

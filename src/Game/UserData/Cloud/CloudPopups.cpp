@@ -12,12 +12,11 @@
 namespace fizz {
 namespace {
 
-// The cloud's dates are in universal time. One that cannot be read is shown as it came.
+// The cloud's dates are in universal time, marked with a Z or not. One that cannot be read is shown as it came.
 std::string ConvertToLocalTime(const std::string& dateString)
 {
     const std::optional<DateTime> universal = DateTime::Parse(dateString);
-    const auto offset = double(Engine::Get().clock().UtcOffset().count());
-    return universal ? universal->AddSeconds(offset).ToString("yyyy-MM-dd HH:mm:ss") : dateString;
+    return universal ? Engine::Get().clock().ToLocal(*universal).ToString("yyyy-MM-dd HH:mm:ss") : dateString;
 }
 
 bool IsTextOrAbsent(const Json& value)
