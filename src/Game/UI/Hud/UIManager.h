@@ -206,7 +206,6 @@ private:
     };
 
     void Start() override { StartRoutine(CheckReddotRoutine()); }
-    void Update() override { RemoveOrphanedReddots(); }
     void InitOnce();
 
     void InitGoods();
@@ -219,7 +218,6 @@ private:
     std::shared_ptr<Reddot> FindReddot(ReddotType type, int subID) const;
     void EvaluateReddot(ReddotType type, int subID, bool isInit, std::optional<bool> forced = {});
     void RemoveReddot(std::shared_ptr<Reddot> dot);
-    void RemoveOrphanedReddots();
     Routine CheckReddotRoutine();
     void InitMainReddot();
     void InitUpgradeReddot();
