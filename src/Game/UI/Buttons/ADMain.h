@@ -31,6 +31,8 @@ public:
 
     void SetTableData(const ADTableData& adTableData);
     void SetText(std::string text);
+    // A length of time, in the player's language: "5m".
+    void SetTime(int seconds);
     void SetEnable(bool isEnable);
 
     bool IsBuffWork() const { return _isBuffWork; }
@@ -38,9 +40,12 @@ public:
     void EndTimeWarning();
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void RequestBoost(Callback<> touchCB);
-    Routine co_BuffRemainTimer(int totaltime);
+    // Counts down from `remain` for as long as the boost's buff runs; `totaltime` is the whole of it.
+    Routine co_BuffRemainTimer(int totaltime, int remain);
+    int BuffRemainTime() const;
     void EndBoost();
 
     ADTableData _adTableData;
