@@ -1,5 +1,7 @@
 #include "Game/UI/Popup/PopupManager.h"
 
+#include "Engine/Base/Format.h"
+#include "Engine/Widgets/Label.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Text/Popups.h"
@@ -64,6 +66,17 @@ void PopupManager::ShowErrorPopup(Language language, Callback<> onClickQuit)
                                     Text::LoadErrorAdvice, Text::QuitButton, onClickQuit, 0, {});
     };
     AddPopup(*popupError, show, true);
+}
+
+void PopupManager::ShowNewGamePopup(std::string folder)
+{
+    const auto show = [folder](PopupNormal& popup) {
+        popup.ShowNormalPopup(UserData::Instance().userSettingData.UserLanguage(), Text::NewGameTitle,
+                              Sprite::Named("Popup_Oops"), Text::NewGameBegun, Text::NewGameKept, Text::NewGameButton,
+                              {}, 0, {});
+        popup.subText->SetText(Format(GameUtil::GetDes(Text::NewGameKept), folder));
+    };
+    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
 
 } // namespace fizz

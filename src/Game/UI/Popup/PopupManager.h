@@ -91,6 +91,8 @@ public:
                          Language language);
     void ShowMaintenancePopup(std::string title, Language language, int leftIndex, Callback<> onClickLeft);
     void ShowErrorPopup(Language language, Callback<> onClickQuit);
+    // The save could not be read, nor its good copy: a new game has begun, and the damaged files lie in `folder`.
+    void ShowNewGamePopup(std::string folder);
 
     // The menu, the account and the mail: PopupManager.Menu.cpp.
     Ref<class PopupMenu> popupMenu;
