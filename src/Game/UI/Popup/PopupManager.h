@@ -78,7 +78,8 @@ public:
     // Runs the callback once a check of the network has been asked for, which nothing does at present.
     Routine CheckNetwork(Callback<> checkcallback);
 
-    // Clears the screen for the review request, which itself is switched off.
+    // Clears the screen for the review request, and waits 5 s and for no popup to be open; the request itself is
+    // switched off.
     void ShowSpecialPackageReview();
 
     // Messages: PopupManager.Generic.cpp. The last three lie above the loading screen and cannot be closed.
@@ -250,6 +251,7 @@ private:
     void Open(const Opener& opener);
     void OpenNext();
     bool TakesBackKey() const;
+    Routine SpecialPackageReview();
 
     std::deque<Opener> _popupQueue;
     std::vector<Ref<PopupBase>> _currentPopups;
