@@ -1,3 +1,4 @@
+#include "Engine/Storage/Store.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/Mission/MissionManager.h"
@@ -59,6 +60,16 @@ TEST_F(MenuTest, ASwitchActsAtOnceAndOutlastsARestart)
     Start();
     EXPECT_FALSE(SoundManager::Instance()->IsBGMOn());
     EXPECT_TRUE(SoundManager::Instance()->IsSoundOn());
+}
+
+TEST_F(MenuTest, OpeningTheMenuStoresTheNotificationSwitchAgain)
+{
+    Start();
+    Store& store = driver().engine().store();
+    store.Remove("UserSetting");
+    OpenMenu();
+    EXPECT_TRUE(store.Has("UserSetting"));
+    EXPECT_FALSE(store.HasUnflushedChanges());
 }
 
 TEST_F(MenuTest, ALoadBringsTheSavedGameBackAndEverythingStillFollowsTheRecord)
