@@ -45,9 +45,12 @@ void ADMain::SetData(const ADTableData& adTableData, Callback<> touchCB)
     button->onClick.Connect(std::move(touchCB));
 }
 
+// Whether a boost bought here runs is none of this binding's business.
 void ADMain::SetData(const ADTableData& adTableData, Callback<Node&> touchCB)
 {
-    SetData(adTableData, Callback<>{this, [this, touchCB] { touchCB(node()); }});
+    SetTableData(adTableData);
+    button->onClick.Clear();
+    button->onClick.Connect(this, [this, touchCB] { touchCB(node()); });
 }
 
 void ADMain::SetData(const ADTableData& adTableData, Callback<> touchCB, Callback<> endCB)
@@ -98,7 +101,7 @@ Routine ADMain::co_BuffRemainTimer(int totaltime, int remain)
 {
     _isBuffWork = true;
     button->interactable = false;
-    timerSlider->node().Parent()->SetActive(true);
+    timerSlider->node().Parent()->SetActive(false);
     while (remain > 0) {
         SetText(GameUtil::ConvertTimeToMinutes(remain));
         timerSlider->fillAmount = float(remain) / float(totaltime);

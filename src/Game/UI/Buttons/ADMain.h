@@ -18,7 +18,7 @@ public:
     Ref<Button> button;
     Ref<Image> buttonIcon;
     Ref<Label> buttonText;  // The owner's, but for a running boost's countdown.
-    Ref<Image> timerSlider; // Its parent shows while the boost runs.
+    Ref<Image> timerSlider; // Kept filled, though its parent stays hidden: the label counts down.
     Ref<Node> timeWarningIcon;
 
     // Each takes the place of the last. The first two only pass the press on, the second with this button's node.

@@ -220,19 +220,24 @@ void UIManager::StartBonusMoney()
 
 void UIManager::StopBonusMoney()
 {
-    _bonusMoneyRoutine.Stop();
-    bonusMoneyButton->Reset();
+    if (_bonusMoneyRoutine.IsRunning()) {
+        _bonusMoneyRoutine.Stop();
+        bonusMoneyButton->Reset();
+    }
 }
 
 Routine UIManager::BonusMoneyProcess()
 {
     co_await WaitSeconds(std::trunc(GameConfig::Bonus_Money_Mission_Hold_Time()));
-    do {
+    while (true) {
         bonusMoneyButton->node().SetActive(true);
         co_await bonusMoneyButton->BonusMoneyRoutine();
         bonusMoneyButton->Reset();
+        if (bonusMoneyButton->IsGetRewardMoney()) {
+            co_return;
+        }
         co_await WaitSeconds(std::trunc(GameConfig::Bonus_Money_Routine_Time()));
-    } while (!bonusMoneyButton->IsGetRewardMoney());
+    }
 }
 
 } // namespace fizz
