@@ -13,11 +13,16 @@
 namespace fizz {
 namespace {
 
-// The game goes no further than this popup.
-void MakeFinal(PopupNormal& popup)
+// The game goes no further than this popup, which nothing closes.
+void MakeUnclosable(PopupNormal& popup)
 {
     popup.blockClose = true;
     popup.HideCloseButton();
+}
+
+// Once it is filled and shown, it goes above the front popups too.
+void RaiseAboveAll(PopupNormal& popup)
+{
     popup.SetLayer(*UIManager::Instance()->systemPopupTransform);
 }
 
@@ -42,8 +47,9 @@ void PopupManager::ShowUpdatePopup(int titleIndex, int mainIndex, int subIndex, 
                                    Language language)
 {
     const auto show = [=](PopupNormal& popup) {
-        MakeFinal(popup);
+        MakeUnclosable(popup);
         popup.ShowNormalPopup(language, titleIndex, {}, mainIndex, subIndex, leftIndex, onClickLeft, 0, {});
+        RaiseAboveAll(popup);
     };
     AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
@@ -51,8 +57,9 @@ void PopupManager::ShowUpdatePopup(int titleIndex, int mainIndex, int subIndex, 
 void PopupManager::ShowMaintenancePopup(std::string title, Language language, int leftIndex, Callback<> onClickLeft)
 {
     const auto show = [=](PopupNormal& popup) {
-        MakeFinal(popup);
+        MakeUnclosable(popup);
         popup.ShowNormalPopup(language, title, leftIndex, onClickLeft);
+        RaiseAboveAll(popup);
     };
     AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
@@ -61,9 +68,10 @@ void PopupManager::ShowMaintenancePopup(std::string title, Language language, in
 void PopupManager::ShowErrorPopup(Language language, Callback<> onClickQuit)
 {
     const auto show = [=, this] {
-        MakeFinal(*popupError);
+        MakeUnclosable(*popupError);
         popupError->ShowNormalPopup(language, Text::LoadErrorTitle, Sprite::Named("Popup_Oops"), Text::LoadError,
                                     Text::LoadErrorAdvice, Text::QuitButton, onClickQuit, 0, {});
+        RaiseAboveAll(*popupError);
     };
     AddPopup(*popupError, show, true);
 }
