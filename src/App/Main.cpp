@@ -39,7 +39,9 @@ int main(int argc, char** argv)
         fmt::print(stderr, "fizz: {} (see --help)\n", error.what());
         return 2;
     } catch (const std::exception& error) {
+        // Started from the desktop, the game has no terminal to tell.
         fmt::print(stderr, "fizz: {}\n", error.what());
+        Window::ShowError("Fizz", error.what());
         return 1;
     }
 }

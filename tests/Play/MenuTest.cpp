@@ -1,3 +1,4 @@
+#include "Engine/Storage/Store.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
@@ -62,6 +63,16 @@ TEST_F(MenuTest, ASwitchActsAtOnceAndOutlastsARestart)
     Start();
     EXPECT_FALSE(SoundManager::Instance()->IsBGMOn());
     EXPECT_TRUE(SoundManager::Instance()->IsSoundOn());
+}
+
+TEST_F(MenuTest, OpeningTheMenuStoresTheNotificationSwitchAgain)
+{
+    Start();
+    Store& store = driver().engine().store();
+    store.Remove("UserSetting");
+    OpenMenu();
+    EXPECT_TRUE(store.Has("UserSetting"));
+    EXPECT_FALSE(store.HasUnflushedChanges());
 }
 
 TEST_F(MenuTest, ALoadBringsTheSavedGameBackAndEverythingStillFollowsTheRecord)

@@ -1,7 +1,11 @@
 #include "Drive/Bot/Bot.h"
 #include "Game/Core/CameraManager.h"
+#include "Game/InGame/StageObject.h"
+#include "Game/Mission/MissionDestination.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Table/FacilityIds.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UserData/MissionSaveData.h"
 #include "Support/PlayTest.h"
 
 namespace fizz::test {
@@ -44,6 +48,20 @@ TEST_F(MissionPlay, GoToSendsTheCameraFromThePanelAndTheListAlsoAfterASwitchOfSt
     Run("tap Mission/Claim");
     EXPECT_THAT(OpenPopups(), IsEmpty());
     EXPECT_TRUE(isVisiting());
+}
+
+// The first staff room goes by its cashier's id and by one of its own, and a mission may name it by either.
+TEST_F(MissionPlay, GoToFindsTheFirstStaffRoomByEitherOfItsIds)
+{
+    Start();
+    const StageObject& stage = *game().currentStage;
+    const Ref<FacilityBase> room = stage.unlockFacilityDic.at({FacilityId::FirstCashier, FacilityType::Staff});
+    for (const int id : {FacilityId::FirstCashier, FacilityId::FirstStaffRoom}) {
+        const Mission mission(
+            {.ConditionType = MissionConditionType::FACILITIES_OPEN_ACC, .LinkedTarget = std::to_string(id)},
+            std::make_shared<MissionSaveData>());
+        EXPECT_EQ(FindDestination(mission, MissionScreen::Hud).facility, room) << id;
+    }
 }
 
 TEST_F(MissionPlay, TheListClaimsASetAfterARestartAndShowsTheNext)

@@ -1,6 +1,7 @@
 #include "Game/Table/Offers.h"
 
 #include "Engine/Base/Random.h"
+#include "Engine/Widgets/Label.h"
 #include "Game/Character/Player.h"
 #include "Game/Character/Staff_Guard.h"
 #include "Game/Core/CameraManager.h"
@@ -287,6 +288,45 @@ TEST_F(Offers, ABoostCountsDownWhileFoldedAndASecondOneReplacesTheFirst)
     EXPECT_EQ(speed(), 30);
     Run("wait 1.5");
     EXPECT_EQ(speed(), 0);
+}
+
+// Hidden with the HUD, a boost's countdown stops, but its buff does not: it comes back counting what the buff has left.
+TEST_F(Offers, AHiddenBoostComesBackCountingDownItsBuff)
+{
+    const ADTableData row = GetTable<ADTable>().GetData(AdRow::PlayerSpeed);
+    const ADMain& boost = *hud().adBuffButtons[0];
+    const auto shows = [&](std::string_view text) {
+        return [&boost, text] { return boost.buttonText->text() == text; };
+    };
+    Run("wait 0.5");
+    Tap("Right/Boosts");
+    Run("tap SpeedBoost");
+    WatchAd();
+    Node& column = *hud().adBuffGroupButton->node().Parent();
+    column.SetActive(false);
+    Run(fmt::format("wait {}", row.RewardValue2 - 12));
+    column.SetActive(true);
+    Run("wait 0.5");
+    EXPECT_TRUE(boost.IsBuffWork());
+    Run("tap SpeedBoost");
+    EXPECT_FALSE(StepUntil(TEMP_AD::IsPlaying, 1));
+
+    EXPECT_TRUE(StepUntil(shows("00:07"), 5));
+    EXPECT_TRUE(StepUntil([] { return hud().adBuffGroupButton->timeWarningIcon->IsActive(); }, 3));
+    EXPECT_TRUE(StepUntil(shows("3m"), 6));
+    EXPECT_EQ(user().GetBuff(BuffType::PlayerSpeed), 0);
+    EXPECT_FALSE(boost.IsBuffWork());
+}
+
+// The HUD's lengths of time, the boosts' and the guard's, are written with the units of the language.
+TEST_F(Offers, TheHudsLengthsOfTimeFollowTheLanguage)
+{
+    ASSERT_TRUE(StepUntil([] { return hud().guardADMain->node().IsActive(); }));
+    Run("language _String_Ja");
+    for (const Ref<ADMain>& offer : {hud().adBuffButtons[0], hud().guardADMain}) {
+        EXPECT_THAT(offer->buttonText->text(), testing::Not(testing::ContainsRegex("[a-z]")));
+    }
+    EXPECT_EQ(hud().adBuffButtons[0]->buttonText->text(), "3分");
 }
 
 TEST_F(Offers, BonusMoneyComesBackUntilItIsTaken)

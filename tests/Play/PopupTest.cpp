@@ -87,6 +87,29 @@ TEST_F(PopupTest, NormalPopupsAndCameraVisitsWaitTheirTurn)
     EXPECT_FALSE(popups().node().Find("Normal"));
 }
 
+// Shown again while it is open, a popup keeps its place, and the back key still closes the one opened last.
+TEST_F(PopupTest, APopupShownAgainKeepsItsPlace)
+{
+    PopupBase& quit = *popups().popupClose;
+    popups().ShowClosePopup();
+    Message(Text::ReviewRequest, true);
+    popups().AddPopup(quit, [&] { quit.ShowPopup(); }, true);
+    Run("wait 0.4");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose", "PopupNormal"));
+    Press("back");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+}
+
+// The maintenance notice is a literal text under the template's heading, and has no picture.
+TEST_F(PopupTest, TheMaintenanceNoticeIsItsTextAlone)
+{
+    popups().ShowMaintenancePopup("Back at noon.", Language::_String_En, Text::QuitButton, {});
+    Run("wait 0.4");
+    EXPECT_TRUE(Shows("Back at noon."));
+    EXPECT_TRUE(Shows("Notice"));
+    EXPECT_FALSE(UIManager::Instance()->node().Find("Normal")->Find("Picture")->IsActive());
+}
+
 TEST_F(PopupTest, ShowingAClosingPopupKeepsItOpen)
 {
     Press("back");

@@ -169,6 +169,19 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
     ExpectTheMartStillEarns();
 }
 
+TEST_F(SafetyTest, ASaveLostWithItsGoodCopyIsToldOnceAtTheStart)
+{
+    fs::create_directories(options.dataFolder);
+    std::ofstream(options.dataFolder / "save.db") << std::string(9000, 'x');
+    std::ofstream(options.dataFolder / "save.good.db") << std::string(9000, 'y');
+    Start();
+    EXPECT_THAT(OpenPopups(), testing::Contains("PopupNormal"));
+    EXPECT_TRUE(Shows("a new game has begun"));
+    EXPECT_TRUE(Shows("kept in " + options.dataFolder.string()));
+    Start();
+    EXPECT_FALSE(Shows("a new game has begun"));
+}
+
 TEST_F(SafetyTest, AClockSetBackOrFarOnLeavesNothingNegativeOrStuck)
 {
     Start();

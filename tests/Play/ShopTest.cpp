@@ -285,6 +285,19 @@ TEST_F(ShopTest, TimedOffersEndWhenTakenOrOutOfTime)
     EXPECT_FALSE(UIManager::Instance()->timePackageButton->node().IsActive());
 }
 
+// The last second stays on the button, as "0:00", until the next tick ends the offer.
+TEST_F(ShopTest, ATimedOfferShowsItsLastSecondUntilItEnds)
+{
+    StartOffer(CollectorGroup);
+    const TimePackageButton& button = *UIManager::Instance()->timePackageButton;
+    ASSERT_TRUE(StepUntil([&] { return button.remainTimeText->text() == "0:00"; }, 3601));
+    EXPECT_TRUE(button.reaminTimeArea->IsActive());
+    Run("wait 0.9");
+    EXPECT_TRUE(button.node().IsActive());
+    Run("wait 0.2");
+    EXPECT_FALSE(button.node().IsActive());
+}
+
 // Words on stickers come from the texts, not from the rows as they were written; the money offer's times keep their
 // short units in every language.
 TEST_F(ShopTest, StickersAreTranslatedAndTimesKeepTheirShortUnits)

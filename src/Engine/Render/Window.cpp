@@ -48,6 +48,11 @@ Window::Video::Video(bool isOffscreen)
     }
 }
 
+void Window::ShowError(const std::string& title, const std::string& message)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Video::~Video()
 {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

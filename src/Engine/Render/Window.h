@@ -25,6 +25,10 @@ public:
 
     ~Window();
 
+    // A message in a small window of its own, which waits for the player to close it. Where there is no display it
+    // shows nothing, so the caller still prints the message.
+    static void ShowError(const std::string& title, const std::string& message);
+
     void SetIcon(Sprite icon);
 
     Vec2 PixelSize() const;

@@ -75,6 +75,9 @@ void Database::Check(int result) const
     case SQLITE_RANGE:
         throw DamagedStoreError(sqlite3_errmsg(_connection.get()));
     // The way to the file: it may be sound behind a full or read-only disk, a lock or a permission.
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw StoreError("another program is using it");
     default:
         throw StoreError(sqlite3_errmsg(_connection.get()));
     }

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 
 namespace fizz {
 namespace {
@@ -115,12 +116,17 @@ Store::Store(const fs::path& folder) : _folder(folder)
         } else {
             if (TryRead(folder / GoodCopyName)) {
                 log::Warning("The save was restored from {}", GoodCopyName);
+            } else {
+                _isStartedAfresh = !_keptAside.empty();
             }
             WriteCopy(save, _values);
         }
         _writer = std::make_unique<StoreWriter>(std::make_unique<StoreFile>(save), [this](const Values& values) {
             WriteCopy(_folder / GoodCopyName, values);
         });
+    } catch (const std::system_error& error) {
+        // The system's own words, without the name of the call that failed.
+        throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.code().message()));
     } catch (const std::runtime_error& error) {
         throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.what()));
     }
@@ -140,7 +146,7 @@ bool Store::TryRead(const fs::path& path)
         _values = StoreFile::Read(path);
         return true;
     } catch (const DamagedStoreError& error) {
-        const fs::path aside = MoveAside(path);
+        const fs::path& aside = _keptAside.emplace_back(MoveAside(path));
         log::Warning("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), aside.string());
         return false;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace fizz {
 
@@ -74,6 +75,11 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
 
+    // The damaged files that were moved aside as the store opened, where they are kept now.
+    const std::vector<std::filesystem::path>& KeptAside() const { return _keptAside; }
+    // The save was damaged and no good copy could take its place, so the store started empty.
+    bool IsStartedAfresh() const { return _isStartedAfresh; }
+
 private:
     class FolderLock;
 
@@ -91,6 +97,8 @@ private:
     Values _values;
     std::set<std::string> _changedKeys;
     Values _formerGoodCopy;
+    std::vector<std::filesystem::path> _keptAside;
+    bool _isStartedAfresh = false;
     bool _isGoodCopyDue = true;
     bool _isWriterHoldingChanges = false;
     Jobs* _jobs = nullptr;

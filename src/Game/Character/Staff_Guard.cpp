@@ -5,7 +5,6 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
-#include "Game/Core/GameUtil.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/Bubbles/ADBubble.h"
 #include "Game/InGame/ColliderTrigger.h"
@@ -124,9 +123,12 @@ void Staff_Guard::UpdateSpeed()
 
 void Staff_Guard::ShowDuration()
 {
-    const bool isEndless = UserData::Instance().userShopData.IsPurchased(GameConfig::CEOHangOutPackageIndex);
-    UIManager::Instance()->guardADMain->SetText(
-        isEndless ? "∞" : GameUtil::ConvertTimeToUnit(int(BuffedDuration()), false, 1));
+    ADMain& offer = *UIManager::Instance()->guardADMain;
+    if (UserData::Instance().userShopData.IsPurchased(GameConfig::CEOHangOutPackageIndex)) {
+        offer.SetText("∞");
+    } else {
+        offer.SetTime(int(BuffedDuration()));
+    }
 }
 
 Routine Staff_Guard::SetGuardEnable()

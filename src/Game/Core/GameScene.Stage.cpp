@@ -1,6 +1,8 @@
 #include "Game/Core/GameScene.h"
 
+#include "Engine/Engine.h"
 #include "Engine/Navigation/NavSurface.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
 #include "Game/Character/Staff.h"
@@ -111,6 +113,7 @@ void GameScene::BuildStage(const Template& build, int stageIndex, bool isNext, b
 void GameScene::OnStageBuilt()
 {
     if (std::exchange(_stageBuild, StageBuild::None) == StageBuild::FirstOfRun) {
+        TellOfLostSave();
         OfferOfflineEarnings(CurrentAbsence());
     }
     if (const auto absence = std::exchange(_absenceDuringBuild, std::nullopt)) {
@@ -220,6 +223,15 @@ Routine GameScene::NavMeshProcess()
     navMeshSurface->Rebuild();
     co_await WaitWhile([this] { return navMeshSurface->IsBuilding(); });
     navUpdateCallBack();
+}
+
+// The store says so only as it opens, which is once a run.
+void GameScene::TellOfLostSave()
+{
+    const Store& store = Engine::Get().store();
+    if (store.IsStartedAfresh()) {
+        PopupManager::Instance()->ShowNewGamePopup(store.KeptAside().front().parent_path().string());
+    }
 }
 
 } // namespace fizz

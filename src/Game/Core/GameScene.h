@@ -134,6 +134,7 @@ private:
     bool BeginSwitch();
     Routine ScheduledNavMeshProcess();
     Routine NavMeshProcess();
+    static void TellOfLostSave();
 
     // GameScene.LifeCycle.cpp
     void OnApplicationPause(bool isPaused) override;

@@ -142,6 +142,12 @@ std::string ConvertTimeToSimple(int64_t time, int unitCount)
                   hours, minutes, seconds);
 }
 
+std::string ConvertTimeToMinutes(int64_t time)
+{
+    const int total = int(time);
+    return Format("{0:00}:{1:00}", total % Hour / Minute, total % Minute);
+}
+
 std::string GetKoreanPrepositionalParticle(std::string_view targetWord, std::string first, std::string second)
 {
     const std::optional<int> consonant = FinalConsonant(targetWord);

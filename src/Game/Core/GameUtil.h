@@ -29,6 +29,9 @@ std::string ConvertTimeToUnit(int time, bool isLocalize, int unitCount);
 // Seconds as "01:02:05", with at most `unitCount` fields.
 std::string ConvertTimeToSimple(int64_t time, int unitCount);
 
+// The minutes and seconds of the hour, two digits each: "00:07", "12:30".
+std::string ConvertTimeToMinutes(int64_t time);
+
 // The form of a particle that fits a Korean word: `first` after a final consonant, which for the second function must
 // not be ㄹ. Empty when the word does not end in Hangul.
 std::string GetKoreanPrepositionalParticle(std::string_view targetWord, std::string first, std::string second);

@@ -17,12 +17,28 @@ namespace {
 using enum MissionCategoryType;
 using Kind = MissionDestination::Kind;
 
+// The first staff room goes by its cashier's id and by one of its own, and a stage may register it under either.
+bool IsFirstStaffRoom(int target)
+{
+    return target == FacilityId::FirstCashier || target == FacilityId::FirstStaffRoom;
+}
+
+auto FindFirstOfKey(const StageObject& stage, StageObject::FacilityKey key)
+{
+    auto found = stage.unlockFacilityDic.find(key);
+    if (found == stage.unlockFacilityDic.end() && key.second == FacilityType::Staff && IsFirstStaffRoom(key.first)) {
+        key.first = key.first == FacilityId::FirstCashier ? FacilityId::FirstStaffRoom : FacilityId::FirstCashier;
+        found = stage.unlockFacilityDic.find(key);
+    }
+    return found;
+}
+
 FacilityType FacilityTypeOf(MissionCategoryType category, int target)
 {
     if (target == FacilityId::VipSpot) {
         return FacilityType::VIPCustomer;
     }
-    if (target == FacilityId::FirstStaffRoom || GetTable<NPCTable>().Contains(target)) {
+    if (IsFirstStaffRoom(target) || GetTable<NPCTable>().Contains(target)) {
         return FacilityType::Staff;
     }
     switch (category) {
@@ -50,12 +66,11 @@ FacilityType FacilityTypeOf(MissionCategoryType category, int target)
 MissionDestination ToFacility(const StageObject& stage, const Mission& mission, int target, MissionScreen screen)
 {
     const MissionCategoryType category = mission.Category();
-    const StageObject::FacilityKey key{target, FacilityTypeOf(category, target)};
-    const auto first = stage.unlockFacilityDic.find(key);
+    const auto first = FindFirstOfKey(stage, {target, FacilityTypeOf(category, target)});
     if (first == stage.unlockFacilityDic.end()) {
         return {};
     }
-    const auto all = stage.unlockFacilityListDic.find(key);
+    const auto all = stage.unlockFacilityListDic.find(first->first);
     const bool opensNext = category == FACILITIES_OPEN_MAKER || category == FACILITIES_OPEN_FIELD;
     if (opensNext && screen != MissionScreen::DailyList && all != stage.unlockFacilityListDic.end()) {
         return {Kind::Facility, target, all->second[std::min(size_t(mission.Count()), all->second.size() - 1)]};

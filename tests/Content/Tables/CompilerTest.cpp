@@ -4,6 +4,7 @@
 #include "Content/Tables/Rules/Rules.h"
 #include "Content/Tables/Texts.h"
 #include "Engine/Assets/Assets.h"
+#include "Game/Table/Enums/Goods.h"
 #include "Support/TestMain.h"
 
 #include <gmock/gmock.h>
@@ -276,6 +277,24 @@ TEST(Rules, CatchAStageThatCannotBeFinished)
         spoil(stage);
         EXPECT_THAT(stage.Problems(), Contains(HasSubstr(problem)));
     }
+}
+
+// A row that sells a buff must be able to say what it gives.
+TEST(Rules, RefuseAnUpgradeWhoseBuffHasNoValueType)
+{
+    const auto problems = [](int valueType) {
+        Draft draft("content");
+        draft.Add<BuffTable>({.Index = int(BuffType::AddCustomer), .ValueType = valueType}, {"buffs", 1});
+        draft.Add<ManagerUpgradeTable>(
+            {.Index = 601, .Level = 1, .BuffIndex = int(BuffType::AddCustomer), .BuffValue = 1, .BuyType = 41001},
+            {"managers", 1});
+        const Tables tables = BuildTables(draft);
+        Checker check(draft, tables);
+        CheckBuffs(check);
+        return draft.Problems();
+    };
+    EXPECT_THAT(problems(3), Contains(AllOf(HasSubstr("managers:1"), HasSubstr("AddCustomer has no value type"))));
+    EXPECT_THAT(problems(0), testing::Not(Contains(HasSubstr("no value type"))));
 }
 
 } // namespace

@@ -72,7 +72,9 @@ TEST(Store, ADamagedFileIsMovedAsideAndTheGoodCopyTakesItsPlace)
                                    sound.substr(0, sound.size() - 1)};
     for (const std::string& damaged : damages) {
         std::ofstream(save, std::ios::binary) << damaged;
-        EXPECT_TRUE(Store(test::Folder()).GetString("progress") == progress);
+        const Store store(test::Folder());
+        EXPECT_TRUE(store.GetString("progress") == progress);
+        EXPECT_FALSE(store.IsStartedAfresh());
     }
     for (int number = 1; const std::string& damaged : damages) {
         EXPECT_TRUE(ReadFile(test::Folder() / fmt::format("save.damaged-{}.db", number++)) == damaged);
@@ -114,11 +116,18 @@ TEST(Store, ASaveThatCannotBeReachedStopsTheStartAndMovesNothing)
     EXPECT_EQ(Store(folder).GetString("progress"), "much");
 }
 
+// The message is the player's, in words and not in the terms of the call that failed.
 TEST(Store, AFolderThatIsAFileStopsTheStart)
 {
     std::ofstream(test::Folder() / "file") << "text";
-    EXPECT_THAT([] { Store store(test::Folder() / "file"); },
-                testing::ThrowsMessage<StoreError>(testing::HasSubstr("it is a file, not a folder")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"file", ": it is a file, not a folder"},
+        {"file/save", ": Not a directory"},
+    };
+    for (const auto& [folder, message] : cases) {
+        EXPECT_THAT([folder] { Store store(test::Folder() / folder); },
+                    testing::ThrowsMessage<StoreError>(testing::EndsWith(message)));
+    }
 }
 
 TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)
@@ -126,6 +135,9 @@ TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)
     std::ofstream(test::Folder() / "save.db") << "first ruin";
     std::ofstream(test::Folder() / "save.good.db") << "second ruin";
     Store store(test::Folder());
+    EXPECT_TRUE(store.IsStartedAfresh());
+    EXPECT_THAT(store.KeptAside(),
+                testing::ElementsAre(test::Folder() / "save.damaged-1.db", test::Folder() / "save.damaged-2.db"));
     store.SetInt("count", 1);
     store.Flush();
     EXPECT_TRUE(store.WaitForWriter());

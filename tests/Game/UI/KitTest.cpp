@@ -80,7 +80,7 @@ TEST_F(KitTest, ACommonButtonRunsItsHandlersAndRemembersOnlyItsDefaultScheme)
     EXPECT_EQ(button.buttonColors[2]->color, ColorManager::GetCommonButtonColors(CommonButtonColor::PINK)[2]);
 }
 
-TEST_F(KitTest, TextsFollowTheLanguageUnlessTheScreenWroteItsOwn)
+TEST_F(KitTest, TextsFollowTheLanguageAlsoWhereTheScreenWroteItsOwn)
 {
     Label& early = kit::Label(frame.body, 7);
     Step();
@@ -96,7 +96,7 @@ TEST_F(KitTest, TextsFollowTheLanguageUnlessTheScreenWroteItsOwn)
     EXPECT_EQ(early.text(), "Shop");
     settings.SetLanguage(Language::_String_DE);
     EXPECT_EQ(early.text(), "Laden");
-    EXPECT_EQ(overwritten.text(), "12");
+    EXPECT_EQ(overwritten.text(), "Laden");
     EXPECT_EQ(Typesetter::Get().Language(), "de");
 }
 

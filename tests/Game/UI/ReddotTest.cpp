@@ -52,20 +52,27 @@ TEST_F(ReddotTest, ACountdownStartsAgainAtEveryRefresh)
     EXPECT_TRUE(ui.IsReddotOn(EventGroup));
 }
 
-TEST_F(ReddotTest, ADotGoesWithItsOwnerUnlessAnotherHasTakenItOver)
+// A row that is built again registers again, and finds its dot where the last one left it.
+TEST_F(ReddotTest, ADotOutlivesItsRowAndIsTakenOverByTheNext)
 {
     ui.InitGroupReddot(ProductManagementGroup, 0, {});
     Node& first = NewNode();
-    Node& second = NewNode();
-    ui.InitReddot(UpdateProduct, 1, first, [] { return true; });
-    ui.InitReddot(UpdateProduct, 1, second, [] { return true; });
+    bool isOn = true;
+    ui.InitReddot(UpdateProduct, 1, first, [&] { return isOn; });
 
     first.Destroy();
     Pass(0.1f);
+    ui.RefreshReddot(UpdateProduct, 1);
     EXPECT_TRUE(ui.IsReddotOn(ProductManagementGroup));
-    second.Destroy();
-    Pass(0.1f);
+
+    Node& second = NewNode();
+    isOn = false;
+    ui.InitReddot(UpdateProduct, 1, second, [&] { return isOn; });
     EXPECT_FALSE(ui.IsReddotOn(ProductManagementGroup));
+    isOn = true;
+    ui.RefreshReddot(UpdateProduct, 1);
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_TRUE(ui.IsReddotOn(ProductManagementGroup));
 }
 
 } // namespace

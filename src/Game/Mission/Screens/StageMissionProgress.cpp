@@ -42,10 +42,13 @@ void StageMissionProgress::ResetStageMissionProgress()
 
 void StageMissionProgress::InitProgress()
 {
+    // The first that is not done shows, unless it has not begun: then the set shows as done, as when all are.
     const std::vector<MissionPtr>& set = MissionManager::Instance()->CurrentStageMissionList();
     const auto open =
         std::ranges::find_if(set, [](const MissionPtr& mission) { return mission->State() != MissionState::Complete; });
-    const MissionPtr mission = open != set.end() ? *open : nullptr;
+    const bool isShown =
+        open != set.end() && ((*open)->State() == MissionState::Progress || (*open)->State() == MissionState::Reward);
+    const MissionPtr mission = isShown ? *open : nullptr;
 
     missionProgress->SetActive(mission != nullptr);
     groupComplete->SetActive(mission == nullptr);

@@ -9,6 +9,7 @@
 #include "Game/Table/AllTables.h"
 #include "Game/Table/Offers.h"
 #include "Game/Table/Tables.h"
+#include "Game/UI/Common/LocalizedTime.h"
 #include "Game/UI/Hud/UIManager.h"
 
 namespace fizz {
@@ -44,9 +45,12 @@ void ADMain::SetData(const ADTableData& adTableData, Callback<> touchCB)
     button->onClick.Connect(std::move(touchCB));
 }
 
+// Whether a boost bought here runs is none of this binding's business.
 void ADMain::SetData(const ADTableData& adTableData, Callback<Node&> touchCB)
 {
-    SetData(adTableData, Callback<>{this, [this, touchCB] { touchCB(node()); }});
+    SetTableData(adTableData);
+    button->onClick.Clear();
+    button->onClick.Connect(this, [this, touchCB] { touchCB(node()); });
 }
 
 void ADMain::SetData(const ADTableData& adTableData, Callback<> touchCB, Callback<> endCB)
@@ -66,6 +70,11 @@ void ADMain::SetText(std::string text)
     buttonText->SetText(std::move(text));
 }
 
+void ADMain::SetTime(int seconds)
+{
+    LocalizedTime::Show(*buttonText, seconds, 1);
+}
+
 void ADMain::SetEnable(bool isEnable)
 {
     node().SetActive(isEnable);
@@ -81,28 +90,35 @@ void ADMain::RequestBoost(Callback<> touchCB)
     }
     const auto onWatched = [this, touchCB] {
         _timer.Stop();
-        _timer = StartRoutine(co_BuffRemainTimer(_adTableData.RewardValue2));
+        _timer = StartRoutine(co_BuffRemainTimer(_adTableData.RewardValue2, _adTableData.RewardValue2));
         touchCB();
     };
     TEMP_AD::ShowRewardAD(_adTableData.Index, PlacementOf(_adTableData.Index), {this, onWatched});
 }
 
-Routine ADMain::co_BuffRemainTimer(int totaltime)
+// The buff starts in the same step as the countdown, so the first second is the boost's own.
+Routine ADMain::co_BuffRemainTimer(int totaltime, int remain)
 {
     _isBuffWork = true;
     button->interactable = false;
-    timerSlider->node().Parent()->SetActive(true);
-    for (int remain = totaltime; remain > 0;) {
-        SetText(GameUtil::ConvertTimeToSimple(remain, 2));
+    timerSlider->node().Parent()->SetActive(false);
+    while (remain > 0) {
+        SetText(GameUtil::ConvertTimeToMinutes(remain));
         timerSlider->fillAmount = float(remain) / float(totaltime);
         co_await WaitSeconds(1);
-        if (--remain <= WarningFrom) {
+        remain = BuffRemainTime();
+        if (remain <= WarningFrom) {
             StartTimeWarning();
         }
     }
     EndBoost();
     co_await WaitSeconds(HoldSeconds);
     button->interactable = true;
+}
+
+int ADMain::BuffRemainTime() const
+{
+    return UIManager::Instance()->BoostRemainTime(_adTableData.RewardId);
 }
 
 void ADMain::EndBoost()
@@ -113,13 +129,20 @@ void ADMain::EndBoost()
     _endCB();
 }
 
-// Being hidden ends the countdown, so the button must not be left waiting for it.
-void ADMain::OnDisable()
+// Being hidden ends the countdown but not the buff, which it takes up again where the buff has got to.
+void ADMain::OnEnable()
 {
     if (_isBuffWork) {
-        EndBoost();
+        _timer = StartRoutine(co_BuffRemainTimer(_adTableData.RewardValue2, BuffRemainTime()));
     }
-    button->interactable = true;
+}
+
+void ADMain::OnDisable()
+{
+    EndTimeWarning();
+    if (!_isBuffWork) {
+        button->interactable = true;
+    }
 }
 
 void ADMain::StartTimeWarning()

@@ -18,7 +18,7 @@ public:
     Ref<Button> button;
     Ref<Image> buttonIcon;
     Ref<Label> buttonText;  // The owner's, but for a running boost's countdown.
-    Ref<Image> timerSlider; // Its parent shows while the boost runs.
+    Ref<Image> timerSlider; // Kept filled, though its parent stays hidden: the label counts down.
     Ref<Node> timeWarningIcon;
 
     // Each takes the place of the last. The first two only pass the press on, the second with this button's node.
@@ -31,6 +31,8 @@ public:
 
     void SetTableData(const ADTableData& adTableData);
     void SetText(std::string text);
+    // A length of time, in the player's language: "5m".
+    void SetTime(int seconds);
     void SetEnable(bool isEnable);
 
     bool IsBuffWork() const { return _isBuffWork; }
@@ -38,9 +40,12 @@ public:
     void EndTimeWarning();
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void RequestBoost(Callback<> touchCB);
-    Routine co_BuffRemainTimer(int totaltime);
+    // Counts down from `remain` for as long as the boost's buff runs; `totaltime` is the whole of it.
+    Routine co_BuffRemainTimer(int totaltime, int remain);
+    int BuffRemainTime() const;
     void EndBoost();
 
     ADTableData _adTableData;

@@ -10,6 +10,7 @@
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Text/Common.h"
+#include "Game/UI/Common/LocalizedTime.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -45,7 +46,7 @@ Routine BonusMoneyButton::BonusMoneyRoutine()
     _isGetRewardMoney = false;
     _rewardMoney = PresentReward();
     rewardMoneyText->SetText(GameUtil::ConvertNumberToShort(_rewardMoney));
-    timeText->SetText(GameUtil::ConvertTimeToUnit(RevenueSeconds(), true, 2));
+    LocalizedTime::Show(*timeText, RevenueSeconds(), 2);
     SetButtonInteractable(true);
 
     slider->SetValue(1);

@@ -85,11 +85,14 @@ void TimePackageButton::SetOnClick(Callback<> onClickCallBack)
     });
 }
 
+// A time of 0 or less only hides the time, which is kept.
 void TimePackageButton::SetRemainTime(int64_t remainTime)
 {
-    _currentRemainTime = remainTime;
     reaminTimeArea->SetActive(remainTime > 0);
-    remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
+    if (remainTime > 0) {
+        _currentRemainTime = remainTime;
+        remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
+    }
 }
 
 void TimePackageButton::EnableTimePackageButton(bool isEnable)
@@ -120,7 +123,9 @@ std::optional<GroupTableData> TimePackageButton::ReduceTime()
     if (_currentRemainTime <= 0) {
         return _currentGroupData;
     }
-    SetRemainTime(_currentRemainTime - 1);
+    // The last second shows as 0:00 until the next tick ends the offer.
+    --_currentRemainTime;
+    remainTimeText->SetText(GameUtil::ConvertTimeToSimple(_currentRemainTime, 3));
     return std::nullopt;
 }
 

@@ -38,9 +38,8 @@ void LocalizedText::SetText(int textId, Language language)
 void LocalizedText::OnAttached()
 {
     _label = node().Get<Label>();
-    _shown = _label ? _label->text() : "";
     if (Tables::IsCreate()) {
-        Refresh();
+        SetText();
     }
 }
 
@@ -58,21 +57,13 @@ Routine LocalizedText::FollowLanguage()
         co_await WaitUntil(IsLanguageKnown);
     }
     _isSet = true;
-    Settings().AddChangeLanguageEvent(this, &LocalizedText::Refresh, true);
-}
-
-void LocalizedText::Refresh()
-{
-    if (_label && _label->text() == _shown) {
-        SetText();
-    }
+    Settings().AddChangeLanguageEvent(this, [this] { SetText(); }, true);
 }
 
 void LocalizedText::Show(std::string text)
 {
-    _shown = std::move(text);
     if (_label) {
-        _label->SetText(_shown);
+        _label->SetText(std::move(text));
     }
 }
 

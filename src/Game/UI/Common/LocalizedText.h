@@ -9,8 +9,8 @@ namespace fizz {
 
 class Label;
 
-// Keeps the label on its node showing a text of the string table, in the player's language. When a screen writes
-// something else on the label, that stays.
+// Keeps the label on its node showing a text of the string table, in the player's language: a change of language
+// writes it again, whatever a screen has written on the label since.
 class LocalizedText : public Component {
 public:
     explicit LocalizedText(int textId) : index(textId) {}
@@ -26,11 +26,9 @@ private:
     void OnEnable() override;
 
     Routine FollowLanguage();
-    void Refresh();
     void Show(std::string text);
 
     Ref<Label> _label;
-    std::string _shown;
     bool _isSet = false;
 };
 

@@ -4,7 +4,6 @@
 #include "Game/Table/Enums/Screen.h"
 
 #include <functional>
-#include <optional>
 
 namespace fizz {
 
@@ -44,8 +43,7 @@ struct Reddot {
     int subID = 0;
     Ref<Node> object;
     ReddotCheckDelegate check;
-    std::optional<Ref<Node>> owner; // The object that it was registered with, if any.
-    double remainSeconds = 0;       // Above 0 while it counts down.
+    double remainSeconds = 0; // Above 0 while it counts down.
     bool isOn = false;
 };
 

@@ -5,7 +5,6 @@
 #include "Engine/Widgets/CanvasGroup.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/GameConfig.h"
-#include "Game/Core/GameUtil.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/AllTables.h"
 #include "Game/Table/Offers.h"
@@ -13,6 +12,7 @@
 #include "Game/UI/Buttons/ADBuffGroupButton.h"
 #include "Game/UI/Buttons/ADMain.h"
 #include "Game/UI/Buttons/BonusMoneyButton.h"
+#include "Game/UI/Common/LocalizedTime.h"
 #include "Game/UserData/UserData.h"
 
 #include <algorithm>
@@ -61,6 +61,18 @@ void UIManager::AddBoostProcess(int buffIndex, int buffValue, int duration)
         UserData::Instance().RemoveBoostBuff(buffIndex);
     }
     boost = StartRoutine(AutoADBoostProcess(buffIndex, buffValue, duration));
+    _boostEnds[buffIndex] = Engine::Get().clock().Time() + duration;
+}
+
+int UIManager::BoostRemainTime(int buffIndex) const
+{
+    // A wait of whole seconds ends a little after them, counted in steps.
+    constexpr double Slack = 1e-6;
+    const auto boost = _boostBuffRoutineDic.find(buffIndex);
+    if (boost == _boostBuffRoutineDic.end() || !boost->second.IsRunning()) {
+        return 0;
+    }
+    return std::max(0, int(std::ceil(_boostEnds.at(buffIndex) - Engine::Get().clock().Time() - Slack)));
 }
 
 Routine UIManager::AutoADBoostProcess(int buffIndex, int buffValue, int duration)
@@ -111,7 +123,7 @@ void UIManager::BindBoost(ADMain& button, int adIndex, std::function<bool()> isG
         }
     };
     const auto showIdle = [this, &button, duration = offer.RewardValue2] {
-        button.SetText(GameUtil::ConvertTimeToUnit(duration, false, 1));
+        button.SetTime(duration);
         ActiveAlram();
     };
     button.SetData(offer, {this, start}, {this, showIdle});
@@ -193,7 +205,7 @@ Routine UIManager::RewardBoostProcess()
     UserData::Instance().AddBoostBuff(BuffType::ADBoosterRevenue, Offer(AdRow::RewardBoost).RewardValue1);
     _rewardBoostRemainTime = Offer(AdRow::RewardBoost).RewardValue2;
     while (_rewardBoostRemainTime > 0) {
-        rewardBoostReaminTimeText->SetText(GameUtil::ConvertTimeToUnit(_rewardBoostRemainTime--, false, 2));
+        LocalizedTime::Show(*rewardBoostReaminTimeText, _rewardBoostRemainTime--, 2);
         co_await WaitSeconds(1);
     }
     UserData::Instance().RemoveBoostBuff(BuffType::ADBoosterRevenue);
@@ -208,19 +220,24 @@ void UIManager::StartBonusMoney()
 
 void UIManager::StopBonusMoney()
 {
-    _bonusMoneyRoutine.Stop();
-    bonusMoneyButton->Reset();
+    if (_bonusMoneyRoutine.IsRunning()) {
+        _bonusMoneyRoutine.Stop();
+        bonusMoneyButton->Reset();
+    }
 }
 
 Routine UIManager::BonusMoneyProcess()
 {
     co_await WaitSeconds(std::trunc(GameConfig::Bonus_Money_Mission_Hold_Time()));
-    do {
+    while (true) {
         bonusMoneyButton->node().SetActive(true);
         co_await bonusMoneyButton->BonusMoneyRoutine();
         bonusMoneyButton->Reset();
+        if (bonusMoneyButton->IsGetRewardMoney()) {
+            co_return;
+        }
         co_await WaitSeconds(std::trunc(GameConfig::Bonus_Money_Routine_Time()));
-    } while (!bonusMoneyButton->IsGetRewardMoney());
+    }
 }
 
 } // namespace fizz

@@ -13,11 +13,6 @@ void Show(Reddot& dot, bool isOn)
     }
 }
 
-bool IsOrphan(const std::shared_ptr<Reddot>& dot)
-{
-    return dot->owner && !*dot->owner;
-}
-
 } // namespace
 
 ReddotType GetReddotGroupType(ReddotType type)
@@ -63,8 +58,8 @@ ReddotType GetReddotGroupType(ReddotType type)
 
 std::shared_ptr<Reddot> UIManager::FindReddot(ReddotType type, int subID) const
 {
-    const auto found = std::ranges::find_if(
-        _reddotList, [&](const auto& dot) { return dot->type == type && dot->subID == subID && !IsOrphan(dot); });
+    const auto found =
+        std::ranges::find_if(_reddotList, [&](const auto& dot) { return dot->type == type && dot->subID == subID; });
     return found == _reddotList.end() ? nullptr : *found;
 }
 
@@ -83,18 +78,14 @@ void UIManager::InitReddot(ReddotType type, int subID, Ref<Node> object, ReddotC
         dot = _reddotList.emplace_back(std::make_shared<Reddot>());
     }
     *dot = {.type = type, .subID = subID, .object = object, .check = std::move(check)};
-    if (object) {
-        dot->owner.emplace(object);
-    }
     EvaluateReddot(type, subID, true);
 }
 
 void UIManager::InitGroupReddot(ReddotType type, int subID, Ref<Node> object)
 {
     InitReddot(type, subID, object, [this, type] {
-        return std::ranges::any_of(_reddotList, [type](const auto& dot) {
-            return dot->isOn && GetReddotGroupType(dot->type) == type && !IsOrphan(dot);
-        });
+        return std::ranges::any_of(
+            _reddotList, [type](const auto& dot) { return dot->isOn && GetReddotGroupType(dot->type) == type; });
     });
 }
 
@@ -143,14 +134,6 @@ void UIManager::EvaluateReddot(ReddotType type, int subID, bool isInit, std::opt
     Show(*dot, forced.value_or(isOn));
     if (const ReddotType group = GetReddotGroupType(type); group != ReddotType::None) {
         EvaluateReddot(group, 0, isInit);
-    }
-}
-
-void UIManager::RemoveOrphanedReddots()
-{
-    for (auto orphan = _reddotList.begin();
-         (orphan = std::ranges::find_if(_reddotList, IsOrphan)) != _reddotList.end();) {
-        RemoveReddot(*orphan);
     }
 }
 

@@ -174,6 +174,8 @@ public:
     void InitADProcess();
     // A buff for that many seconds of game time, in place of a boost of the same buff.
     void AddBoostProcess(int buffIndex, int buffValue, int duration);
+    // The whole seconds that the boost of a buff has left, rounded up; 0 when none runs.
+    int BoostRemainTime(int buffIndex) const;
     void KillAutoADBoostProcess(int buffType);
     bool IsADBuffGroupOpen() const;
     void StartADBuffTimeWarning();
@@ -206,7 +208,6 @@ private:
     };
 
     void Start() override { StartRoutine(CheckReddotRoutine()); }
-    void Update() override { RemoveOrphanedReddots(); }
     void InitOnce();
 
     void InitGoods();
@@ -219,7 +220,6 @@ private:
     std::shared_ptr<Reddot> FindReddot(ReddotType type, int subID) const;
     void EvaluateReddot(ReddotType type, int subID, bool isInit, std::optional<bool> forced = {});
     void RemoveReddot(std::shared_ptr<Reddot> dot);
-    void RemoveOrphanedReddots();
     Routine CheckReddotRoutine();
     void InitMainReddot();
     void InitUpgradeReddot();
@@ -258,6 +258,7 @@ private:
     std::vector<NoticeData> _currentNoticeData;
 
     std::map<int, RoutineHandle> _boostBuffRoutineDic;
+    std::map<int, double> _boostEnds; // The game time at which the last boost of each buff ends.
     RoutineHandle _currentAutoADRoutine;
     int _currentADIndex = 0; // The buff of the rotating offer whose turn it is.
     RoutineHandle _rewardBoostRoutine;

@@ -42,9 +42,7 @@ Routine PopupLoading::StartLoadingProcess(bool isClear)
     ShowTitle(false);
     const int theme = UserData::Instance().userStageData.themeIndex;
     if (isClear) {
-        progressBarObject->SetActive(false);
         co_await LoadClearSpriteByPath(Format(ClearPicturePath, theme));
-        progressBarObject->SetActive(true);
     } else {
         stageLoading->SetActive(true);
         stageLoadingAnimator->SetTrigger(std::to_string(theme));

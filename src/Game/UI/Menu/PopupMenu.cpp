@@ -37,8 +37,13 @@ void OpenSupportMail()
 void PopupMenu::InitializePopup()
 {
     PopupBase::InitializePopup();
+    // Each switch stores only itself, so that a press writes the record once.
+    BGMCheckBox->onValueChanged.Connect(this, [](bool isOn) { Record().SetSoundOn(Record().IsSFXOn(), isOn); });
+    effectSoundCheckBox->onValueChanged.Connect(this, [](bool isOn) { Record().SetSoundOn(isOn, Record().IsBGMOn()); });
+    hapticCheckBox->onValueChanged.Connect(this, [](bool isOn) { Record().SetHaptic(isOn); });
+    alarmCheckBox->onValueChanged.Connect(this, [](bool isOn) { Record().SetAlarm(isOn); });
     for (const Ref<Toggle>& toggle : {BGMCheckBox, effectSoundCheckBox, hapticCheckBox, alarmCheckBox}) {
-        toggle->onValueChanged.Connect(this, &PopupMenu::StoreSwitches);
+        toggle->onValueChanged.Connect(this, &PopupMenu::ApplySwitches);
     }
     versionText->SetText("Fizz " + Device::Instance()->Info().appVersion);
 
@@ -88,13 +93,11 @@ void PopupMenu::ShowPopup()
     hapticCheckBox->SetOnWithoutNotify(Record().IsHaptic());
     alarmCheckBox->SetOnWithoutNotify(Record().IsAlarm());
     Record().ApplySwitches();
+    Record().SetAlarm(Record().IsAlarm());
 }
 
-void PopupMenu::StoreSwitches()
+void PopupMenu::ApplySwitches()
 {
-    Record().SetSoundOn(effectSoundCheckBox->IsOn(), BGMCheckBox->IsOn());
-    Record().SetHaptic(hapticCheckBox->IsOn());
-    Record().SetAlarm(alarmCheckBox->IsOn());
     Record().ApplySwitches();
     PlaySound(SFXType::SFX_UI_Button_Click);
 }

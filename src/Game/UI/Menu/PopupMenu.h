@@ -33,7 +33,7 @@ public:
 private:
     void InitializePopup() override;
     void ShowTitled(int titleText, bool isshow);
-    void StoreSwitches();
+    void ApplySwitches();
 };
 
 // A button for each language, in that language.

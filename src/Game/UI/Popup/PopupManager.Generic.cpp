@@ -1,5 +1,7 @@
 #include "Game/UI/Popup/PopupManager.h"
 
+#include "Engine/Base/Format.h"
+#include "Engine/Widgets/Label.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Text/Popups.h"
@@ -11,11 +13,16 @@
 namespace fizz {
 namespace {
 
-// The game goes no further than this popup.
-void MakeFinal(PopupNormal& popup)
+// The game goes no further than this popup, which nothing closes.
+void MakeUnclosable(PopupNormal& popup)
 {
     popup.blockClose = true;
     popup.HideCloseButton();
+}
+
+// Once it is filled and shown, it goes above the front popups too.
+void RaiseAboveAll(PopupNormal& popup)
+{
     popup.SetLayer(*UIManager::Instance()->systemPopupTransform);
 }
 
@@ -40,8 +47,9 @@ void PopupManager::ShowUpdatePopup(int titleIndex, int mainIndex, int subIndex, 
                                    Language language)
 {
     const auto show = [=](PopupNormal& popup) {
-        MakeFinal(popup);
+        MakeUnclosable(popup);
         popup.ShowNormalPopup(language, titleIndex, {}, mainIndex, subIndex, leftIndex, onClickLeft, 0, {});
+        RaiseAboveAll(popup);
     };
     AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
@@ -49,8 +57,9 @@ void PopupManager::ShowUpdatePopup(int titleIndex, int mainIndex, int subIndex, 
 void PopupManager::ShowMaintenancePopup(std::string title, Language language, int leftIndex, Callback<> onClickLeft)
 {
     const auto show = [=](PopupNormal& popup) {
-        MakeFinal(popup);
+        MakeUnclosable(popup);
         popup.ShowNormalPopup(language, title, leftIndex, onClickLeft);
+        RaiseAboveAll(popup);
     };
     AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
@@ -59,11 +68,23 @@ void PopupManager::ShowMaintenancePopup(std::string title, Language language, in
 void PopupManager::ShowErrorPopup(Language language, Callback<> onClickQuit)
 {
     const auto show = [=, this] {
-        MakeFinal(*popupError);
+        MakeUnclosable(*popupError);
         popupError->ShowNormalPopup(language, Text::LoadErrorTitle, Sprite::Named("Popup_Oops"), Text::LoadError,
                                     Text::LoadErrorAdvice, Text::QuitButton, onClickQuit, 0, {});
+        RaiseAboveAll(*popupError);
     };
     AddPopup(*popupError, show, true);
+}
+
+void PopupManager::ShowNewGamePopup(std::string folder)
+{
+    const auto show = [folder](PopupNormal& popup) {
+        popup.ShowNormalPopup(UserData::Instance().userSettingData.UserLanguage(), Text::NewGameTitle,
+                              Sprite::Named("Popup_Oops"), Text::NewGameBegun, Text::NewGameKept, Text::NewGameButton,
+                              {}, 0, {});
+        popup.subText->SetText(Format(GameUtil::GetDes(Text::NewGameKept), folder));
+    };
+    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
 
 } // namespace fizz

@@ -28,17 +28,18 @@ PopupBase* PopupManager::MakePopup(std::string_view key, bool isDestroy)
     return PrefabManager::Instance()->AddPopup(key, node(), isDestroy);
 }
 
-// The popup takes its place before its show step runs, so that whatever that step opens or lifts lies above it.
+// A new popup takes its place before its show step runs, so that whatever that step opens or lifts lies above it. One
+// that is open already keeps its place, and the back key still closes what was opened last.
 void PopupManager::Open(const Opener& opener)
 {
     const Ref<PopupBase>& popup = opener.popup;
-    std::erase(_currentPopups, popup);
     const size_t place = _currentPopups.size();
     if (popup) {
         popup->node().SetAsLastSibling();
         opener.show();
     }
     if (!popup || !popup->node().IsActive()) {
+        std::erase(_currentPopups, popup);
         OpenNext();
     } else if (std::ranges::find(_currentPopups, popup) == _currentPopups.end()) {
         _currentPopups.insert(_currentPopups.begin() + ptrdiff_t(std::min(place, _currentPopups.size())), popup);
@@ -107,7 +108,15 @@ Routine PopupManager::CheckNetwork(Callback<> checkcallback)
 
 void PopupManager::ShowSpecialPackageReview()
 {
+    StartRoutine(SpecialPackageReview());
+}
+
+// The review request itself is switched off; what is left is the pause before it.
+Routine PopupManager::SpecialPackageReview()
+{
     CloseAllPopup();
+    co_await WaitSeconds(5);
+    co_await WaitWhile([this] { return IsPopup(); });
 }
 
 } // namespace fizz

@@ -78,7 +78,8 @@ public:
     // Runs the callback once a check of the network has been asked for, which nothing does at present.
     Routine CheckNetwork(Callback<> checkcallback);
 
-    // Clears the screen for the review request, which itself is switched off.
+    // Clears the screen for the review request, and waits 5 s and for no popup to be open; the request itself is
+    // switched off.
     void ShowSpecialPackageReview();
 
     // Messages: PopupManager.Generic.cpp. The last three lie above the loading screen and cannot be closed.
@@ -91,6 +92,8 @@ public:
                          Language language);
     void ShowMaintenancePopup(std::string title, Language language, int leftIndex, Callback<> onClickLeft);
     void ShowErrorPopup(Language language, Callback<> onClickQuit);
+    // The save could not be read, nor its good copy: a new game has begun, and the damaged files lie in `folder`.
+    void ShowNewGamePopup(std::string folder);
 
     // The menu, the account and the mail: PopupManager.Menu.cpp.
     Ref<class PopupMenu> popupMenu;
@@ -248,6 +251,7 @@ private:
     void Open(const Opener& opener);
     void OpenNext();
     bool TakesBackKey() const;
+    Routine SpecialPackageReview();
 
     std::deque<Opener> _popupQueue;
     std::vector<Ref<PopupBase>> _currentPopups;

@@ -1,7 +1,6 @@
 #include "Game/UI/Popup/PopupNormal.h"
 
 #include "Game/Core/GameUtil.h"
-#include "Game/Text/Popups.h"
 #include "Game/UI/Common/CommonButton.h"
 
 namespace fizz {
@@ -39,7 +38,6 @@ void PopupNormal::ShowNormalPopup(Language language, int titleIndex, Sprite imag
 void PopupNormal::ShowNormalPopup(Language language, std::string_view title, int leftIndex, Callback<> onClickLeft)
 {
     ShowPopup();
-    popupTitle->SetText(GameUtil::GetDes(Text::NoticeTitle, language));
     ShowOrHide(*mainText, title);
     SetButton(*leftButton, leftIndex, language, std::move(onClickLeft));
 }

@@ -23,7 +23,7 @@ public:
     void ShowNormalPopup(Language language, int titleIndex, Sprite image, int mainIndex, int subIndex, int leftIndex,
                          Callback<> onClickLeft, int rightIndex, Callback<> onClickRight);
 
-    // A notice: `title` is the main text, under the template's own heading and picture.
+    // A notice: `title` is the main text, under the template's own heading, which has no picture.
     void ShowNormalPopup(Language language, std::string_view title, int leftIndex, Callback<> onClickLeft);
 
     void HideCloseButton();

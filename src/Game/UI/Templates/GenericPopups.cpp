@@ -29,9 +29,9 @@ Label& MainText(Node& body, const kit::Words& words = {})
 
 Node& BuildNormalPopup(Node& parent)
 {
-    auto [popup, body] = kit::Popup<PopupNormal>(parent, "Normal", kit::Words{}, Message);
+    auto [popup, body] = kit::Popup<PopupNormal>(parent, "Normal", Text::NoticeTitle, Message);
     popup.popupImage = Illustration(body, "Popup_Notice");
-    popup.imageObject = popup.popupImage->node().Parent();
+    popup.imageObject = kit::Hidden(*popup.popupImage->node().Parent());
     popup.mainText = MainText(body);
     popup.subText = kit::Hidden(kit::Note(body));
     Node& buttons = kit::Row(body, {.name = "Buttons", .gap = 16});

@@ -123,12 +123,13 @@ void PopupTutorialInfo::ShowTutorialInfoPopup(Ref<Node> target)
     ShowPopup();
 }
 
-void PopupTutorialInfo::ClosePopup()
+// Every press asks for a visit, which waits until no popup is open.
+void PopupTutorialInfo::OnClickClose()
 {
-    if (const Ref<Node> target = std::exchange(_target, nullptr)) {
-        CameraManager::Instance()->AddCameraEvent(target);
+    PopupBase::OnClickClose();
+    if (_target) {
+        CameraManager::Instance()->AddCameraEvent(_target);
     }
-    PopupBase::ClosePopup();
 }
 
 } // namespace fizz

@@ -42,7 +42,7 @@ public:
     Ref<Button> okButton;
 
     void ShowTutorialInfoPopup(Ref<Node> target);
-    void ClosePopup() override;
+    void OnClickClose() override;
 
 private:
     void InitializePopup() override;

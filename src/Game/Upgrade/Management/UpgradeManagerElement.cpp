@@ -53,7 +53,7 @@ void UpgradeManagerElement::SetUpgradeManagerElement()
     buffIcon->sprite = Sprite::Named(buff.Icon);
     buffNameText->SetText(GameUtil::GetDes(buff.Name));
     buffDesText->SetText(GameUtil::GetDes(ParseInt(buff.Des).value_or(0)));
-    ShowValues(buff.ValueType, UserData::Instance().GetManagerUpgradeLevel(_buffIndex));
+    ShowValues(buff, UserData::Instance().GetManagerUpgradeLevel(_buffIndex));
 
     const ManagerUpgradeTableData* next = GetNextManagerUpgrade(_buffIndex);
     const bool hasPrice = next && next->BuyPrice > 0;
@@ -69,15 +69,21 @@ void UpgradeManagerElement::SetUpgradeManagerElement()
     }
 }
 
-void UpgradeManagerElement::ShowValues(int valueType, int level)
+// A plain amount is written as everywhere else, "+1", since a list of values that says nothing would be no use.
+void UpgradeManagerElement::ShowValues(const BuffTableData& buff, int level)
 {
-    const bool isFactor = valueType == BuffValueType::Decrease;
     const auto levels = GetTable<ManagerUpgradeTable>().GetBuffLevelList(_buffIndex);
     const auto valueAt = [&](int64_t at) {
         const int value = RowAt(levels, std::min<int64_t>(at, std::ssize(levels)) - 1).BuffValue;
-        return isFactor ? Format("X{0}", at > 0 ? value : 1) : Format("{0}%", value);
+        switch (buff.ValueType) {
+        case BuffValueType::Decrease:
+            return Format("X{0}", at > 0 ? value : 1);
+        case BuffValueType::Increase:
+            return Format("{0}%", value);
+        default:
+            return buff.GetBuffedString(value);
+        }
     };
-    buffCurrentValueText->node().Parent()->SetActive(isFactor || valueType == BuffValueType::Increase);
     buffCurrentValueText->SetText(valueAt(level));
     buffNextValueText->SetText(valueAt(int64_t{level} + 1));
 }

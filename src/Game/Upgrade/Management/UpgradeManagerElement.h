@@ -6,6 +6,7 @@
 
 namespace fizz {
 
+struct BuffTableData;
 class CommonButton;
 class Image;
 class Label;
@@ -33,7 +34,7 @@ public:
     int BuffIndex() const { return _buffIndex; }
 
 private:
-    void ShowValues(int valueType, int level);
+    void ShowValues(const BuffTableData& buff, int level);
 
     int _buffIndex = 0;
 };

@@ -7,9 +7,13 @@ namespace {
 
 using enum BuffType;
 
+// Every row that sells a buff shows what it gives, in the way of the buff's value type.
 void CheckIsSold(Checker& check, const auto& row, int buff)
 {
     check.Key<BuffTable>(row, buff);
+    const int valueType = check.Get<BuffTable>().GetData(buff).ValueType;
+    check.That(row, IsOneOf(valueType, BuffValueType::Plain, BuffValueType::Increase, BuffValueType::Decrease),
+               "the buff {} has no value type, so no screen could write what it gives", BuffType(buff));
     check.That(row,
                !IsOneOf(BuffType(buff), MachineStamina, ADBoosterDuration, AddEmployeeTime, AddFarmEmployeeTime,
                         AddChefEmployeeTime),
