@@ -2,7 +2,6 @@
 
 #include "Engine/Engine.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/Tween/Tween.h"
 #include "Game/Character/Player.h"
 
 namespace fizz {
@@ -33,10 +32,6 @@ void ColliderTrigger::SetHasPlayer(bool hasPlayer)
         return;
     }
     timer = 0;
-    if (mark) {
-        tween::Kill(*mark);
-        tween::Scale(*mark, hasPlayer ? 1.12f : 1, 0.2f).SetEase(Ease::OutBack);
-    }
     (hasPlayer ? onPlayerEnter : onPlayerExit)();
 }
 

@@ -13,7 +13,7 @@ public:
     Signal<> onPlayerUpdate; // In every step while the player is inside.
     Signal<> onPlayerExit;
 
-    // Optional: a mark on the floor that swells while the player is inside.
+    // Optional: the mark on the floor that shows where the zone is.
     Ref<Node> mark;
 
     // The seconds of this visit that Dwell has counted.

@@ -19,9 +19,6 @@ constexpr float SettleSeconds = 0.2f;
 constexpr float LeanPerSpeed = 0.125f;
 constexpr float TiltPerItem = -3;
 
-// How high a flight arcs for each unit that it covers.
-constexpr float ArcPerUnit = 0.3f;
-
 bool Matches(const Ref<Product>& product, int productIndex)
 {
     return productIndex <= 0 || (product && product->productData.Index == productIndex);
@@ -110,16 +107,16 @@ bool ProductStacker::Push(Product* product)
     GiveFeedback(true);
     ReturnShakeStacker();
 
-    const int order = _tempProductCount++;
+    // Items that fly in together aim at the first free place; each landing lays them out again.
+    const int order = _currentProductCount;
+    ++_tempProductCount;
     product->HandTo(GetStackParentTransform(order));
     _flyingProducts.emplace_back(product);
     if (isScale) {
         _stackProducts.emplace_back(product);
     }
 
-    const Vec2 place = GetStackLocalPosition(order);
-    const float arc = ArcPerUnit * std::abs(product->node().LocalPosition().x);
-    tween::LocalJump(product->node(), place, arc, _tweenProcessTime)
+    tween::LocalMove(product->node(), GetStackLocalPosition(order), _tweenProcessTime)
         .SetEase(GameConfig::StackEase)
         .OnKill({this, [this, product] { Land(*product); }});
     return true;
@@ -158,9 +155,9 @@ Product* ProductStacker::Pop(int productIndex)
     // A carried item may still be flying in: it lands first.
     tween::Kill(product->node());
     GiveFeedback(false);
-    _stackProducts.erase(_stackProducts.begin() + order);
+    product->node().SetLocalPosition({});
     --_tempProductCount;
-    ReturnShakeStacker();
+    _stackProducts.erase(_stackProducts.begin() + order);
     _popCB(productIndex);
     SetCurrentProductCount(_currentProductCount - 1);
     LayOutFrom(order);

@@ -71,6 +71,7 @@ void UserData::AddItems(int itemIndex, int itemValue)
         AddGoods(GoodsType::Money, TimeRevenue(itemValue));
     } else if (GameConfig::GetGoodsType(itemIndex) != GoodsType::None) {
         AddGoods(itemIndex, itemValue);
+        Save(_userGoodsData);
     } else if (GetTable<GachaTable>().isGacha(itemIndex)) {
         PopupManager::Instance()->ShowGachaPopup(itemIndex, itemValue, GoodsType::None, false);
     } else if (IsSuperStaff(itemIndex) || ItemIds.Contains(itemIndex)) {

@@ -135,6 +135,22 @@ TEST_F(FacilityTest, AnItemInFlightTakesUpRoomButCannotBeTakenYet)
     EXPECT_EQ(stack.Top()->node().Position(), (Vec2{1, 0} + stack.GetStackLocalPosition(3))) << "two rows at most";
 }
 
+TEST_F(FacilityTest, ItemsPushedTogetherFlyToTheFirstFreePlaceAndOneThatIsTakenRestsAtItsColumnsFoot)
+{
+    ProductStacker& stack = AddStack(Root(), {{3, 0}});
+    stack.Init({.productIndex = Fish});
+    Fill(stack, Fish, 3);
+    Step(2);
+    const auto flying = stack.node().GetAllInChildren<Product>();
+    ASSERT_EQ(flying.size(), 3u);
+    EXPECT_EQ(flying[0]->node().LocalPosition(), flying[2]->node().LocalPosition());
+    EXPECT_NE(flying[0]->node().LocalPosition(), stack.GetStackLocalPosition(0)) << "still in flight";
+
+    StepFor(1);
+    EXPECT_EQ(stack.Top()->node().LocalPosition(), stack.GetStackLocalPosition(2));
+    EXPECT_EQ(stack.Pop()->node().LocalPosition(), Vec2{});
+}
+
 TEST_F(FacilityTest, ACarriedStackKeepsItsBooksWhenAnItemLeavesFromTheMiddleOrInFlight)
 {
     for (const int product : {Fish, Orange, Fish}) {

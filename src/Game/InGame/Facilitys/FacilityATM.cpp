@@ -84,8 +84,6 @@ Routine FacilityATM::InitATMProcess()
 void FacilityATM::SetATM(bool isEnable)
 {
     _isEnable = isEnable;
-    UpdateReward();
-    Rest();
     _bubble->node().SetActive(isEnable);
     effectStarUp->SetActive(isEnable);
     HudButton().SetEnable(isEnable);
@@ -154,6 +152,7 @@ void FacilityATM::Pay(const Node& origin)
     }
     UserData::Instance().AddGoods(GoodsType::Money, _cachedReward);
     EffectManager::Instance()->EarnGoodsEffect(GoodsType::Money, FlyingCoins, origin);
+    Rest();
     SetATM(false);
 }
 

@@ -57,7 +57,6 @@ void FacilityBase::SetPurchaseCondition(bool isPurchasable, bool isPurchased, bo
     }
     PurchasedCB(isLoad);
     if (!isLoad) {
-        PopIn();
         LogManager::Log("m_open_machine", {{"layer", std::to_string(StageLevel())}});
         if (stageData.Stage == GameConfig::ReviewPopupStage && StageLevel() == GameConfig::ReviewPopupIndex) {
             PopupManager::Instance()->ShowSpecialPackageReview();
@@ -103,14 +102,6 @@ void FacilityBase::TestStart(int id)
     SetWalkable(true);
 }
 
-void FacilityBase::PopIn()
-{
-    if (position) {
-        position->SetLocalScale({0.6f, 0.1f});
-        tween::Scale(*position, 1, 0.7f).SetEase(Ease::OutElastic);
-    }
-}
-
 // Only standing still counts, so that nobody pays by walking across.
 void FacilityBase::PaymentStep()
 {
@@ -141,21 +132,13 @@ void FacilityBase::LeavePurchaseZone()
     }
 }
 
-// The bird may stand right on the target, so the coin is tossed up and comes down a little to one side.
 void FacilityBase::MoneyPush(const Node& endTarget, const Node& startTarget)
 {
-    constexpr Vec2 Beak{0, 0.6f};
-    constexpr float Scatter = 0.5f;
-    constexpr float TossHeight = 1;
-
     Product& coin = Product::MakeCoin(node());
-    coin.node().SetPosition(startTarget.Position() + Beak);
+    coin.node().SetPosition(startTarget.Position());
     coin.node().SetZ(startTarget.Position().y - 1);
-    const Vec2 end = endTarget.Position() + Vec2{Engine::Get().random().Range(-Scatter, Scatter), 0};
     tween::Scale(coin.node(), CoinEndScale, CoinFlightSeconds);
-    tween::Jump(coin.node(), end, TossHeight, CoinFlightSeconds)
-        .SetEase(Ease::Linear)
-        .OnComplete({&coin, &Product::Kill});
+    tween::Move(coin.node(), endTarget.Position(), CoinFlightSeconds).OnComplete({&coin, &Product::Kill});
 }
 
 void FacilityBase::SetPurchaseBubble(const BigInt& remainCost)

@@ -89,7 +89,6 @@ private:
     void PaymentStep();
     void LeavePurchaseZone();
     void MoneyPush(const Node& endTarget, const Node& startTarget);
-    void PopIn();
     Routine FindLocationArrowProcess();
 
     RoutineHandle _findLocationArrowRoutine;

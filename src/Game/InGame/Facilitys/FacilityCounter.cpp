@@ -22,8 +22,6 @@ namespace {
 constexpr int CoinsPerLayer = 4;
 constexpr int SpareCoins = 10;
 
-constexpr float PackingArc = 0.5f;
-
 // Coins past these lie on the top layer, out of sight, so they are kept as amounts only.
 int KeptCoins()
 {
@@ -137,9 +135,7 @@ void FacilityCounter::CounterPop(Product* product)
     SetAnimatorTrigger("Process");
     _isCalculating = true;
     product->HandTo(*paperBagTransform);
-    tween::LocalJump(product->node(), {}, PackingArc, PackingTime())
-        .SetEase(Ease::Linear)
-        .OnComplete({this, [this, product] { Sell(*product); }});
+    tween::LocalMove(product->node(), {}, PackingTime()).OnComplete({this, [this, product] { Sell(*product); }});
 }
 
 void FacilityCounter::Sell(Product& product)

@@ -208,7 +208,6 @@ Routine FacilityMaker::MakeProcess()
 // All the flights end together; it returns the last.
 Tween FacilityMaker::EatIngredients()
 {
-    constexpr float Arc = 0.4f;
     if (_maxProcessTime >= ShortestAnimatedTime) {
         Animate("Eat", true);
         Animate("Process", true);
@@ -217,8 +216,7 @@ Tween FacilityMaker::EatIngredients()
     for (const Ref<ProductStacker>& input : inputStackers) {
         Product& ingredient = *input->Pop();
         ingredient.HandTo(*outputSpawnPos);
-        flight =
-            tween::LocalJump(ingredient.node(), {}, Arc, TweenProcessTime).OnComplete({&ingredient, &Product::Kill});
+        flight = tween::LocalMove(ingredient.node(), {}, TweenProcessTime).OnComplete({&ingredient, &Product::Kill});
     }
     return flight;
 }

@@ -67,7 +67,6 @@ void FacilityTrashCan::ThrowStep()
 
 void FacilityTrashCan::PushToTrashCan(Product* product, bool isGetMoney)
 {
-    constexpr float ThrowArc = 0.7f;
     if (!product) {
         IdleToTrashCan();
         return;
@@ -82,7 +81,7 @@ void FacilityTrashCan::PushToTrashCan(Product* product, bool isGetMoney)
         _isPoping = false;
         product->ThrowAway();
     };
-    tween::LocalJump(product->node(), {}, ThrowArc, tweenProcessTime).SetEase(Ease::Linear).OnComplete({this, swallow});
+    tween::LocalMove(product->node(), {}, tweenProcessTime).OnComplete({this, swallow});
 }
 
 void FacilityTrashCan::IdleToTrashCan()

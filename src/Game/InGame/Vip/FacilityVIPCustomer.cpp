@@ -31,7 +31,6 @@ namespace {
 
 constexpr Vec2 BubbleOverCar{0, 0.4f};
 constexpr int FlyingCoins = 10;
-constexpr float LingerAtPresent = 2.2f; // Until the coins fly.
 
 UserStageData& Record()
 {
@@ -247,15 +246,13 @@ void FacilityVIPCustomer::FlyAway()
         carBody->SetActive(false);
         StartWaiting(BuffedCooltime());
     };
-    tween::LocalMove(*carBody, exitTransform->LocalPosition(), moveTime)
-        .SetEase(Ease::InQuad)
-        .OnComplete({this, onGone});
+    tween::LocalMove(*carBody, exitTransform->LocalPosition(), moveTime).OnComplete({this, onGone});
 }
 
 Routine FacilityVIPCustomer::co_VipPresent()
 {
     co_await WaitSeconds(0.2f);
-    CameraManager::Instance()->AddUniqueCameraEvent(presentPos, {}, LingerAtPresent);
+    CameraManager::Instance()->AddUniqueCameraEvent(presentPos);
     presentObject->SetActive(true);
 
     co_await WaitSeconds(1.8f);
@@ -366,14 +363,11 @@ void FacilityVIPCustomer::DeliveryStep()
 // Hands one product over: the first of the order that is still wanted and at hand.
 void FacilityVIPCustomer::PlayerTryPop(ProductStacker& playerStacker)
 {
-    constexpr float TossHeight = 0.8f;
     for (const auto& [productIndex, remain] : _cachedVIPCustomerData) {
         if (Product* product = remain > 0 ? playerStacker.Pop(productIndex) : nullptr) {
-            product->HandTo(productStacker->node());
-            tween::LocalJump(product->node(), {}, TossHeight, tweenProcessTime)
-                .SetEase(Ease::Linear)
-                .OnComplete({product, &Product::Kill});
             AddProduct(productIndex);
+            product->HandTo(productStacker->node());
+            tween::LocalMove(product->node(), {}, tweenProcessTime).OnComplete({product, &Product::Kill});
             return;
         }
     }

@@ -17,6 +17,7 @@
 #include "Game/Service/LogManager.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/FacilityIds.h"
+#include "Game/Table/ProductTables.h"
 #include "Game/Text/Common.h"
 #include "Game/Text/Vip.h"
 #include "Game/UI/Common/CommonButton.h"
@@ -105,9 +106,6 @@ void PopupVIPCustomer::SetFace(bool hasVip)
         button->SetInteractable(hasVip);
         button->SetEnabledColor(hasVip);
     }
-    if (hasVip && _rewardCB) {
-        ShowOrderComplete();
-    }
 }
 
 void PopupVIPCustomer::SetLeaveSetting()
@@ -120,18 +118,7 @@ void PopupVIPCustomer::SetLeaveSetting()
 void PopupVIPCustomer::SetReward(Callback<bool> rewardCB)
 {
     _rewardCB = std::move(rewardCB);
-    ShowOrderComplete();
-}
-
-// The VIP now waits for as long as it takes, so there is no time to show or to buy.
-void PopupVIPCustomer::ShowOrderComplete()
-{
     SetRewardOffered(true);
-    timeTitleText->SetText(GameUtil::GetDes(Text::VipOrderComplete));
-    remainTimeText->SetText(GameUtil::GetDes(Text::VipThanks));
-    adAddDurationButton->SetInteractable(false);
-    adAddDurationButton->SetDisableColor();
-    autoFilledButton->node().SetActive(false);
 }
 
 void PopupVIPCustomer::SetRewardOffered(bool isOffered)
@@ -173,10 +160,8 @@ void PopupVIPCustomer::ChangeRemainCount(int productIndex, int remainCount)
 void PopupVIPCustomer::ChangeRemainTime()
 {
     const int seconds = UserData::Instance().userStageData.vipDuration;
-    if (!_rewardCB) {
-        remainTimeText->SetText(seconds > 0 ? GameUtil::ConvertTimeToUnit(seconds, true, 2)
-                                            : GameUtil::GetDes(Text::VipAnyMoment));
-    }
+    remainTimeText->SetText(seconds > 0 ? GameUtil::ConvertTimeToUnit(seconds, true, 2)
+                                        : GameUtil::GetDes(Text::VipAnyMoment));
     UIManager::Instance()->vipNoticeBubble->SetVIPTime(seconds);
 }
 
@@ -216,7 +201,9 @@ void PopupVIPCustomer::InitProductInfoElements()
         if (const auto* shelf = FacilityOf<FacilityDisplay>(product, FacilityType::Display)) {
             row.AddProductStacker(*shelf->productStacker);
         }
-        if (const auto* machine = FacilityOf<FacilityMaker>(product, FacilityType::Maker)) {
+        // What a stocker carries to the shelf is not taken from the machine.
+        const bool isStocked = GetTable<ProductTable>().GetData(product).DisplayNpc > 0;
+        if (const auto* machine = isStocked ? nullptr : FacilityOf<FacilityMaker>(product, FacilityType::Maker)) {
             row.AddProductStacker(*machine->outputStacker);
         }
     }

@@ -63,7 +63,6 @@ public:
 private:
     void InitializePopup() override;
     void SetFace(bool hasVip);
-    void ShowOrderComplete();
     void SetRewardOffered(bool isOffered);
     void ShowRewardValue();
 
