@@ -78,12 +78,15 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
             Tap("Done");
         }
     };
+    Run("language _String_Ja");
     user().AddItems(44003, 1);
     PopupManager::Instance()->ShowGachaSelectPopup(GetTable<ShopTable>().GetData(11001));
     Run("wait 0.5");
     tryDraw();
     tryDraw();
     EXPECT_EQ(Owned(), 1u);
+    // The countdown keeps its short units in every language.
+    EXPECT_THAT(PopupManager::Instance()->popupGachaSelect->adTimeText->text(), testing::MatchesRegex("4m [0-9]+s"));
     Run("wait 300");
     tryDraw();
     EXPECT_EQ(Owned(), 2u);

@@ -197,7 +197,7 @@ void PopupGachaSelect::SetOfflineTime(int64_t time)
 
 void PopupGachaSelect::ShowRemainingTime()
 {
-    adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(_remainADTime), true, 3));
+    adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(_remainADTime), false, 3));
 }
 
 } // namespace fizz
