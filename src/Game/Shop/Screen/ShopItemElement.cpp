@@ -195,13 +195,13 @@ void ShopItemElement::BuyFromStore()
 {
     const ShopTableData& row = _cachedShopData;
     Grant();
-    const int name = IsDrawBox(row.ItemId) ? GetTable<GachaTable>().GetData(row.ItemId).Name : row.ItemId;
-    UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
-                                            fmt::format("{} x{}", GameUtil::GetDes(name), row.ItemValue));
     if (row.ItemId == int(GoodsType::Dia)) {
         FirebaseManager::LogEvent(ToString(RecordIAPType::iap_dia), {{"count", std::to_string(row.ItemValue)}});
         StoreFront::LogPurchase(row.PurchaseKey, fmt::format("{}_{}", RecordIAPType::iap_dia, row.ItemValue));
     }
+    const int name = IsDrawBox(row.ItemId) ? GetTable<GachaTable>().GetData(row.ItemId).Name : row.ItemId;
+    UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
+                                            fmt::format("{} x{}", GameUtil::GetDes(name), row.ItemValue));
 }
 
 } // namespace fizz
