@@ -78,12 +78,17 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
             Tap("Done");
         }
     };
+    Run("language _String_Ja");
     user().AddItems(44003, 1);
     PopupManager::Instance()->ShowGachaSelectPopup(GetTable<ShopTable>().GetData(11001));
     Run("wait 0.5");
     tryDraw();
     tryDraw();
     EXPECT_EQ(Owned(), 1u);
+    // The countdown keeps its short units, and the rates their grades' own names, in every language.
+    const PopupGachaSelect& offer = *PopupManager::Instance()->popupGachaSelect;
+    EXPECT_THAT(offer.adTimeText->text(), testing::MatchesRegex("4m [0-9]+s"));
+    EXPECT_THAT(offer.ratioTexts[0]->text(), testing::MatchesRegex("Common [0-9]+%"));
     Run("wait 300");
     tryDraw();
     EXPECT_EQ(Owned(), 2u);

@@ -235,6 +235,7 @@ TEST_F(MenuTest, TheWelcomeCouponAndACodeEachPayOnce)
     Start();
     Redeem("fizzfizz");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupMail"));
+    EXPECT_TRUE(Shows("쿠폰을 사용했습니다."));
     DoubleTap("ClaimAll");
     EXPECT_EQ(Gems(), 130);
     Tap("Delete");

@@ -96,6 +96,7 @@ TEST_F(MissionPlay, TheOpenDailyListRenewsOnResume)
         MissionManager::CountMission(MissionCategoryType::PRODUCT_SELL, 0, 1000);
         if (day == 1) {
             Open("open PopupPeriodicMissionList");
+            EXPECT_TRUE(Shows("100/100"));
         }
         const BigInt gems = user().GetGoods(GoodsType::Dia);
         Run("tap Mission/Claim");

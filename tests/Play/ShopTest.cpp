@@ -298,20 +298,23 @@ TEST_F(ShopTest, ATimedOfferShowsItsLastSecondUntilItEnds)
     EXPECT_FALSE(button.node().IsActive());
 }
 
-// Words on stickers come from the texts, not from the rows as they were written; the money offer's times keep their
-// short units in every language.
-TEST_F(ShopTest, StickersAreTranslatedAndTimesKeepTheirShortUnits)
+// A sticker shows its row's words as they are written, the money offer's times keep their short units, and the steps
+// their numbers and "FREE", in every language.
+TEST_F(ShopTest, StickersAndTimesKeepTheirWordsInEveryLanguage)
 {
     Run("language _String_Ja");
     Run("open PopupTimingPackage");
     Run("wait 0.5");
-    EXPECT_TRUE(Shows("3択"));
-    EXPECT_FALSE(Shows("1 of 3"));
+    EXPECT_TRUE(Shows("1 of 3"));
     Back();
     Run("open PopupMoneyShop");
     Run("wait 0.5");
     EXPECT_TRUE(Shows("10m"));
     EXPECT_FALSE(Shows("10分"));
+    Back();
+    Tap("StepPackage/Steps");
+    EXPECT_TRUE(Shows("No. 1"));
+    EXPECT_TRUE(Shows("FREE"));
 }
 
 TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)

@@ -65,7 +65,7 @@ void PopupGachaSelect::ShowPopup(const ShopTableData& data)
     const std::array rates{Box().Normal, Box().Rare, Box().Unique};
     for (size_t i = 0; i < rates.size(); ++i) {
         ratioTexts[i]->node().Parent()->SetActive(rates[i] > 0);
-        ratioTexts[i]->SetText(fmt::format("{} {}%", GameUtil::GetGradeText(GradeType(i + 1)), rates[i]));
+        ratioTexts[i]->SetText(fmt::format("{} {}%", ToString(GradeType(i + 1)), rates[i]));
     }
     SetCost();
 }
@@ -197,7 +197,7 @@ void PopupGachaSelect::SetOfflineTime(int64_t time)
 
 void PopupGachaSelect::ShowRemainingTime()
 {
-    adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(_remainADTime), true, 3));
+    adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(_remainADTime), false, 3));
 }
 
 } // namespace fizz

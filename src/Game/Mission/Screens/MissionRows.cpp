@@ -69,7 +69,10 @@ void MissionRow::Redraw()
     const Mission& mission = *CurrentMission();
     titleText->SetText(MissionTitle(mission));
     sliderFill->fillAmount = mission.Progress();
-    progressText->SetText(CountText(mission.Count(), mission.GetTargetCount()));
+    // A daily row writes its count close up, "3/10".
+    progressText->SetText(_screen == MissionScreen::DailyList
+                              ? fmt::format("{}/{}", mission.Count(), mission.GetTargetCount())
+                              : CountText(mission.Count(), mission.GetTargetCount()));
     rewardValueText->SetText(mission.MissionData().RewardValue.ToString());
     SetRewardButtonSetting();
     UIManager::Instance()->RefreshReddot(_reddotType, _reddotId);

@@ -2,7 +2,6 @@
 
 #include "Game/Core/GameScene.h"
 #include "Game/Service/Mail/CouponManager.h"
-#include "Game/Text/Menu.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 
@@ -21,20 +20,21 @@ void PopupCoupon::OnEndEdit(const std::string& couponCode)
     if (couponCode.empty()) {
         return;
     }
-    const auto finish = [popup = Ref<PopupCoupon>(this)](bool isRedeemed) {
+    const auto onSuccess = [popup = Ref<PopupCoupon>(this)](const Coupon&) {
+        GameScene::Instance()->KillSmallLoadingPopup();
+        UIManager::Instance()->ShowToastMessage("쿠폰을 사용했습니다.");
+        if (popup) {
+            popup->inputField->SetText("");
+            popup->ClosePopup();
+        }
+        PopupManager::Instance()->ShowMailPopup();
+    };
+    const auto onError = [popup = Ref<PopupCoupon>(this)](const std::string& error) {
         GameScene::Instance()->KillSmallLoadingPopup();
         if (popup) {
             popup->inputField->SetText("");
-            isRedeemed ? popup->ClosePopup() : popup->inputField->Focus();
+            popup->inputField->Focus();
         }
-    };
-    const auto onSuccess = [finish](const Coupon&) {
-        finish(true);
-        UIManager::Instance()->ShowToastMessage(Text::CouponRedeemed);
-        PopupManager::Instance()->ShowMailPopup();
-    };
-    const auto onError = [finish](const std::string& error) {
-        finish(false);
         UIManager::Instance()->ShowToastMessage(error);
     };
     GameScene::Instance()->ShowSmallLoadingPopup();

@@ -78,12 +78,11 @@ void PopupPackage::Purchase()
 {
     Packages::Buy(_row, purchaseButton->node());
     _purchaseCallBack();
-    OnClickClose();
-    PopupManager::Instance()->ShowGetFullItemPopup(_row);
-
     const std::string kind = fmt::format("{}", RecordPackageType(_row.ItemId));
     FirebaseManager::LogEvent(ToString(RecordIAPType::iap_pkg), {{"pkg_type", kind}});
     StoreFront::LogPurchase(_row.PurchaseKey, kind);
+    OnClickClose();
+    PopupManager::Instance()->ShowGetFullItemPopup(_row);
 }
 
 void PopupMemberShip::ShowMemberShip(const ShopTableData& shopTableData, Callback<> callBack)

@@ -45,7 +45,7 @@ void StepPackageElement::SetStepPackageElement(int dataIndex, Callback<StepPacka
     _elementData = GetTable<StepPackageElementTable>().GetData(dataIndex);
     _purchaseAction = std::move(purchaseAction);
     node().name = fmt::format("Step{}", _elementData.Display);
-    numText->SetText(Format(GameUtil::GetDes(Text::StepNumber), _elementData.Display));
+    numText->SetText(Format("No. {0}", _elementData.Display));
     infoButton->node().SetActive(PopupInfoStep::FigureOf(_elementData.PackageID).has_value());
     infoButton->onClick.ConnectOnce(this, &StepPackageElement::OpenInfoPopup);
     SetUI_Rewards();
@@ -87,7 +87,7 @@ void StepPackageElement::SetUI_PuchaseButton()
     purchaseButton->buttonIcon->node().SetActive(price == ShopPriceType::AD);
     purchaseButton->buttonText->SetText(price == ShopPriceType::AD    ? GameUtil::GetDes(Text::StepWatch)
                                         : price == ShopPriceType::IAP ? StoreFront::PriceLabel(_elementData.PurchaseKey)
-                                                                      : GameUtil::GetDes(Text::StepFree));
+                                                                      : "FREE");
     const bool isSold = price == ShopPriceType::None || price == ShopPriceType::AD || price == ShopPriceType::IAP;
     purchaseButton->ChangeColor(isSold ? CommonButtonColor::YELLOW : CommonButtonColor::DISABLE);
     purchaseButton->onButtonClickEvent.ConnectOnce(this, &StepPackageElement::OnClickPurchase);

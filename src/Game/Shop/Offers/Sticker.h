@@ -7,12 +7,16 @@
 
 namespace fizz {
 
-// A word or two stuck on an offer: "+20%", or the id of a text such as "BEST". Without any it is hidden.
+// A word or two stuck on an offer, as its row writes it: "BEST", "+20%". Without any it is hidden.
 struct Sticker {
     Ref<Node> object;
     Ref<Label> text;
 
-    void Show(std::string_view words) const;
+    void Show(std::string_view words) const
+    {
+        object->SetActive(!words.empty());
+        text->SetText(words);
+    }
 };
 
 } // namespace fizz

@@ -154,7 +154,8 @@ void ShopItemElement::OnClickBuy()
     } else if (IsDrawBox(row.ItemId)) {
         PopupManager::Instance()->ShowGachaSelectPopup(row);
     } else if (Pay()) {
-        Grant();
+        Give();
+        UserData::Instance().userShopData.AddPurchaseHistory(row, 1);
         FirebaseManager::LogEvent(ToString(RecordIAPType::iap_dia), {{"count", "free"}});
     }
 }
@@ -182,26 +183,25 @@ bool ShopItemElement::Pay() const
     return true;
 }
 
-void ShopItemElement::Grant()
+void ShopItemElement::Give()
 {
     const ShopTableData& row = _cachedShopData;
-    UserData& user = UserData::Instance();
-    user.userShopData.AddPurchaseHistory(row, 1);
-    user.AddItems(row.ItemId, row.ItemValue);
+    UserData::Instance().AddItems(row.ItemId, row.ItemValue);
     EffectManager::Instance()->EarnGoodsEffect(row.ItemId, row.ItemValue, buyButton->node());
 }
 
 void ShopItemElement::BuyFromStore()
 {
     const ShopTableData& row = _cachedShopData;
-    Grant();
-    const int name = IsDrawBox(row.ItemId) ? GetTable<GachaTable>().GetData(row.ItemId).Name : row.ItemId;
-    UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
-                                            fmt::format("{} x{}", GameUtil::GetDes(name), row.ItemValue));
+    UserData::Instance().userShopData.AddPurchaseHistory(row, 1);
+    Give();
     if (row.ItemId == int(GoodsType::Dia)) {
         FirebaseManager::LogEvent(ToString(RecordIAPType::iap_dia), {{"count", std::to_string(row.ItemValue)}});
         StoreFront::LogPurchase(row.PurchaseKey, fmt::format("{}_{}", RecordIAPType::iap_dia, row.ItemValue));
     }
+    const int name = IsDrawBox(row.ItemId) ? GetTable<GachaTable>().GetData(row.ItemId).Name : row.ItemId;
+    UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
+                                            fmt::format("{} x{}", GameUtil::GetDes(name), row.ItemValue));
 }
 
 } // namespace fizz

@@ -39,7 +39,7 @@ private:
     void ShowTickets(const BigInt& balance);
 
     bool Pay() const;
-    void Grant();
+    void Give();
     void BuyFromStore();
 
     ShopTableData _cachedShopData;

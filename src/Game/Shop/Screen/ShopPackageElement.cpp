@@ -37,9 +37,10 @@ void ShopPackageElement::OnClick()
     if (!_row.Popup.empty()) {
         return PopupManager::Instance()->ShowPackagePopup(_row, _purchaseCallBack, true);
     }
+    const int name = _row.Index; // The callback may give this card another row.
     Packages::Buy(_row, node());
-    UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::PackageReceived), GameUtil::GetDes(_row.Index));
-    _purchaseCallBack(); // It may give this card another row.
+    _purchaseCallBack();
+    UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::PackageReceived), GameUtil::GetDes(name));
 }
 
 } // namespace fizz

@@ -8,7 +8,6 @@
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Table/Tables.h"
 #include "Game/Table/UpgradeTables.h"
-#include "Game/Text/Upgrades.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -58,11 +57,9 @@ void UpgradeManagerElement::SetUpgradeManagerElement()
     const ManagerUpgradeTableData* next = GetNextManagerUpgrade(_buffIndex);
     const bool hasPrice = next && next->BuyPrice > 0;
     nextObject->SetActive(next);
-    levelText->SetText(next ? Format(GameUtil::GetDes(Text::ManagerLevel), next->Level - 1) : "MAX");
+    levelText->SetText(next ? Format("Level {0}", next->Level - 1) : "MAX");
     upgradeButton->SetCommonColor(next ? CommonButtonColor::YELLOW : CommonButtonColor::ORANGE);
-    upgradeButton->buttonText->SetText(hasPrice ? next->BuyPrice.ToString()
-                                       : next   ? GameUtil::GetDes(Text::ManagerFree)
-                                                : "MAX");
+    upgradeButton->buttonText->SetText(hasPrice ? next->BuyPrice.ToString() : next ? "FREE" : "MAX");
     upgradeButton->buttonIcon->node().SetActive(hasPrice);
     if (hasPrice) {
         upgradeButton->buttonIcon->sprite = ResourcesLoader::LoadItemSprite(next->BuyType);

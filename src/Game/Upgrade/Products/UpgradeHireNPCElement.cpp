@@ -74,8 +74,6 @@ void UpgradeHireNPCElement::SetElement()
         iconImage->sprite = bird;
     }
     elementNameText->SetText(Format(GameUtil::GetDes(titleIndex), GameUtil::GetDes(_npcIndex)));
-    durationText->SetText(Format(GameUtil::GetDes(Text::HireDuration),
-                                 GameUtil::ConvertTimeToUnit(int(GetHireSeconds(HireKind::Paid)), true, 2)));
     ShowHireCount(Hires().GetHireStaffCount(_productIndex));
 
     const size_t places = std::max(GetTable<ProductHireTable>().GetProductDataList(_groupIndex).size(), Kinds.size());
@@ -112,7 +110,7 @@ void UpgradeHireNPCElement::RefreshButtons()
     } else {
         adsButton->SetCommonColor(CommonButtonColor::ORANGE);
         adsButton->buttonIcon->node().SetActive(true);
-        adsButton->buttonText->SetText(GameUtil::GetDes(Text::HireForAd));
+        adsButton->buttonText->SetText("ADS");
     }
 }
 

@@ -33,7 +33,6 @@ public:
     Ref<Image> iconImage;
     Ref<Label> hireText;
     Ref<Label> elementNameText;
-    Ref<Label> durationText;
     int titleIndex = 0;                             // A text that takes the worker's name.
     std::vector<Ref<HireIconElement>> hireIconList; // The paid hire, the advertisement's, and any others.
     Ref<CommonButton> upgradeButton;

@@ -109,7 +109,6 @@ Node& BuildHireRow(Node& parent)
 
     Node& details = kit::Details(card);
     row.elementNameText = kit::Label(details);
-    row.durationText = kit::Label(details, {}, {.font = kit::font::Small, .color = kit::color::Muted});
     Node& strip = kit::Row(details, {.name = "Strip", .gap = 8});
     for (int i = 0; i < HireIcons; ++i) {
         row.hireIconList.emplace_back(BuildHireIcon(strip));
