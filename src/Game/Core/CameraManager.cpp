@@ -41,7 +41,7 @@ void CameraManager::RunCameraEvent()
     const Ref<Node> target = _cameraEvents.front().target;
     const Tween move = target ? tween::Move(node(), target->Position(), GameConfig::Time_Main_Camera_Zoom_Move())
                               : tween::Delay(node(), 0, {});
-    move.SetEase(Ease::InOutQuad).OnComplete({this, &CameraManager::Arrive});
+    move.OnComplete({this, &CameraManager::Arrive});
 }
 
 // The lingering is under way before the callback runs, so that the callback may restart or empty the queue.

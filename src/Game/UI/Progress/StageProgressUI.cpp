@@ -2,10 +2,8 @@
 
 #include "Engine/Base/Format.h"
 #include "Engine/Widgets/Label.h"
-#include "Game/Core/GameUtil.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Mission/StarRating.h"
-#include "Game/Text/Hud.h"
 #include "Game/UI/Progress/StarProgressBar.h"
 #include "Game/UserData/UserData.h"
 
@@ -34,7 +32,7 @@ void StageProgressUI::InitStageProgressUI(bool isEnableButton)
 void StageProgressUI::ShowStageName()
 {
     const UserStageData& stage = UserData::Instance().userStageData;
-    stageText->SetText(Format(GameUtil::GetDes(Text::HudStage), stage.themeIndex, stage.GetStageNumber()));
+    stageText->SetText(Format("Stage {0}-{1}", stage.themeIndex, stage.GetStageNumber()));
 }
 
 void StageProgressUI::ShowRating()
