@@ -50,7 +50,13 @@ Window::Video::Video(bool isOffscreen)
 
 void Window::ShowError(const std::string& title, const std::string& message)
 {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // Without the video of a display SDL finds no way to show the box.
+    try {
+        const Video video(false);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    } catch (const std::exception&) {
+        // There is no display, and so nobody to show it to.
+    }
 }
 
 Window::Video::~Video()
