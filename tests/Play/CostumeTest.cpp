@@ -4,6 +4,7 @@
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/Costume/PopupCombineCostume.h"
+#include "Game/Costume/PopupCostume.h"
 #include "Game/Costume/PopupCostumeBuffInfo.h"
 #include "Game/Costume/PopupGachaSelect.h"
 #include "Game/Costume/Wardrobe.h"
@@ -161,6 +162,23 @@ TEST_F(CostumeTest, APickAfterAnUnselectTakesTheFreedPlace)
     const int third = pick(2);
     EXPECT_EQ(popup.equipCostumeElements[0]->IDNumber(), third);
     EXPECT_EQ(popup.equipCostumeElements[1]->IDNumber(), second);
+}
+
+TEST_F(CostumeTest, EitherWardrobeTabClosesAManagerUpgradeLeftOpen)
+{
+    PopupManager& popups = *PopupManager::Instance();
+    Run("open PopupCostume");
+    Run("wait 0.5");
+    const PopupCostume& wardrobe = *popups.popupCostume;
+    for (const SelectedButton* tab : {&*wardrobe.combineButton, &*wardrobe.costumeButton}) {
+        popups.ShowManagerUpgradePopup({});
+        Run("wait 0.5");
+        ASSERT_TRUE(popups.IsCloseManagerUpgradePopup());
+        tab->button->onClick();
+        Run("wait 0.5");
+        EXPECT_FALSE(popups.IsCloseManagerUpgradePopup());
+        EXPECT_EQ(tab->IsSelected(), true);
+    }
 }
 
 TEST_F(CostumeTest, TheSummaryWritesItsMainTotalsAsBareDigits)

@@ -35,6 +35,7 @@ void PopupCostume::InitializePopup()
 
     costumeButton->button->onClick.Connect(this, [this] {
         SelectScreen(false);
+        PopupManager::Instance()->CloseManagerUpgradePopup();
         PopupManager::Instance()->CloseCombineCostumePopup();
     });
     combineButton->button->onClick.Connect(this, &PopupCostume::OnClickCombine);
@@ -95,6 +96,7 @@ void PopupCostume::OnClickCombine()
                                                            SelectScreen(false);
                                                            SetInventoryData();
                                                        }});
+    PopupManager::Instance()->CloseManagerUpgradePopup();
 }
 
 void PopupCostume::SetCategory(CostumeType type)
