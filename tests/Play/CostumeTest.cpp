@@ -1,11 +1,13 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
+#include "Game/Core/ColorManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/Costume/PopupCombineCostume.h"
 #include "Game/Costume/PopupCostume.h"
 #include "Game/Costume/PopupCostumeBuffInfo.h"
+#include "Game/Costume/PopupCostumeEnhancement.h"
 #include "Game/Costume/PopupGachaSelect.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Table/CostumeTables.h"
@@ -93,6 +95,26 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
     Run("wait 300");
     tryDraw();
     EXPECT_EQ(Owned(), 2u);
+}
+
+TEST_F(CostumeTest, TheEnhancedMainValueStandsOutOnceALevelIsWithinReach)
+{
+    // A hat whose main buff does not grow with its level still shows that value in the buff colour.
+    std::vector<CostumeTableData> rows(GetTable<CostumeTable>().DataList().begin(),
+                                       GetTable<CostumeTable>().DataList().end());
+    for (CostumeTableData& row : rows) {
+        row.AddValue = row.Index == StrawHat ? 0 : row.AddValue;
+    }
+    test::SetRows<CostumeTable>(rows);
+    Run("give 45001 1");
+    Wardrobe::Record().AddCostume(StrawHat);
+    PopupManager::Instance()->ShowCostumeEnhancementPopup(Wardrobe::Record().costumeInventoryData.front().second);
+    Run("wait 0.5");
+    const auto& buffLines = PopupManager::Instance()->popupCostumeEnhancement->buffLines;
+    const Color plain = buffLines[0].value->color;
+    Tap("AutoSelect");
+    EXPECT_EQ(buffLines[0].value->color, ColorManager::GetColor(ColorManager::TEXT_BUFF));
+    EXPECT_NE(plain, buffLines[0].value->color);
 }
 
 TEST_F(CostumeTest, EnhancingResettingAndCombiningAddUp)
