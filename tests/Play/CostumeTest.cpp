@@ -203,6 +203,20 @@ TEST_F(CostumeTest, EitherWardrobeTabClosesAManagerUpgradeLeftOpen)
     }
 }
 
+TEST_F(CostumeTest, TheWardrobeBirdCastsNoShadowOfItsOwnWhileItRides)
+{
+    constexpr int Cloud = 53401;
+    Run("open PopupCostume");
+    Run("wait 0.5");
+    const SpriteRenderer& shadow = *PopupManager::Instance()->popupCostume->birdBody->shadowSprite;
+    EXPECT_TRUE(shadow.IsEnabled());
+    Wardrobe::Record().AddCostume(Cloud);
+    Wardrobe::Record().EquipCostume(Wardrobe::Record().costumeInventoryData.front().first);
+    EXPECT_FALSE(shadow.IsEnabled());
+    Wardrobe::Record().UnequipCostume(Wardrobe::Record().costumeInventoryData.front().first);
+    EXPECT_TRUE(shadow.IsEnabled());
+}
+
 TEST_F(CostumeTest, TheSummaryWritesItsMainTotalsAsBareDigits)
 {
     user().AddBoostBuff(BuffType::SalesRevenue, 12);
