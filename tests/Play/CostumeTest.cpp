@@ -117,6 +117,35 @@ TEST_F(CostumeTest, TheEnhancedMainValueStandsOutOnceALevelIsWithinReach)
     EXPECT_NE(plain, buffLines[0].value->color);
 }
 
+TEST_F(CostumeTest, ARefusedCardLeavesTheOtherCostumesShutOffAtTheTopLevel)
+{
+    Run("give 45001 1");
+    Wardrobe::Record().AddCostume(StrawHat);
+    Wardrobe::Record().AddCostume(StrawHat, 5);
+    Wardrobe::Record().AddCostume(StrawHat);
+    const auto& owned = Wardrobe::Record().costumeInventoryData;
+    PopupManager::Instance()->ShowCostumeEnhancementPopup(owned.front().second);
+    Run("wait 0.5");
+    const PopupCostumeEnhancement& popup = *PopupManager::Instance()->popupCostumeEnhancement;
+    const auto tap = [&](const Button& button) { driver().Tap(button.rect().ScreenBox().Centre()); };
+    const auto tileOf = [&](int level) -> const CostumeSlotElement& {
+        for (const CostumeSlotElement* tile : popup.node().GetAllInChildren<CostumeSlotElement>()) {
+            const auto costume = Wardrobe::FindOwned(tile->IDNumber());
+            if (tile->node().IsActive() && costume && costume->idNumber != owned.front().first &&
+                costume->costumeLevel == level) {
+                return *tile;
+            }
+        }
+        throw std::runtime_error("no such tile");
+    };
+
+    tap(*tileOf(5).slotButton); // Worth every step to the top.
+    ASSERT_TRUE(tileOf(1).dim->IsActive());
+    tap(*popup.costumeCardSlotElements[0].slotButton);
+    EXPECT_TRUE(tileOf(1).dim->IsActive());
+    EXPECT_FALSE(tileOf(1).slotButton->interactable);
+}
+
 TEST_F(CostumeTest, EnhancingResettingAndCombiningAddUp)
 {
     Run("give 41001 100");

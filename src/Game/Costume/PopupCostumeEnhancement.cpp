@@ -48,17 +48,24 @@ void PopupCostumeEnhancement::FillTiles()
     emptyHint->SetActive(materials.empty() && _enhancement->CardsOwned() == 0);
 }
 
+// A card or costume that is refused changes nothing on the screen either.
 void PopupCostumeEnhancement::OnClickCostumeCardSlot(int cardNumber)
 {
     PlaySound(SFXType::SFX_UI_Button_Click);
+    const bool wasSelected = _enhancement->IsCardSelected(cardNumber);
     _enhancement->ToggleCard(cardNumber);
-    ShowSelection(_enhancement->IsCardSelected(cardNumber));
+    if (_enhancement->IsCardSelected(cardNumber) != wasSelected) {
+        ShowSelection(!wasSelected);
+    }
 }
 
 void PopupCostumeEnhancement::OnClickCostumeSlot(int idNumber)
 {
+    const bool wasSelected = _enhancement->IsMaterialSelected(idNumber);
     _enhancement->ToggleMaterial(idNumber);
-    ShowSelection(_enhancement->IsMaterialSelected(idNumber));
+    if (_enhancement->IsMaterialSelected(idNumber) != wasSelected) {
+        ShowSelection(!wasSelected);
+    }
 }
 
 void PopupCostumeEnhancement::OnClickAutoSelectButton()
