@@ -1,10 +1,13 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
+#include "Game/Core/ColorManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/Costume/PopupCombineCostume.h"
+#include "Game/Costume/PopupCostume.h"
 #include "Game/Costume/PopupCostumeBuffInfo.h"
+#include "Game/Costume/PopupCostumeEnhancement.h"
 #include "Game/Costume/PopupGachaSelect.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Table/CostumeTables.h"
@@ -94,6 +97,55 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
     EXPECT_EQ(Owned(), 2u);
 }
 
+TEST_F(CostumeTest, TheEnhancedMainValueStandsOutOnceALevelIsWithinReach)
+{
+    // A hat whose main buff does not grow with its level still shows that value in the buff colour.
+    std::vector<CostumeTableData> rows(GetTable<CostumeTable>().DataList().begin(),
+                                       GetTable<CostumeTable>().DataList().end());
+    for (CostumeTableData& row : rows) {
+        row.AddValue = row.Index == StrawHat ? 0 : row.AddValue;
+    }
+    test::SetRows<CostumeTable>(rows);
+    Run("give 45001 1");
+    Wardrobe::Record().AddCostume(StrawHat);
+    PopupManager::Instance()->ShowCostumeEnhancementPopup(Wardrobe::Record().costumeInventoryData.front().second);
+    Run("wait 0.5");
+    const auto& buffLines = PopupManager::Instance()->popupCostumeEnhancement->buffLines;
+    const Color plain = buffLines[0].value->color;
+    Tap("AutoSelect");
+    EXPECT_EQ(buffLines[0].value->color, ColorManager::GetColor(ColorManager::TEXT_BUFF));
+    EXPECT_NE(plain, buffLines[0].value->color);
+}
+
+TEST_F(CostumeTest, ARefusedCardLeavesTheOtherCostumesShutOffAtTheTopLevel)
+{
+    Run("give 45001 1");
+    Wardrobe::Record().AddCostume(StrawHat);
+    Wardrobe::Record().AddCostume(StrawHat, 5);
+    Wardrobe::Record().AddCostume(StrawHat);
+    const auto& owned = Wardrobe::Record().costumeInventoryData;
+    PopupManager::Instance()->ShowCostumeEnhancementPopup(owned.front().second);
+    Run("wait 0.5");
+    const PopupCostumeEnhancement& popup = *PopupManager::Instance()->popupCostumeEnhancement;
+    const auto tap = [&](const Button& button) { driver().Tap(button.rect().ScreenBox().Centre()); };
+    const auto tileOf = [&](int level) -> const CostumeSlotElement& {
+        for (const CostumeSlotElement* tile : popup.node().GetAllInChildren<CostumeSlotElement>()) {
+            const auto costume = Wardrobe::FindOwned(tile->IDNumber());
+            if (tile->node().IsActive() && costume && costume->idNumber != owned.front().first &&
+                costume->costumeLevel == level) {
+                return *tile;
+            }
+        }
+        throw std::runtime_error("no such tile");
+    };
+
+    tap(*tileOf(5).slotButton); // Worth every step to the top.
+    ASSERT_TRUE(tileOf(1).dim->IsActive());
+    tap(*popup.costumeCardSlotElements[0].slotButton);
+    EXPECT_TRUE(tileOf(1).dim->IsActive());
+    EXPECT_FALSE(tileOf(1).slotButton->interactable);
+}
+
 TEST_F(CostumeTest, EnhancingResettingAndCombiningAddUp)
 {
     Run("give 41001 100");
@@ -161,6 +213,37 @@ TEST_F(CostumeTest, APickAfterAnUnselectTakesTheFreedPlace)
     const int third = pick(2);
     EXPECT_EQ(popup.equipCostumeElements[0]->IDNumber(), third);
     EXPECT_EQ(popup.equipCostumeElements[1]->IDNumber(), second);
+}
+
+TEST_F(CostumeTest, EitherWardrobeTabClosesAManagerUpgradeLeftOpen)
+{
+    PopupManager& popups = *PopupManager::Instance();
+    Run("open PopupCostume");
+    Run("wait 0.5");
+    const PopupCostume& wardrobe = *popups.popupCostume;
+    for (const SelectedButton* tab : {&*wardrobe.combineButton, &*wardrobe.costumeButton}) {
+        popups.ShowManagerUpgradePopup({});
+        Run("wait 0.5");
+        ASSERT_TRUE(popups.IsCloseManagerUpgradePopup());
+        tab->button->onClick();
+        Run("wait 0.5");
+        EXPECT_FALSE(popups.IsCloseManagerUpgradePopup());
+        EXPECT_EQ(tab->IsSelected(), true);
+    }
+}
+
+TEST_F(CostumeTest, TheWardrobeBirdCastsNoShadowOfItsOwnWhileItRides)
+{
+    constexpr int Cloud = 53401;
+    Run("open PopupCostume");
+    Run("wait 0.5");
+    const SpriteRenderer& shadow = *PopupManager::Instance()->popupCostume->birdBody->shadowSprite;
+    EXPECT_TRUE(shadow.IsEnabled());
+    Wardrobe::Record().AddCostume(Cloud);
+    Wardrobe::Record().EquipCostume(Wardrobe::Record().costumeInventoryData.front().first);
+    EXPECT_FALSE(shadow.IsEnabled());
+    Wardrobe::Record().UnequipCostume(Wardrobe::Record().costumeInventoryData.front().first);
+    EXPECT_TRUE(shadow.IsEnabled());
 }
 
 TEST_F(CostumeTest, TheSummaryWritesItsMainTotalsAsBareDigits)

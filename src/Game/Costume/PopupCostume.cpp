@@ -1,5 +1,6 @@
 #include "Game/Costume/PopupCostume.h"
 
+#include "Engine/Render/SpriteRenderer.h"
 #include "Game/Character/BirdAnimation.h"
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
@@ -35,6 +36,7 @@ void PopupCostume::InitializePopup()
 
     costumeButton->button->onClick.Connect(this, [this] {
         SelectScreen(false);
+        PopupManager::Instance()->CloseManagerUpgradePopup();
         PopupManager::Instance()->CloseCombineCostumePopup();
     });
     combineButton->button->onClick.Connect(this, &PopupCostume::OnClickCombine);
@@ -95,6 +97,7 @@ void PopupCostume::OnClickCombine()
                                                            SelectScreen(false);
                                                            SetInventoryData();
                                                        }});
+    PopupManager::Instance()->CloseManagerUpgradePopup();
 }
 
 void PopupCostume::SetCategory(CostumeType type)
@@ -164,6 +167,7 @@ void PopupCostume::SetEquipData(CostumeType type)
         birdBody->SetBodyCostume(costumeIndex);
     } else if (type == CostumeType::Vehicle) {
         birdBody->SetVehicle(costumeIndex);
+        birdBody->shadowSprite->SetEnabled(costumeIndex <= 0);
         birdBody->node().GetInParents<Animator>()->Play(worn ? bird::State::Ride : bird::State::Idle);
     }
 }

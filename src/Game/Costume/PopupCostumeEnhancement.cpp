@@ -48,17 +48,24 @@ void PopupCostumeEnhancement::FillTiles()
     emptyHint->SetActive(materials.empty() && _enhancement->CardsOwned() == 0);
 }
 
+// A card or costume that is refused changes nothing on the screen either.
 void PopupCostumeEnhancement::OnClickCostumeCardSlot(int cardNumber)
 {
     PlaySound(SFXType::SFX_UI_Button_Click);
+    const bool wasSelected = _enhancement->IsCardSelected(cardNumber);
     _enhancement->ToggleCard(cardNumber);
-    ShowSelection(_enhancement->IsCardSelected(cardNumber));
+    if (_enhancement->IsCardSelected(cardNumber) != wasSelected) {
+        ShowSelection(!wasSelected);
+    }
 }
 
 void PopupCostumeEnhancement::OnClickCostumeSlot(int idNumber)
 {
+    const bool wasSelected = _enhancement->IsMaterialSelected(idNumber);
     _enhancement->ToggleMaterial(idNumber);
-    ShowSelection(_enhancement->IsMaterialSelected(idNumber));
+    if (_enhancement->IsMaterialSelected(idNumber) != wasSelected) {
+        ShowSelection(!wasSelected);
+    }
 }
 
 void PopupCostumeEnhancement::OnClickAutoSelectButton()
@@ -106,24 +113,25 @@ void PopupCostumeEnhancement::SetGuage()
     currentLevelText->SetText(std::to_string(level + _enhancement->LevelUpCount()));
 }
 
-// The values at the level within reach; those that rise stand out.
+// The values at the level within reach: the main one stands out once a level is reached, the others when they rise.
 void PopupCostumeEnhancement::BuffInfoText()
 {
-    const auto show = [](const BuffLine& buffLine, int buff, int now, int reached) {
+    const auto show = [](const BuffLine& buffLine, int buff, int reached, bool standsOut) {
         buffLine.line->SetActive(buff > 0);
         if (buff > 0) {
             buffLine.name->SetText(Wardrobe::BuffName(buff));
             buffLine.value->SetText(Wardrobe::BuffValueText(buff, reached));
-            buffLine.value->color = reached > now ? ColorManager::GetColor(ColorManager::TEXT_BUFF) : kit::color::Ink;
+            buffLine.value->color = standsOut ? ColorManager::GetColor(ColorManager::TEXT_BUFF) : kit::color::Ink;
         }
     };
     const CostumeUserData& costume = _enhancement->Target();
     const CostumeTableData& row = Wardrobe::RowOf(costume.costumeIndex);
+    const int count = _enhancement->LevelUpCount();
     const auto now = row.GetBuffValuesByLevel(costume.costumeLevel);
-    const auto reached = row.GetBuffValuesByLevel(costume.costumeLevel + _enhancement->LevelUpCount());
-    show(buffLines[0], row.MainBuff, now.main, reached.main);
-    show(buffLines[1], row.RareBuff, now.rare, reached.rare);
-    show(buffLines[2], row.RareBuff > 0 ? row.UniqueBuff : 0, now.unique, reached.unique);
+    const auto reached = row.GetBuffValuesByLevel(costume.costumeLevel + count);
+    show(buffLines[0], row.MainBuff, reached.main, count > 0);
+    show(buffLines[1], row.RareBuff, reached.rare, reached.rare > now.rare);
+    show(buffLines[2], row.RareBuff > 0 ? row.UniqueBuff : 0, reached.unique, reached.unique > now.unique);
 }
 
 } // namespace fizz
