@@ -1,11 +1,15 @@
 #include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/InGame/HireManager.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/CompositeMission.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/Products/PopupProductManagement.h"
+#include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
 #include "Game/Upgrade/UpgradeRules.h"
 #include "Support/PlayTest.h"
 
@@ -40,6 +44,25 @@ TEST_F(UpgradeTest, AProductThatIsNotOpenedCannotBeSelected)
     Run("give 41002 1");
     EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Fish), 2);
     EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Juice), 0);
+}
+
+TEST_F(UpgradeTest, TheNextPriceIsThatOfTheLevelTheMoneyReaches)
+{
+    StartWithFish();
+    user().SetGoods(GoodsType::Money, 0);
+    Run("open PopupProductManagement");
+    Run("wait 0.5");
+    const UpgradeProductPriceElement& row =
+        *popups().popupProductManagement->node().GetInChildren<UpgradeProductPriceElement>();
+    EXPECT_EQ(row.productNextPriceText->text(), row.productPriceText->text());
+
+    user().SetGoods(GoodsType::Money, 1'000'000);
+    const PriceUpgrade upgrade = GetPriceUpgrade(Fish);
+    ASSERT_GT(upgrade.targetLevel, upgrade.level + 1);
+    const BigInt next = GetTable<ProductPriceTable>().GetProductProfit(
+        GetTable<ProductTable>().GetData(Fish).PriceIndex, upgrade.targetLevel);
+    EXPECT_EQ(row.productNextPriceText->text(),
+              GameUtil::ConvertNumberToShort(next * UserStageData::GetProductPriceFactor(Fish)));
 }
 
 TEST_F(UpgradeTest, OnlyAHireThatComesIsPaidFor)
