@@ -7,9 +7,12 @@
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
+#include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/Products/PopupProductManagement.h"
 #include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
+#include "Game/Upgrade/Progress/PopupThemaList.h"
+#include "Game/Upgrade/Progress/ThemaListElement.h"
 #include "Game/Upgrade/UpgradeRules.h"
 #include "Support/PlayTest.h"
 
@@ -96,6 +99,32 @@ TEST_F(UpgradeTest, TheClearRewardIsPaidOnceAndTheListLeadsOn)
     EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + GetTable<StageListTable>().GetData(101).StageRewardValue);
     Run("tap NextStage");
     EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 102; }));
+}
+
+TEST_F(UpgradeTest, AFinishedThemeClearsItsRowAndThenUnlocksTheNext)
+{
+    Start();
+    Run("stage 105");
+    const auto stars = MissionManager::Instance()->StageProgressMission();
+    stars->AddCount(int(stars->GetTargetCount()));
+    popups().ShowThemaListPopup();
+    const auto row = [](int theme) -> ThemaListElement& {
+        return *popups().popupThemaList->node().Find(fmt::format("Theme{}", theme))->Get<ThemaListElement>();
+    };
+    using enum ThemaListElementState;
+    // The finished theme's row waits for its clear.
+    EXPECT_EQ(row(1).State(), None);
+    EXPECT_EQ(row(2).State(), Lock);
+
+    Run("wait 0.5");
+    EXPECT_EQ(row(1).State(), Idle);
+    EXPECT_EQ(row(2).State(), Lock);
+    Run("wait 1");
+    EXPECT_EQ(row(2).State(), Next);
+    EXPECT_FALSE(row(2).nextThemaButton->node().IsActive());
+    Run("wait 2");
+    Run("tap NextTheme");
+    EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 201; }));
 }
 
 using LongRunOfStages = test::PlayTest;
