@@ -5,10 +5,13 @@
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/CompositeMission.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
+#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/Management/UpgradeManagerElement.h"
 #include "Game/Upgrade/Products/PopupProductManagement.h"
 #include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
 #include "Game/Upgrade/Progress/PopupThemaList.h"
@@ -125,6 +128,31 @@ TEST_F(UpgradeTest, AFinishedThemeClearsItsRowAndThenUnlocksTheNext)
     Run("wait 2");
     Run("tap NextTheme");
     EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 201; }));
+}
+
+TEST_F(UpgradeTest, AManagerUpgradeShowsItsValueNowAndNextUpToItsTopLevel)
+{
+    Start();
+    user().SetGoods(GoodsType::Dia, 100'000);
+    popups().ShowShopPopup(0, true);
+    Run("wait 0.5");
+    UpgradeManagerElement& row = *popups().popupShop->managerUpgradeElementList.front();
+    const auto levels = GetTable<ManagerUpgradeTable>().GetBuffLevelList(row.BuffIndex());
+    ASSERT_EQ(GetTable<BuffTable>().GetData(row.BuffIndex()).ValueType, BuffValueType::Increase);
+    const auto valueText = [](const ManagerUpgradeTableData& level) { return fmt::format("{}%", level.BuffValue); };
+
+    EXPECT_EQ(row.levelText->text(), fmt::format("Level {}", levels.front().Level - 1));
+    EXPECT_EQ(row.buffCurrentValueText->text(), "0%");
+    EXPECT_EQ(row.buffNextValueText->text(), valueText(levels.front()));
+    for (size_t bought = 0; bought < levels.size(); ++bought) {
+        row.OnClickUpgradeButton();
+    }
+    EXPECT_EQ(row.levelText->text(), "MAX");
+    EXPECT_EQ(row.upgradeButton->buttonText->text(), "MAX");
+    // The top level offers its own value as the next one.
+    EXPECT_EQ(row.buffCurrentValueText->text(), valueText(levels.back()));
+    EXPECT_EQ(row.buffNextValueText->text(), valueText(levels.back()));
+    EXPECT_TRUE(row.buffNextValueText->node().IsActiveInHierarchy());
 }
 
 using LongRunOfStages = test::PlayTest;
