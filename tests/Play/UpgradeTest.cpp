@@ -1,11 +1,21 @@
 #include "Engine/Widgets/Button.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/InGame/HireManager.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/CompositeMission.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Shop/Screen/PopupShop.h"
+#include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
+#include "Game/Table/UpgradeTables.h"
+#include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/Management/UpgradeManagerElement.h"
 #include "Game/Upgrade/Products/PopupProductManagement.h"
+#include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
+#include "Game/Upgrade/Progress/PopupThemaList.h"
+#include "Game/Upgrade/Progress/ThemaListElement.h"
 #include "Game/Upgrade/UpgradeRules.h"
 #include "Support/PlayTest.h"
 
@@ -42,6 +52,25 @@ TEST_F(UpgradeTest, AProductThatIsNotOpenedCannotBeSelected)
     EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Juice), 0);
 }
 
+TEST_F(UpgradeTest, TheNextPriceIsThatOfTheLevelTheMoneyReaches)
+{
+    StartWithFish();
+    user().SetGoods(GoodsType::Money, 0);
+    Run("open PopupProductManagement");
+    Run("wait 0.5");
+    const UpgradeProductPriceElement& row =
+        *popups().popupProductManagement->node().GetInChildren<UpgradeProductPriceElement>();
+    EXPECT_EQ(row.productNextPriceText->text(), row.productPriceText->text());
+
+    user().SetGoods(GoodsType::Money, 1'000'000);
+    const PriceUpgrade upgrade = GetPriceUpgrade(Fish);
+    ASSERT_GT(upgrade.targetLevel, upgrade.level + 1);
+    const BigInt next = GetTable<ProductPriceTable>().GetProductProfit(
+        GetTable<ProductTable>().GetData(Fish).PriceIndex, upgrade.targetLevel);
+    EXPECT_EQ(row.productNextPriceText->text(),
+              GameUtil::ConvertNumberToShort(next * UserStageData::GetProductPriceFactor(Fish)));
+}
+
 TEST_F(UpgradeTest, OnlyAHireThatComesIsPaidFor)
 {
     StartWithFish();
@@ -73,6 +102,57 @@ TEST_F(UpgradeTest, TheClearRewardIsPaidOnceAndTheListLeadsOn)
     EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + GetTable<StageListTable>().GetData(101).StageRewardValue);
     Run("tap NextStage");
     EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 102; }));
+}
+
+TEST_F(UpgradeTest, AFinishedThemeClearsItsRowAndThenUnlocksTheNext)
+{
+    Start();
+    Run("stage 105");
+    const auto stars = MissionManager::Instance()->StageProgressMission();
+    stars->AddCount(int(stars->GetTargetCount()));
+    popups().ShowThemaListPopup();
+    const auto row = [](int theme) -> ThemaListElement& {
+        return *popups().popupThemaList->node().Find(fmt::format("Theme{}", theme))->Get<ThemaListElement>();
+    };
+    using enum ThemaListElementState;
+    // The finished theme's row waits for its clear.
+    EXPECT_EQ(row(1).State(), None);
+    EXPECT_EQ(row(2).State(), Lock);
+
+    Run("wait 0.5");
+    EXPECT_EQ(row(1).State(), Idle);
+    EXPECT_EQ(row(2).State(), Lock);
+    Run("wait 1");
+    EXPECT_EQ(row(2).State(), Next);
+    EXPECT_FALSE(row(2).nextThemaButton->node().IsActive());
+    Run("wait 2");
+    Run("tap NextTheme");
+    EXPECT_TRUE(StepUntil([] { return user().userStageData.stageIndex == 201; }));
+}
+
+TEST_F(UpgradeTest, AManagerUpgradeShowsItsValueNowAndNextUpToItsTopLevel)
+{
+    Start();
+    user().SetGoods(GoodsType::Dia, 100'000);
+    popups().ShowShopPopup(0, true);
+    Run("wait 0.5");
+    UpgradeManagerElement& row = *popups().popupShop->managerUpgradeElementList.front();
+    const auto levels = GetTable<ManagerUpgradeTable>().GetBuffLevelList(row.BuffIndex());
+    ASSERT_EQ(GetTable<BuffTable>().GetData(row.BuffIndex()).ValueType, BuffValueType::Increase);
+    const auto valueText = [](const ManagerUpgradeTableData& level) { return fmt::format("{}%", level.BuffValue); };
+
+    EXPECT_EQ(row.levelText->text(), fmt::format("Level {}", levels.front().Level - 1));
+    EXPECT_EQ(row.buffCurrentValueText->text(), "0%");
+    EXPECT_EQ(row.buffNextValueText->text(), valueText(levels.front()));
+    for (size_t bought = 0; bought < levels.size(); ++bought) {
+        row.OnClickUpgradeButton();
+    }
+    EXPECT_EQ(row.levelText->text(), "MAX");
+    EXPECT_EQ(row.upgradeButton->buttonText->text(), "MAX");
+    // The top level offers its own value as the next one.
+    EXPECT_EQ(row.buffCurrentValueText->text(), valueText(levels.back()));
+    EXPECT_EQ(row.buffNextValueText->text(), valueText(levels.back()));
+    EXPECT_TRUE(row.buffNextValueText->node().IsActiveInHierarchy());
 }
 
 using LongRunOfStages = test::PlayTest;

@@ -56,7 +56,6 @@ void UpgradeManagerElement::SetUpgradeManagerElement()
 
     const ManagerUpgradeTableData* next = GetNextManagerUpgrade(_buffIndex);
     const bool hasPrice = next && next->BuyPrice > 0;
-    nextObject->SetActive(next);
     levelText->SetText(next ? Format("Level {0}", next->Level - 1) : "MAX");
     upgradeButton->SetCommonColor(next ? CommonButtonColor::YELLOW : CommonButtonColor::ORANGE);
     upgradeButton->buttonText->SetText(hasPrice ? next->BuyPrice.ToString() : next ? "FREE" : "MAX");

@@ -21,9 +21,8 @@ public:
     Ref<Label> buffNameText;
     Ref<Label> levelText;
     Ref<Label> buffDesText;
-    Ref<Label> buffCurrentValueText; // Hidden with its parent for a buff that is neither a percentage nor a factor.
+    Ref<Label> buffCurrentValueText;
     Ref<Label> buffNextValueText;
-    Ref<Node> nextObject; // The next value, with its arrow.
     Ref<CommonButton> upgradeButton;
     Ref<Node> reddot;
 

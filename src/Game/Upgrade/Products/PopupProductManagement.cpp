@@ -16,7 +16,7 @@
 namespace fizz {
 namespace {
 
-constexpr Color LockedTint{0.8f, 0.78f, 0.76f};
+constexpr Color LockedTint{0.5f, 0.5f, 0.5f};
 
 void KeepStaffForGood(int itemCount)
 {
@@ -46,7 +46,6 @@ void ProductManagementButton::SetOpen(bool isOpen)
     _isOpen = isOpen;
     button->interactable = isOpen;
     faceImage->color = isOpen ? Color::White() : LockedTint;
-    productImage->color = isOpen ? Color::White() : Color::Black().WithAlpha(0.18f);
     lockImage->node().SetActive(!isOpen);
     selectImage->node().SetActive(false);
 }

@@ -61,8 +61,9 @@ void UpgradeProductPriceElement::ShowElement(const PriceUpgrade& upgrade)
         productLevelText->SetText("MAX");
         return ShowNotForSale(*upgradeButton);
     }
+    // The next price is that of the level the money reaches, which is the current one while it reaches none.
     const BigInt& nextProfit = GetTable<ProductPriceTable>().GetProductProfit(
-        GetTable<ProductTable>().GetData(_productIndex).PriceIndex, std::max(upgrade.targetLevel, upgrade.level + 1));
+        GetTable<ProductTable>().GetData(_productIndex).PriceIndex, upgrade.targetLevel);
     productNextPriceText->SetText(
         GameUtil::ConvertNumberToShort(nextProfit * record.GetProductPriceFactor(_productIndex)));
     productLevelText->SetText(Format("<SIZE=18>Lv.</SIZE>{0}", upgrade.level));

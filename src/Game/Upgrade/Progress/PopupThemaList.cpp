@@ -32,15 +32,19 @@ void PopupThemaList::ShowPopup()
 {
     PopupBase::ShowPopup();
     BlockScroll(false);
-    for (int i = 0; i < RowCount(); ++i) {
-        Row<ThemaListElement>(i).Show(false);
-    }
-    const int position = UserData::Instance().userStageData.themeIndex - 1;
-    ScrollTo(position, false);
-
     const GameScene& game = *GameScene::Instance();
+    const int position = UserData::Instance().userStageData.themeIndex - 1;
+    // A finished theme's own row is left to its clear.
+    const bool isThemeDone = game.IsLastStage() && GetStageProgress() >= 1;
+    ScrollTo(position, false);
+    for (int i = 0; i < RowCount(); ++i) {
+        if (!isThemeDone || i != position) {
+            Row<ThemaListElement>(i).Show(false);
+        }
+    }
+
     _nextThema.Stop();
-    if (game.IsLastStage() && GetStageProgress() >= 1) {
+    if (isThemeDone) {
         _nextThema = StartRoutine(NextThemaProcess(position, game.IsCompleteAllStage()));
     }
 }

@@ -40,7 +40,6 @@ Node& BuildManagerRow(Node& parent)
     row.buffDesText = kit::Paragraph(details, {}, {.font = kit::font::Tiny, .color = kit::color::Muted});
     const ChangeParts change = BuildChange(details);
     row.buffCurrentValueText = change.current;
-    row.nextObject = change.nextObject;
     row.buffNextValueText = change.next;
 
     row.upgradeButton = kit::PriceButton(card, "UI_Icon_Dia", {.name = "Buy", .size = Vec2{164, 92}});
