@@ -1,3 +1,5 @@
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Widgets/Label.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
@@ -8,6 +10,7 @@
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/UpgradeTables.h"
+#include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/Older/PopupEmployment.h"
 #include "Game/Upgrade/Older/PopupStageUpgrade.h"
@@ -162,6 +165,7 @@ TEST_F(OlderScreens, AnAdvertisementStartsTheCountdownOfAHire)
     EXPECT_TRUE(Shows("Star stocker"));
     Tap("Everyone/Hire");
     EXPECT_TRUE(Shows("At work"));
+    EXPECT_EQ(popup.employNPCCouponElement->hireButton->buttonText->Typeset().lineCount, 1) << "on one line";
 }
 
 TEST_F(OlderScreens, TheStagesRewardsPayOnceAndLeadNowhere)
