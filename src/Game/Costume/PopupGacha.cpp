@@ -65,11 +65,13 @@ void OfferFollowUp()
 
 } // namespace
 
+// Only the first pull can come from another box than the rest, so the first two pulls stand for them all.
 bool CanDraw(int gachaIndex, int gachaCount)
 {
-    for (const int pull : {0, 1}) {
-        if (pull < gachaCount && !GetTable<GachaRatioTable>().CanGive(BoxOfPull(gachaIndex, gachaCount, pull))) {
-            log::Error("The draw box {} has no costume to give", BoxOfPull(gachaIndex, gachaCount, pull));
+    for (int pull = 0; pull < std::min(gachaCount, 2); ++pull) {
+        const int box = BoxOfPull(gachaIndex, gachaCount, pull);
+        if (!GetTable<GachaRatioTable>().CanGive(box)) {
+            log::Error("The draw box {} has no costume to give", box);
             return false;
         }
     }
