@@ -3,6 +3,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Shop/Offers/Packages.h"
@@ -353,6 +354,24 @@ TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
     Tap("Spin");
     Start(); // In the middle of the turn.
     EXPECT_EQ(Gems(), before + 30);
+}
+
+// The cool-down of the advertisements starts with the spin that begins it, and counts while the wheel still turns.
+TEST_F(ShopTest, TheCoolDownShowsFromTheStartOfTheSpin)
+{
+    user().AddItems(GameConfig::RemoveRewardADIndex, 1);
+    Tap("Right/Roulette");
+    const PopupRoulette& screen = *popups().popupRoulette;
+    Tap("Spin"); // The free spin.
+    Run("wait 5");
+    Tap("Result");
+    EXPECT_FALSE(screen.timerbubbleObj->IsActive()) << "the first spin for an advertisement waits for nothing";
+
+    Tap("Spin");
+    EXPECT_NE(screen.rouletteAxis->LocalRotation(), 0) << "still turning";
+    EXPECT_TRUE(screen.timerbubbleObj->IsActive());
+    const int whole = int(GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration());
+    EXPECT_EQ(screen.timerCountbubbleText->text(), GameUtil::ConvertTimeToUnit(whole + 1, true, 2));
 }
 
 TEST_F(ShopTest, StartPopupsLeaveAPlaceForTheOfflineEarnings)
