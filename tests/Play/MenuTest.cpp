@@ -1,3 +1,4 @@
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Character/Player.h"
@@ -5,6 +6,7 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Service/GPGSManager.h"
 #include "Game/Service/Mail/CouponManager.h"
 #include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Shop/Screen/ShopItemElement.h"
@@ -235,7 +237,7 @@ TEST_F(MenuTest, TheWelcomeCouponAndACodeEachPayOnce)
     Start();
     Redeem("fizzfizz");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupMail"));
-    EXPECT_TRUE(Shows("쿠폰을 사용했습니다."));
+    EXPECT_TRUE(Shows("Coupon redeemed."));
     DoubleTap("ClaimAll");
     EXPECT_EQ(Gems(), 130);
     Tap("Delete");
@@ -256,12 +258,47 @@ TEST_F(MenuTest, AWrongUsedExpiredOrHostileCodeGivesItsMessage)
         Run("wait 5");
         Redeem(code);
         EXPECT_TRUE(Shows("isn't valid")) << code;
+        EXPECT_EQ(Input::Get().KeyboardOwner(), nullptr) << "the field waits for a tap: " << code;
         Back();
         Back();
         Run("wait 0.5");
         PopupManager::Instance()->CloseAllPopup();
     }
     EXPECT_EQ(CouponManager::GetMailBoxCoupons().size(), 2u);
+}
+
+// Every message of the coupons and of the link is written in the player's language.
+TEST_F(MenuTest, TheCouponsAndTheLinkSpeakThePlayersLanguage)
+{
+    Start();
+    Run("language _String_Fr");
+    Redeem("fizzfizz");
+    EXPECT_TRUE(Shows("Coupon utilisé."));
+
+    CouponManager::AddCoupons(FromJson<std::vector<Coupon>>(Json::Parse(R"([
+        {"id": "spent", "isConsumed": true},
+        {"id": "spent and gone", "isConsumed": true, "isDeleted": true},
+        {"id": "gone", "isDeleted": true},
+        {"id": "old", "canSearch": true, "expiredAt": "2025-03-01T00:00:00"}])")));
+    const std::pair<const char*, const char*> claims[] = {{"nowhere", "Coupon introuvable."},
+                                                          {"spent", "Tu as déjà récupéré cette récompense."},
+                                                          {"spent and gone", "Tu as déjà récupéré cette récompense."},
+                                                          {"gone", "Ce coupon a été effacé."},
+                                                          {"old", "Ce coupon a expiré."}};
+    for (const auto& [id, message] : claims) {
+        std::string error = "none";
+        CouponManager::ClaimCoupon(id, [](const Coupon&) {}, [&](const std::string& text) { error = text; });
+        EXPECT_EQ(error, message) << id;
+    }
+
+    PopupManager::Instance()->CloseAllPopup();
+    OpenMenu();
+    LinkAccount();
+    int ends = 0;
+    GPGSManager::Instance().LinkGuestToGoogleAccount([&] { ++ends; });
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("Déjà associé à un compte Google."));
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MenuTest, AMalformedOrLateAnswerEndsWithItsMessage)

@@ -151,7 +151,7 @@ TEST_F(OlderScreens, AnAdvertisementStartsTheCountdownOfAHire)
 
     Tap("Staff/Hire");
     Run("wait 7");
-    Run("language _String_DE");
+    Run("language _String_ru");
     popup.ShowPopup();
     double remain = 0;
     EXPECT_FALSE(popup.CheckEmploymentReddot(false, [&](double seconds) { remain = seconds; }));

@@ -3,6 +3,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/ScrollView.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Shop/Offers/Packages.h"
@@ -11,11 +12,13 @@
 #include "Game/Shop/Screen/ShopPackageCategory.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/ConfigTables.h"
+#include "Game/Table/ShopTables.h"
 #include "Game/UI/Buttons/PackageButtons.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Platform/Local/LocalServices.h"
 #include "Support/PlayTest.h"
+#include "Support/TestTables.h"
 
 #include <gmock/gmock.h>
 
@@ -353,6 +356,48 @@ TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
     Tap("Spin");
     Start(); // In the middle of the turn.
     EXPECT_EQ(Gems(), before + 30);
+}
+
+// The cool-down of the advertisements starts with the spin that begins it, and counts while the wheel still turns.
+TEST_F(ShopTest, TheCoolDownShowsFromTheStartOfTheSpin)
+{
+    user().AddItems(GameConfig::RemoveRewardADIndex, 1);
+    Tap("Right/Roulette");
+    const PopupRoulette& screen = *popups().popupRoulette;
+    Tap("Spin"); // The free spin.
+    Run("wait 5");
+    Tap("Result");
+    EXPECT_FALSE(screen.timerbubbleObj->IsActive()) << "the first spin for an advertisement waits for nothing";
+
+    Tap("Spin");
+    EXPECT_NE(screen.rouletteAxis->LocalRotation(), 0) << "still turning";
+    EXPECT_TRUE(screen.timerbubbleObj->IsActive());
+    const int whole = int(GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration());
+    EXPECT_EQ(screen.timerCountbubbleText->text(), GameUtil::ConvertTimeToUnit(whole + 1, true, 2));
+}
+
+// A store offer whose item is a draw box is granted at the tap, and its toast names the item, as every row's does.
+TEST_F(ShopTest, AStoreOfferOfADrawBoxIsGrantedAndNamedByItsItem)
+{
+    constexpr int Offer = 11011;
+    constexpr int Box = 5002;
+    std::vector<ShopTableData> rows(GetTable<ShopTable>().DataList().begin(), GetTable<ShopTable>().DataList().end());
+    for (ShopTableData& row : rows) {
+        if (row.Index == Offer) {
+            row.ItemId = Box;
+            row.ItemValue = 1;
+        }
+    }
+    test::SetRows<ShopTable>(std::move(rows));
+    std::vector<StringTableData> texts(GetTable<StringTable>().DataList().begin(),
+                                       GetTable<StringTable>().DataList().end());
+    texts.push_back({.Index = Box, .String_En = "Box of bows"});
+    test::SetRows<StringTable>(std::move(texts));
+
+    OpenGems();
+    Tap(fmt::format("Item{}/Buy", Offer));
+    EXPECT_TRUE(Shows("Purchased: Box of bows x1"));
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupGachaSelect")));
 }
 
 TEST_F(ShopTest, StartPopupsLeaveAPlaceForTheOfflineEarnings)

@@ -4,6 +4,7 @@
 #include "Game/Core/Debug.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Service/FirebaseManager.h"
+#include "Game/Text/Services.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UserData/UserData.h"
 #include "Platform/Settings.h"
@@ -81,7 +82,7 @@ void GPGSManager::LinkGuestToGoogleAccount(Callback<> callback)
         return callback();
     }
     if (_user->isLinked) {
-        UIManager::Instance()->ShowToastMessage("이미 구글 계정으로 연동되어 있습니다.");
+        UIManager::Instance()->ShowToastMessage(Text::AccountAlreadyLinked);
         return callback();
     }
     const auto onLinked = [this, callback](const Answer<Account>& link) {

@@ -167,16 +167,16 @@ void CouponManager::ClaimCoupon(std::string_view couponId, const Callback<const 
 {
     Coupon* coupon = GetCoupon(couponId);
     if (!coupon) {
-        return onError("쿠폰을 찾을 수 없습니다.");
+        return onError(GameUtil::GetDes(Text::CouponNotFound));
     }
     if (coupon->isConsumed) {
-        return onError("이미 보상을 받았습니다.");
+        return onError(GameUtil::GetDes(Text::CouponAlreadyClaimed));
     }
     if (coupon->isDeleted) {
-        return onError("삭제된 쿠폰입니다.");
+        return onError(GameUtil::GetDes(Text::CouponDeleted));
     }
     if (IsExpired(*coupon)) {
-        return onError("쿠폰 만료일이 지났습니다.");
+        return onError(GameUtil::GetDes(Text::CouponExpired));
     }
 
     coupon->isConsumed = true;

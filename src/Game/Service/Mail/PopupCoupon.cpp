@@ -2,6 +2,7 @@
 
 #include "Game/Core/GameScene.h"
 #include "Game/Service/Mail/CouponManager.h"
+#include "Game/Text/Menu.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 
@@ -22,7 +23,7 @@ void PopupCoupon::OnEndEdit(const std::string& couponCode)
     }
     const auto onSuccess = [popup = Ref<PopupCoupon>(this)](const Coupon&) {
         GameScene::Instance()->KillSmallLoadingPopup();
-        UIManager::Instance()->ShowToastMessage("쿠폰을 사용했습니다.");
+        UIManager::Instance()->ShowToastMessage(Text::CouponRedeemed);
         if (popup) {
             popup->inputField->SetText("");
             popup->ClosePopup();
@@ -33,7 +34,6 @@ void PopupCoupon::OnEndEdit(const std::string& couponCode)
         GameScene::Instance()->KillSmallLoadingPopup();
         if (popup) {
             popup->inputField->SetText("");
-            popup->inputField->Focus();
         }
         UIManager::Instance()->ShowToastMessage(error);
     };

@@ -147,7 +147,7 @@ void PopupRoulette::ResetButtonUI()
     const bool isCoolingDown = left > 0 && CoolDownLeft() > 0;
     _isRouletteEnabled = left > 0 && !isCoolingDown;
     SetADButton(left);
-    if (isCoolingDown && !_isSpinning) {
+    if (isCoolingDown) {
         _countTimeCoroutine = StartRoutine(CountTime(CoolDownLeft()));
     }
 }

@@ -199,9 +199,8 @@ void ShopItemElement::BuyFromStore()
         FirebaseManager::LogEvent(ToString(RecordIAPType::iap_dia), {{"count", std::to_string(row.ItemValue)}});
         StoreFront::LogPurchase(row.PurchaseKey, fmt::format("{}_{}", RecordIAPType::iap_dia, row.ItemValue));
     }
-    const int name = IsDrawBox(row.ItemId) ? GetTable<GachaTable>().GetData(row.ItemId).Name : row.ItemId;
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
-                                            fmt::format("{} x{}", GameUtil::GetDes(name), row.ItemValue));
+                                            fmt::format("{} x{}", GameUtil::GetDes(row.ItemId), row.ItemValue));
 }
 
 } // namespace fizz
