@@ -301,6 +301,23 @@ TEST_F(ShopTest, ATimedOfferShowsItsLastSecondUntilItEnds)
     EXPECT_FALSE(button.node().IsActive());
 }
 
+// An offer handed over in its last second ends at the next tick, whatever the button showed before.
+TEST_F(ShopTest, AnOfferHandedOverWithNoTimeLeftEndsAtTheNextTick)
+{
+    StartOffer(CollectorGroup);
+    Back();
+    StartOffer(ChoiceGroup);
+    Back();
+    const TimePackageButton& button = *UIManager::Instance()->timePackageButton;
+    const RunningOffer lastSecond[] = {{ChoiceGroup, 0}};
+    UIManager::Instance()->SetTimingPackageDatas(lastSecond, -1);
+    EXPECT_FALSE(button.reaminTimeArea->IsActive());
+
+    Run("wait 1.1");
+    EXPECT_THAT(shop().GetRunningOffers(), ElementsAre(testing::Field(&RunningOffer::group, CollectorGroup)));
+    EXPECT_TRUE(button.reaminTimeArea->IsActive());
+}
+
 // A sticker shows its row's words as they are written, the money offer's times keep their short units, and the steps
 // their numbers and "FREE", in every language.
 TEST_F(ShopTest, StickersAndTimesKeepTheirWordsInEveryLanguage)

@@ -10,6 +10,7 @@
 #include "Game/Table/Tables.h"
 #include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/Management/UpgradeManagerElement.h"
 #include "Game/Upgrade/Products/PopupProductManagement.h"
@@ -23,6 +24,7 @@ namespace fizz {
 namespace {
 
 constexpr int Fish = 10111;
+constexpr int Orange = 10112;
 constexpr int Juice = 10131;
 
 struct UpgradeTest : test::PlayTest {
@@ -50,6 +52,26 @@ TEST_F(UpgradeTest, AProductThatIsNotOpenedCannotBeSelected)
     Run("give 41002 1");
     EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Fish), 2);
     EXPECT_EQ(user().GetBuff(BuffType::ProductPrice, Juice), 0);
+}
+
+// A product that opened on one stage and was never looked at has no page on the next one, so it lights nothing there.
+TEST_F(UpgradeTest, AProductLeftUnseenOnOneStageDoesNotLightTheNextStagesButton)
+{
+    Start();
+    for (int level = 1; user().userStageData.GetProductLevel(Orange) == 0; ++level) {
+        StageObject::Current()->SetPurchasedObject(level, true, false, false);
+    }
+    Run("wait 0.5");
+    ASSERT_TRUE(UIManager::Instance()->IsReddotOn(ReddotType::UpdateProduct, Orange));
+    ASSERT_TRUE(UIManager::Instance()->IsReddotOn(ReddotType::ProductManagementGroup));
+
+    Run("stage 102");
+    Run("wait 0.5");
+    EXPECT_FALSE(UIManager::Instance()->IsReddotOn(ReddotType::ProductManagementGroup));
+    Tap("Products");
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_FALSE(UIManager::Instance()->IsReddotOn(ReddotType::ProductManagementGroup));
 }
 
 TEST_F(UpgradeTest, TheNextPriceIsThatOfTheLevelTheMoneyReaches)

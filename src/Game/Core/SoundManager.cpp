@@ -15,7 +15,8 @@ const SoundManager::Entry<Key>* FirstWithKey(const std::vector<SoundManager::Ent
 
 } // namespace
 
-// A source of the pool, and what it was last asked to play: it keeps the last key of each kind.
+// A source of the pool, and what it was last asked to play: it keeps the last key of each kind, but answers only for
+// the kind that it played last, since its place and its sound are that key's.
 class SoundManager::EffectSource : public AudioSource {
 public:
     SFXType typeKey = SFXType::None;
@@ -24,11 +25,12 @@ public:
 
     bool HasKey(const SoundKey& key) const
     {
-        return std::visit([this](const auto& value) { return IsKey(value); }, key);
+        return key.index() == _lastKind && std::visit([this](const auto& value) { return IsKey(value); }, key);
     }
 
     void SetKey(const SoundKey& key)
     {
+        _lastKind = key.index();
         std::visit([this](const auto& value) { StoreKey(value); }, key);
     }
 
@@ -37,6 +39,8 @@ private:
     bool IsKey(const std::string& name) const { return nameKey == name; }
     void StoreKey(SFXType type) { typeKey = type; }
     void StoreKey(const std::string& name) { nameKey = name; }
+
+    size_t _lastKind = std::variant_npos;
 
     void Update() override
     {

@@ -94,9 +94,11 @@ Product* ProductStacker::Top() const
     return _stackProducts.empty() ? nullptr : _stackProducts.back().Get();
 }
 
+// A shelf that is full of items still on their way will hold the first of them at its bottom.
 bool ProductStacker::IsExpensiveProduct() const
 {
-    return !_stackProducts.empty() && _stackProducts.front()->productData.MakeMachine > 0;
+    const std::vector<Ref<Product>>& items = _stackProducts.empty() ? _flyingProducts : _stackProducts;
+    return !items.empty() && items.front() && items.front()->productData.MakeMachine > 0;
 }
 
 bool ProductStacker::Push(Product* product)

@@ -66,7 +66,7 @@ public:
     bool CanPop(int productIndex) const;
     Product* Top() const;
 
-    // Whether the bottom item comes from a machine.
+    // Whether the bottom item comes from a machine, counting the items on their way.
     bool IsExpensiveProduct() const;
 
     // These ask for neither room nor a cool-down. Pop takes the highest item that matches, or gives null.

@@ -100,6 +100,23 @@ TEST_F(SoundManagerTest, AnEffectByTypeAndOneByNameAreTwoKeys)
     EXPECT_THAT(PlayingVolumes(), testing::IsEmpty());
 }
 
+// A source remembers the name it once played, but now plays a sound by type and answers for that alone.
+TEST_F(SoundManagerTest, ASourceAnswersOnlyForTheKindOfKeyThatItPlayedLast)
+{
+    const std::string frying = "SFX_Frying";
+    sound.PlaySFX(frying, machine);
+    sound.StopSFX(frying, machine);
+    sound.PlayLoopSFX(SFX_Mixer);
+
+    sound.StopSFX(frying, machine);
+    EXPECT_TRUE(sound.IsPlaying(SFX_Mixer));
+    sound.PlayLoopSFX(frying, machine);
+    EXPECT_TRUE(sound.IsPlaying(frying, machine));
+    sound.StopSFX(frying, machine);
+    EXPECT_FALSE(sound.IsPlaying(frying, machine));
+    EXPECT_TRUE(sound.IsPlaying(SFX_Mixer));
+}
+
 TEST_F(SoundManagerTest, AnIdleSourceDoesNotHideTheLoopThatPlays)
 {
     sound.PlaySFX(SFX_Walk);

@@ -135,6 +135,21 @@ TEST_F(FacilityTest, AnItemInFlightTakesUpRoomButCannotBeTakenYet)
     EXPECT_EQ(stack.Top()->node().Position(), (Vec2{1, 0} + stack.GetStackLocalPosition(3))) << "two rows at most";
 }
 
+// A staff bird waits at a full shelf of what a machine made, even while all that fills it is still on its way.
+TEST_F(FacilityTest, AShelfIsOfMachineMadeGoodsAsSoonAsTheyAreOnTheirWay)
+{
+    ProductStacker& stack = AddStack(Root(), {{0, 0}, {100, 0}});
+    for (const auto& [product, isMachineMade] : {std::pair{Stew, true}, {Fish, false}}) {
+        stack.Init({.productIndex = product, .layout = ProductStacker::Layout::Display});
+        EXPECT_FALSE(stack.IsExpensiveProduct());
+        Fill(stack, product, 2);
+        ASSERT_TRUE(stack.IsMax());
+        EXPECT_EQ(stack.IsExpensiveProduct(), isMachineMade) << product << " in flight";
+        StepFor(1);
+        EXPECT_EQ(stack.IsExpensiveProduct(), isMachineMade) << product << " landed";
+    }
+}
+
 TEST_F(FacilityTest, ItemsPushedTogetherFlyToTheFirstFreePlaceAndOneThatIsTakenRestsAtItsColumnsFoot)
 {
     ProductStacker& stack = AddStack(Root(), {{3, 0}});

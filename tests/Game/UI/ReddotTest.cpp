@@ -52,18 +52,23 @@ TEST_F(ReddotTest, ACountdownStartsAgainAtEveryRefresh)
     EXPECT_TRUE(ui.IsReddotOn(EventGroup));
 }
 
-// A row that is built again registers again, and finds its dot where the last one left it.
+// A row that is built again registers again, and finds its dot where the last one left it. Meanwhile the dot of a
+// row that has gone lights no group: it may never be built again, on another stage.
 TEST_F(ReddotTest, ADotOutlivesItsRowAndIsTakenOverByTheNext)
 {
     ui.InitGroupReddot(ProductManagementGroup, 0, {});
     Node& first = NewNode();
     bool isOn = true;
     ui.InitReddot(UpdateProduct, 1, first, [&] { return isOn; });
+    ASSERT_TRUE(ui.IsReddotOn(ProductManagementGroup));
 
     first.Destroy();
-    Pass(0.1f);
     ui.RefreshReddot(UpdateProduct, 1);
-    EXPECT_TRUE(ui.IsReddotOn(ProductManagementGroup));
+    EXPECT_TRUE(ui.IsReddotOn(UpdateProduct, 1));
+    EXPECT_FALSE(ui.IsReddotOn(ProductManagementGroup)) << "going at the end of this step";
+    Pass(0.1f);
+    ui.RefreshReddot(ProductManagementGroup);
+    EXPECT_FALSE(ui.IsReddotOn(ProductManagementGroup));
 
     Node& second = NewNode();
     isOn = false;

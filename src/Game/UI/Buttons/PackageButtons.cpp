@@ -85,14 +85,12 @@ void TimePackageButton::SetOnClick(Callback<> onClickCallBack)
     });
 }
 
-// A time of 0 or less only hides the time, which is kept.
+// A time of 0 or less hides the time, and the offer ends at the next tick.
 void TimePackageButton::SetRemainTime(int64_t remainTime)
 {
+    _currentRemainTime = remainTime;
     reaminTimeArea->SetActive(remainTime > 0);
-    if (remainTime > 0) {
-        _currentRemainTime = remainTime;
-        remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
-    }
+    remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
 }
 
 void TimePackageButton::EnableTimePackageButton(bool isEnable)

@@ -45,6 +45,10 @@ struct Reddot {
     ReddotCheckDelegate check;
     double remainSeconds = 0; // Above 0 while it counts down.
     bool isOn = false;
+    bool hasObject = false; // It was given an object, which may have gone since.
+
+    // A dot whose row has gone keeps its entry for the row that is built again, but lights no group meanwhile.
+    bool HasLostObject() const { return hasObject && (!object || object->IsDestroyed()); }
 };
 
 // The dot that is on while any of this kind is, or None.

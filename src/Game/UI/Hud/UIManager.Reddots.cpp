@@ -77,15 +77,16 @@ void UIManager::InitReddot(ReddotType type, int subID, Ref<Node> object, ReddotC
     } else {
         dot = _reddotList.emplace_back(std::make_shared<Reddot>());
     }
-    *dot = {.type = type, .subID = subID, .object = object, .check = std::move(check)};
+    *dot = {.type = type, .subID = subID, .object = object, .check = std::move(check), .hasObject = bool(object)};
     EvaluateReddot(type, subID, true);
 }
 
 void UIManager::InitGroupReddot(ReddotType type, int subID, Ref<Node> object)
 {
     InitReddot(type, subID, object, [this, type] {
-        return std::ranges::any_of(
-            _reddotList, [type](const auto& dot) { return dot->isOn && GetReddotGroupType(dot->type) == type; });
+        return std::ranges::any_of(_reddotList, [type](const auto& dot) {
+            return dot->isOn && GetReddotGroupType(dot->type) == type && !dot->HasLostObject();
+        });
     });
 }
 
@@ -103,6 +104,7 @@ void UIManager::SetReddotObject(ReddotType type, int subID, Ref<Node> object)
 {
     if (const auto dot = FindReddot(type, subID)) {
         dot->object = object;
+        dot->hasObject = bool(object);
         EvaluateReddot(type, subID, false);
     }
 }
