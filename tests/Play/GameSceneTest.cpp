@@ -24,13 +24,14 @@ struct GameSceneTest : test::PlayTest {
     bool ShowsText(int textId) { return Shows(GameUtil::GetDes(textId)); }
 };
 
-TEST_F(GameSceneTest, OnlyANewPlayerSeesTheIntroAndTheBackKeyWaitsForItsEnd)
+// Under the intro, as under the loading screen, the back key offers to quit; the intro still plays to its end.
+TEST_F(GameSceneTest, OnlyANewPlayerSeesTheIntroAndTheBackKeyOffersToQuitUnderIt)
 {
     Launch();
     Run("wait 1");
     ASSERT_TRUE(StepUntil([&] { return ShowsText(Text::IntroArrival); }));
     Run("back");
-    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
     Run("tap Intro/Skip");
     ASSERT_TRUE(StepUntil([] { return !game().IsActiveFullLoading(); }));
     EXPECT_EQ(Stage(), 101);

@@ -67,6 +67,18 @@ TEST_F(MenuTest, ASwitchActsAtOnceAndOutlastsARestart)
     EXPECT_TRUE(SoundManager::Instance()->IsSoundOn());
 }
 
+TEST_F(MenuTest, ASwitchMakesNoClickOfItsOwn)
+{
+    Start();
+    OpenMenu();
+    SoundManager& sounds = *SoundManager::Instance();
+    sounds.StopAllSFX();
+    Run("tap Vibration");
+    EXPECT_FALSE(sounds.IsPlaying(SFXType::SFX_UI_Button_Click));
+    Run("tap Support");
+    EXPECT_TRUE(sounds.IsPlaying(SFXType::SFX_UI_Button_Click));
+}
+
 TEST_F(MenuTest, OpeningTheMenuStoresTheNotificationSwitchAgain)
 {
     Start();

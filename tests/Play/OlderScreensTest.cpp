@@ -1,5 +1,9 @@
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Widgets/Label.h"
+#include "Game/Character/Staff_Guard.h"
+#include "Game/Core/GameScene.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/ResourcesLoader.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
@@ -12,6 +16,7 @@
 #include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/Older/EmployElements.h"
 #include "Game/Upgrade/Older/PopupEmployment.h"
 #include "Game/Upgrade/Older/PopupStageUpgrade.h"
 #include "Game/Upgrade/Templates/OlderTemplates.h"
@@ -120,6 +125,15 @@ TEST_F(OlderScreens, AHireRowTakesThePricesOfWhomeverItIsBoundTo)
         row.OnClickUpgrade();
         EXPECT_EQ(GemCount(), 9);
     }
+    // Locked, a row takes the lock and keeps the texts that it had.
+    row.SetUpgradeData({.npcIndex = OrangeStocker, .isStage = true, .isEnable = false});
+    EXPECT_EQ(row.upgradeButton->buttonIcon->sprite, ResourcesLoader::LoadLockIcon());
+    EXPECT_TRUE(row.levelText->node().IsActive());
+    EXPECT_TRUE(row.upgradeButton->buttonText->node().IsActive());
+    EXPECT_EQ(row.levelText->text(), "MAX");
+    EXPECT_EQ(row.upgradeButton->buttonText->text(), "MAX");
+    row.OnClickUpgrade();
+    EXPECT_EQ(GemCount(), 9);
 
     auto& freeRow =
         *Instantiate(BuildFreeHireRow, PopupManager::Instance()->node()).Get<UpgradeMartStageEmployElement>();
@@ -166,6 +180,29 @@ TEST_F(OlderScreens, AnAdvertisementStartsTheCountdownOfAHire)
     Tap("Everyone/Hire");
     EXPECT_TRUE(Shows("At work"));
     EXPECT_EQ(popup.employNPCCouponElement->hireButton->buttonText->Typeset().lineCount, 1) << "on one line";
+}
+
+// The guard's row takes the guard's time as it is, and counts down its whole part.
+TEST_F(OlderScreens, TheGuardRowShowsTheWholeSecondsOfItsTime)
+{
+    Start();
+    Run("stage 102");
+    StageObject& stage = *StageObject::Current();
+    for (int level = 1; level < std::ssize(stage.facilitys); ++level) {
+        stage.SetPurchasedObject(level, false, false, false);
+    }
+    ASSERT_TRUE(StepUntil([] { return bool(game().currentStaffGuard); }));
+    Staff_Guard& guard = *game().currentStaffGuard;
+    guard.GuardTryAD();
+    ASSERT_TRUE(StepUntil([&] { return guard.IsOnDuty(); }));
+    auto& popup = Open<PopupEmployment>("PopupEmployment");
+    Run("wait 0.25");
+
+    UpgradeEmployGuardElement& row = *popup.employGuardElement;
+    row.SetEnable();
+    const float remain = guard.RemainDuration();
+    ASSERT_NE(remain, std::floor(remain));
+    EXPECT_EQ(row.hireButton->buttonText->text(), GameUtil::ConvertTimeToUnit(int(remain), false, 2));
 }
 
 TEST_F(OlderScreens, TheStagesRewardsPayOnceAndLeadNowhere)

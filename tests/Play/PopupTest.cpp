@@ -100,6 +100,42 @@ TEST_F(PopupTest, APopupShownAgainKeepsItsPlace)
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
 }
 
+// A popup is listed and raised after its show step, so that what the step opens at once lies below it and the back key
+// closes the popup that opened it first.
+TEST_F(PopupTest, APopupIsListedAndRaisedAfterItsShowStep)
+{
+    PopupBase& quit = *popups().popupClose;
+    const auto showWithNotice = [&] {
+        quit.ShowPopup();
+        Message(Text::ReviewRequest, true);
+    };
+    popups().AddPopup(quit, showWithNotice, true);
+    Run("wait 0.4");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal", "PopupClose"));
+    EXPECT_EQ(UIManager::Instance()->frontPopupTransform->Children().back(), &quit.node());
+    Press("back");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal"));
+}
+
+// Only the small loading popup, the tutorial and an advertisement keep the back key from the popups.
+TEST_F(PopupTest, TheBackKeyStillWorksUnderTheLoadingScreenAndACutscene)
+{
+    game().ShowFullLoading(0.5f, false);
+    ASSERT_TRUE(game().IsActiveFullLoading());
+    Press("back");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+    Press("back");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    game().KillFullLoading();
+    Run("wait 1.5");
+
+    Node& story = UIManager::Instance()->cutsceneTransform->AddChild("Story");
+    ASSERT_TRUE(UIManager::Instance()->IsCovered());
+    Press("back");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+    story.Destroy();
+}
+
 // The maintenance notice is a literal text under the template's heading, and has no picture.
 TEST_F(PopupTest, TheMaintenanceNoticeIsItsTextAlone)
 {

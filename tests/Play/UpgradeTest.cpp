@@ -9,11 +9,13 @@
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
 #include "Game/Table/UpgradeTables.h"
+#include "Game/Text/Upgrades.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/Management/UpgradeManagerElement.h"
 #include "Game/Upgrade/Products/PopupProductManagement.h"
+#include "Game/Upgrade/Products/UpgradeHireNPCElement.h"
 #include "Game/Upgrade/Products/UpgradeProductPriceElement.h"
 #include "Game/Upgrade/Progress/PopupThemaList.h"
 #include "Game/Upgrade/Progress/ThemaListElement.h"
@@ -107,6 +109,24 @@ TEST_F(UpgradeTest, OnlyAHireThatComesIsPaidFor)
     Run("tap Buttons/Pay");
     EXPECT_EQ(Money(), before - GetHirePrice(Fish)->BuyPrice);
     EXPECT_TRUE(Shows("5m") || Shows("4m"));
+}
+
+// The hire row's name is its text as it stands, and a bird hired for good leaves the button's text alone.
+TEST_F(UpgradeTest, TheHireRowIsNamedByItsTextAlone)
+{
+    StartWithFish();
+    Run("open PopupProductManagement");
+    Run("wait 0.5");
+    UpgradeHireNPCElement& row = *popups().popupProductManagement->node().GetInChildren<UpgradeHireNPCElement>();
+    row.titleIndex = Text::UpgradesDiscount;
+    row.SetElement();
+    EXPECT_EQ(row.elementNameText->text(), GameUtil::GetDes(Text::UpgradesDiscount));
+
+    const std::string price = row.upgradeButton->buttonText->text();
+    ASSERT_TRUE(HireManager::Instance()->HireStaff(Fish, 0, int(HireKind::Paid)));
+    row.SetElement();
+    EXPECT_FALSE(row.upgradeButton->buttonIcon->node().IsActive());
+    EXPECT_EQ(row.upgradeButton->buttonText->text(), price);
 }
 
 TEST_F(UpgradeTest, TheClearRewardIsPaidOnceAndTheListLeadsOn)

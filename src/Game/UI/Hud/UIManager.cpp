@@ -21,6 +21,11 @@ namespace {
 
 constexpr int FirstStageWithShop = 102;
 
+bool IsInUse(const Node& layer)
+{
+    return std::ranges::any_of(layer.Children(), &Node::IsActive);
+}
+
 } // namespace
 
 Rect& UIManager::CanvasRect() const
@@ -30,8 +35,12 @@ Rect& UIManager::CanvasRect() const
 
 bool UIManager::IsCovered() const
 {
-    const auto isInUse = [](const Node& layer) { return std::ranges::any_of(layer.Children(), &Node::IsActive); };
-    return isInUse(*cutsceneTransform) || isInUse(*adTransform);
+    return IsInUse(*cutsceneTransform) || IsShowingAd();
+}
+
+bool UIManager::IsShowingAd() const
+{
+    return IsInUse(*adTransform);
 }
 
 void UIManager::Init()

@@ -53,8 +53,9 @@ public:
 
     Rect& CanvasRect() const;
 
-    // Whether a cutscene or an advertisement has the screen.
+    // Whether a cutscene or an advertisement has the screen, and whether an advertisement has it.
     bool IsCovered() const;
+    bool IsShowingAd() const;
 
     // The stage cycle: UIManager.cpp. In this order for every stage: as it starts to load, when its template is there,
     // three times while it is built, and as play starts.

@@ -2,7 +2,6 @@
 
 #include "Engine/Net/Http.h"
 #include "Game/Core/GameUtil.h"
-#include "Game/Core/SoundManager.h"
 #include "Game/Service/GPGSManager.h"
 #include "Game/Service/SecretManager.h"
 #include "Game/Text/Menu.h"
@@ -43,7 +42,7 @@ void PopupMenu::InitializePopup()
     hapticCheckBox->onValueChanged.Connect(this, [](bool isOn) { Record().SetHaptic(isOn); });
     alarmCheckBox->onValueChanged.Connect(this, [](bool isOn) { Record().SetAlarm(isOn); });
     for (const Ref<Toggle>& toggle : {BGMCheckBox, effectSoundCheckBox, hapticCheckBox, alarmCheckBox}) {
-        toggle->onValueChanged.Connect(this, &PopupMenu::ApplySwitches);
+        toggle->onValueChanged.Connect(this, [](bool) { Record().ApplySwitches(); });
     }
     versionText->SetText("Fizz " + Device::Instance()->Info().appVersion);
 
@@ -94,12 +93,6 @@ void PopupMenu::ShowPopup()
     alarmCheckBox->SetOnWithoutNotify(Record().IsAlarm());
     Record().ApplySwitches();
     Record().SetAlarm(Record().IsAlarm());
-}
-
-void PopupMenu::ApplySwitches()
-{
-    Record().ApplySwitches();
-    PlaySound(SFXType::SFX_UI_Button_Click);
 }
 
 bool PopupMenu::CheckCloudAccess(int unlinkedText)

@@ -33,7 +33,6 @@ public:
 private:
     void InitializePopup() override;
     void ShowTitled(int titleText, bool isshow);
-    void ApplySwitches();
 };
 
 // A button for each language, in that language.

@@ -28,22 +28,22 @@ PopupBase* PopupManager::MakePopup(std::string_view key, bool isDestroy)
     return PrefabManager::Instance()->AddPopup(key, node(), isDestroy);
 }
 
-// A new popup takes its place before its show step runs, so that whatever that step opens or lifts lies above it. One
-// that is open already keeps its place, and the back key still closes what was opened last.
+// The show step runs first, and the popup is listed and raised after it: whatever that step opened at once lies below
+// it and is listed before it. One that is open already keeps its place on the list.
 void PopupManager::Open(const Opener& opener)
 {
     const Ref<PopupBase>& popup = opener.popup;
-    const size_t place = _currentPopups.size();
     if (popup) {
-        popup->node().SetAsLastSibling();
         opener.show();
     }
     if (!popup || !popup->node().IsActive()) {
         std::erase(_currentPopups, popup);
-        OpenNext();
-    } else if (std::ranges::find(_currentPopups, popup) == _currentPopups.end()) {
-        _currentPopups.insert(_currentPopups.begin() + ptrdiff_t(std::min(place, _currentPopups.size())), popup);
+        return OpenNext();
     }
+    if (std::ranges::find(_currentPopups, popup) == _currentPopups.end()) {
+        _currentPopups.push_back(popup);
+    }
+    popup->node().SetAsLastSibling();
 }
 
 void PopupManager::ClosePopup(PopupBase& popup)
@@ -92,11 +92,13 @@ void PopupManager::Update()
     }
 }
 
+// The tutorial and the small loading popup take the key from the popups; an advertisement takes it for itself, as a
+// phone's does.
 bool PopupManager::TakesBackKey() const
 {
     const Ref<GameScene> game = GameScene::Instance();
-    const bool isLoading = game && (game->IsSmallLoading() || game->IsActiveFullLoading());
-    return !isLoading && !_popupTutorial && !UIManager::Instance()->IsCovered() && !TEMP_AD::IsPlaying();
+    const bool isSmallLoading = game && game->IsSmallLoading();
+    return !isSmallLoading && !_popupTutorial && !UIManager::Instance()->IsShowingAd() && !TEMP_AD::IsPlaying();
 }
 
 Routine PopupManager::CheckNetwork(Callback<> checkcallback)

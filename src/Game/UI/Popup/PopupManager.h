@@ -37,7 +37,8 @@ struct ShopTableData;
 // 4. One line in tools/Drive/Popups/<Feature>.cpp gives it to the driver's `popups` and `open`.
 class PopupManager : public SceneSingleton<PopupManager> {
 public:
-    // The one way to open a popup. `popupCB` is the show step; a popup that it leaves inactive is not listed.
+    // The one way to open a popup. `popupCB` is the show step; after it the popup is listed and drawn above its
+    // siblings, unless the step left it inactive.
     void AddPopup(PopupBase& popup, Callback<> popupCB, bool isFront);
     // The same where the show step is just ShowPopup.
     void ShowHeld(PopupBase& popup, bool isFront) { AddPopup(popup, {&popup, &PopupBase::ShowPopup}, isFront); }

@@ -50,7 +50,6 @@ void UpgradeManagerElement::SetUpgradeManagerElement()
 {
     const BuffTableData& buff = GetTable<BuffTable>().GetData(_buffIndex);
     buffIcon->sprite = Sprite::Named(buff.Icon);
-    buffNameText->SetText(GameUtil::GetDes(buff.Name));
     buffDesText->SetText(GameUtil::GetDes(ParseInt(buff.Des).value_or(0)));
     ShowValues(buff, UserData::Instance().GetManagerUpgradeLevel(_buffIndex));
 

@@ -18,7 +18,6 @@ public:
     static std::vector<Ref<UpgradeManagerElement>> MakeAll(Node& parent);
 
     Ref<Image> buffIcon;
-    Ref<Label> buffNameText;
     Ref<Label> levelText;
     Ref<Label> buffDesText;
     Ref<Label> buffCurrentValueText;

@@ -82,7 +82,8 @@ Routine TimedHireElement::ADStaffTimeProcess()
 {
     hireButton->buttonText->node().SetActive(true);
     while (_currentRemainHireTime > 0) {
-        hireButton->buttonText->SetText(GameUtil::ConvertTimeToUnit(int(_currentRemainHireTime--), false, 2));
+        hireButton->buttonText->SetText(GameUtil::ConvertTimeToUnit(int(_currentRemainHireTime), false, 2));
+        _currentRemainHireTime -= 1;
         co_await WaitSeconds(1);
     }
     hireButton->buttonText->SetText("-");
@@ -114,7 +115,7 @@ void UpgradeEmployElement::ShowHireElement()
     }
     const int64_t hiredAt = UserData::Instance().userTimeData.GetLocalADHistory(_adIndex);
     const int64_t elapsed = (TimeHelper::GetCurrentTime(true) - hiredAt) / TimeSpan::TicksPerSecond;
-    _currentRemainHireTime = std::max<int64_t>(OfferSeconds() - elapsed, 0);
+    _currentRemainHireTime = double(std::max<int64_t>(OfferSeconds() - elapsed, 0));
     SetButtonRemainTime();
 }
 
@@ -173,7 +174,7 @@ void UpgradeEmployElement::OnClickADHire()
 void UpgradeEmployElement::OnADWatched()
 {
     const auto onHired = [this](float seconds) {
-        _currentRemainHireTime = int64_t(seconds);
+        _currentRemainHireTime = double(int64_t(seconds));
         SetButtonRemainTime();
         RefreshEmploymentReddot();
     };
@@ -200,7 +201,7 @@ void UpgradeEmployGuardElement::SetEnable()
     if (!guard) {
         return SetLockedButton(*hireButton);
     }
-    _currentRemainHireTime = int64_t(std::ceil(guard->RemainDuration()));
+    _currentRemainHireTime = guard->RemainDuration();
     SetButtonRemainTime();
 }
 
@@ -234,7 +235,7 @@ void UpgradeEmployGuardElement::OnClickADHire()
 {
     if (const Ref<Staff_Guard> guard = Guard()) {
         guard->GuardTryAD();
-        _currentRemainHireTime = int64_t(Staff_Guard::BuffedDuration());
+        _currentRemainHireTime = Staff_Guard::BuffedDuration();
         SetButtonRemainTime();
     }
 }

@@ -13,7 +13,8 @@ public:
     StaffCard card;
     Ref<CommonButton> hireButton;
 
-    int64_t CurrentRemainHireTime() const { return _currentRemainHireTime; }
+    // Seconds, whole for a staff bird and as the guard has them for the guard. The countdown shows the whole part.
+    double CurrentRemainHireTime() const { return _currentRemainHireTime; }
     virtual void OnClickADHire() = 0;
 
 protected:
@@ -25,7 +26,7 @@ protected:
     void ShowCountdown();
     void StopCountdown() { _currentTimeProcess.Stop(); }
 
-    int64_t _currentRemainHireTime = 0;
+    double _currentRemainHireTime = 0;
 
 private:
     Routine ADStaffTimeProcess();

@@ -167,8 +167,11 @@ void UpgradeMartStageHireElement::SetUpgradeData(const StaffEntry& staff)
     _staff = staff;
     _currentLevel = UserData::Instance().GetMartStageHireUpgradeLevel(staff.npcIndex);
     card.Show(staff);
-    ShowLevel();
-    levelText->node().SetActive(staff.isEnable);
+    if (staff.isEnable) {
+        ShowLevel();
+    } else {
+        ShowButton();
+    }
     StageObject::Current()->preparedStaffAddCallback.ConnectOnce(
         this, &UpgradeMartStageHireElement::OnPreparedStaffAddCallback);
 }
@@ -179,9 +182,9 @@ auto UpgradeMartStageHireElement::NextCost() const -> std::optional<Cost>
     return CostAt<Cost>(GetTable<UpgradeStageHireTable>().GetLevelList(stage, _staff.npcIndex), _currentLevel);
 }
 
+// A locked row only takes the lock, and keeps the texts that it had.
 void UpgradeMartStageHireElement::ShowButton()
 {
-    upgradeButton->buttonText->node().SetActive(_staff.isEnable);
     if (_staff.isEnable) {
         return LevelElement::ShowButton();
     }

@@ -59,7 +59,7 @@ void PopupEmployment::SetStaffData()
 
 bool PopupEmployment::CheckEmploymentReddot(bool isInit, const ReddotCheckDelegate::SetRemainTime& setRemainTime) const
 {
-    std::vector<int64_t> remaining;
+    std::vector<double> remaining;
     if (employGuardElement->IsEnable()) {
         remaining.push_back(employGuardElement->CurrentRemainHireTime());
     }
@@ -69,12 +69,12 @@ bool PopupEmployment::CheckEmploymentReddot(bool isInit, const ReddotCheckDelega
         }
     }
 
-    const bool isAnyoneFree = std::erase(remaining, 0) > 0;
+    const bool isAnyoneFree = std::erase_if(remaining, [](double seconds) { return seconds <= 0; }) > 0;
     if (isInit && isAnyoneFree) {
         return true;
     }
     if (setRemainTime && !remaining.empty()) {
-        setRemainTime(double(std::ranges::min(remaining)));
+        setRemainTime(std::ranges::min(remaining));
     }
     return false;
 }

@@ -11,7 +11,6 @@
 #include "Game/Table/CharacterTables.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/Tables.h"
-#include "Game/Text/Upgrades.h"
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/Upgrade/UpgradeWidgets.h"
 #include "Game/UserData/UserData.h"
@@ -73,7 +72,7 @@ void UpgradeHireNPCElement::SetElement()
     if (bird) {
         iconImage->sprite = bird;
     }
-    elementNameText->SetText(Format(GameUtil::GetDes(titleIndex), GameUtil::GetDes(_npcIndex)));
+    elementNameText->SetText(GameUtil::GetDes(titleIndex));
     ShowHireCount(Hires().GetHireStaffCount(_productIndex));
 
     const size_t places = std::max(GetTable<ProductHireTable>().GetProductDataList(_groupIndex).size(), Kinds.size());
@@ -114,12 +113,11 @@ void UpgradeHireNPCElement::RefreshButtons()
     }
 }
 
-// A bird that has been hired for good has no countdown.
+// The button shows the time left; a bird that has been hired for good has none, and the button keeps its text.
 void UpgradeHireNPCElement::ShowRunning(CommonButton& button, HireKind kind) const
 {
     const int seconds = int(Hires().RemainTime(_productIndex, int(kind)));
-    ShowNotForSale(button,
-                   seconds > 0 ? GameUtil::ConvertTimeToUnit(seconds, false, 2) : GameUtil::GetDes(Text::Hired));
+    ShowNotForSale(button, seconds > 0 ? GameUtil::ConvertTimeToUnit(seconds, false, 2) : button.buttonText->text());
 }
 
 void UpgradeHireNPCElement::ShowHireCount(int count)

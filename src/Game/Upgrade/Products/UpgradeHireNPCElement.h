@@ -33,7 +33,7 @@ public:
     Ref<Image> iconImage;
     Ref<Label> hireText;
     Ref<Label> elementNameText;
-    int titleIndex = 0;                             // A text that takes the worker's name.
+    int titleIndex = 0;                             // The row's name.
     std::vector<Ref<HireIconElement>> hireIconList; // The paid hire, the advertisement's, and any others.
     Ref<CommonButton> upgradeButton;
     Ref<CommonButton> adsButton;

@@ -36,8 +36,7 @@ Node& BuildManagerRow(Node& parent)
     row.levelText = kit::Label(badge, {}, {.name = "Level", .font = kit::font::Tiny, .color = kit::color::Muted});
 
     Node& details = kit::Column(card, {.name = "Details", .flex = 1, .gap = 2, .align = Anchor::Left});
-    row.buffNameText = kit::Label(details);
-    row.buffDesText = kit::Paragraph(details, {}, {.font = kit::font::Tiny, .color = kit::color::Muted});
+    row.buffDesText = kit::Paragraph(details, {}, {.font = kit::font::Small});
     const ChangeParts change = BuildChange(details);
     row.buffCurrentValueText = change.current;
     row.buffNextValueText = change.next;
