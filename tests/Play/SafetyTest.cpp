@@ -1,4 +1,8 @@
 #include "Engine/Storage/Store.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Table/CostumeTables.h"
+#include "Game/Table/ProductTables.h"
+#include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/Cloud/SaveLoadManager.h"
@@ -25,6 +29,40 @@ struct SafetyTest : test::PlayTest {
         // A buff that shortens something rightly reads "-50%".
         for (const Json& widget : Run("ui")) {
             EXPECT_THAT(widget["text"].AsString(), testing::Not(testing::ContainsRegex("(^| )-[0-9]+($|[^0-9%])")));
+        }
+    }
+
+    // Each price and costume level within its list, each slot wearing an owned costume of its own, and each timed
+    // offer of a group that there is, begun already.
+    void ExpectNothingImpossible()
+    {
+        using testing::AllOf, testing::Ge, testing::Le;
+        for (const auto& [product, price] : user().userStageData.GetCurrentProducts()) {
+            const int top =
+                GetTable<ProductPriceTable>().GetMaxLevel(GetTable<ProductTable>().GetData(product).PriceIndex);
+            EXPECT_THAT(price.level, AllOf(Ge(1), Le(top))) << "product " << product;
+        }
+        const UserCostumeData& costumes = user().userCostumeData;
+        const auto topOf = [](int costumeIndex) {
+            const GradeType grade = GetTable<CostumeTable>().GetData(costumeIndex).Grade;
+            return int(GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(grade).size());
+        };
+        for (const auto& [id, costume] : costumes.costumeInventoryData) {
+            EXPECT_THAT(costume.costumeLevel, AllOf(Ge(1), Le(topOf(costume.costumeIndex)))) << "costume " << id;
+        }
+        for (const auto& [costumeIndex, level] : costumes.costumeHistoryLevelData) {
+            EXPECT_LE(level, topOf(costumeIndex)) << "costume " << costumeIndex;
+        }
+        for (const auto& [slot, id] : costumes.equipedCostumeData) {
+            if (id != 0) {
+                ASSERT_TRUE(costumes.costumeInventoryData.contains(id)) << ToString(slot);
+                EXPECT_EQ(GetTable<CostumeTable>().GetData(costumes.costumeInventoryData.at(id).costumeIndex).Type,
+                          slot);
+            }
+        }
+        for (const auto& [group, start] : user().userShopData.userTimingPackageRemainTimeData) {
+            EXPECT_TRUE(GetTable<GroupTable>().Contains(group)) << "group " << group;
+            EXPECT_LE(start, TimeHelper::GetCurrentTime(true)) << "group " << group;
         }
     }
 
@@ -91,6 +129,19 @@ TEST_F(SafetyTest, ASaveThatIsCutShortOrNoiseGivesWayToItsGoodCopy)
 
 TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrTheNearestSoundValues)
 {
+    // A common cap far past its grade's last level, worn on the head and on the body; a costume worn that is not owned;
+    // and timed offers that begin in 2100, one of them of a group that there is not.
+    constexpr int cap = 51001;
+    const Json damagedCap =
+        Json::Object{{"idNumber", 900}, {"costumeIndex", cap}, {"costumeLevel", 99}, {"costumeExp", 0}};
+    const auto damageWorn = [](Json& worn) {
+        worn.Set("Head", 900);
+        worn.Set("Body", 900);
+        worn.Set("Accessory", 901);
+    };
+    const int64_t later = DateTime(2100, 1, 1).Ticks();
+    const Json damagedOffers = Json::Object{{"16001", later}, {"99999", later}};
+
     const auto expectAt = [&](int stage, int gems) {
         EXPECT_EQ(user().userStageData.stageIndex, stage);
         EXPECT_EQ(user().userStageData.themeIndex, ThemaOf(stage));
@@ -99,6 +150,16 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
         for (const GoodsType goods : EnumValues<GoodsType>()) {
             EXPECT_GE(user().GetGoods(goods), 0) << ToString(goods);
         }
+        EXPECT_EQ(ValueOr(user().userCostumeData.equipedCostumeData, CostumeType::Head), 900);
+        ExpectNothingImpossible();
+    };
+    // Rewrites one field of a stored record, which holds each as a text of its own.
+    const auto rewrite = [](Store& store, std::string_view key, std::string_view field, const auto& change) {
+        Json record = Json::Parse(store.GetString(key));
+        Json value = Json::Parse(record[field].AsString());
+        change(value);
+        record.Set(field, value.ToString());
+        store.SetString(key, record.ToString());
     };
     // Writes the damage over what the last game left, into its good copy too or not, and starts a game on it.
     const auto damageAndStart = [&](const std::string& stageRecord, bool isCopyDamaged,
@@ -111,22 +172,32 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
             store.SetString("UserStage", stageRecord);
             store.SetString("UserGoods", R"({"goods":"{\"41001\":-5,\"41002\":-9}"})");
             store.SetString("UserItem", R"({"item":"{\"44003\":-2}"})");
+            rewrite(store, "UserCostume", "costumeInventoryData", [&](Json& owned) { owned.Set("900", damagedCap); });
+            rewrite(store, "UserCostume", "equipedCostumeData", damageWorn);
+            rewrite(store, "UserCostume", "costumeHistoryLevelData",
+                    [&](Json& history) { history.Set(std::to_string(cap), 99); });
+            rewrite(store, "UserShop", "timingPackageRemainTime", [&](Json& offers) { offers = damagedOffers; });
             store.Flush(); // The first of a run renews the good copy, unless that was done.
         }
         run.emplace(options);
         run->Run("start");
     };
+    int product = 0;
     {
         drive::Driver run(options);
         run.Run("start");
         run.Run("stage 102");
         run.Run("give 41001 7");
+        product = std::ranges::find(GetTable<ProductTable>().DataList(), 102, &ProductTableData::Stage)->Index;
         run.Quit();
     }
 
-    // Past the last stage of its theme, in a theme that does not exist, and before the first stage of all.
-    const std::string damages[] = {R"({"stage":"106","thema":"1"})", R"({"stage":"4203","thema":"42"})",
-                                   R"({"stage":"-3","thema":"-1"})"};
+    // Past the last stage of its theme, in a theme that does not exist, before the first stage of all, and a stage
+    // of another theme with a price level past the product's list.
+    const Json pastItsList = Json::Object{{std::to_string(product), Json::Object{{"Item1", 999}, {"Item2", 0}}}};
+    const std::string damages[] = {
+        R"({"stage":"106","thema":"1"})", R"({"stage":"4203","thema":"42"})", R"({"stage":"-3","thema":"-1"})",
+        Json(Json::Object{{"stage", "102"}, {"thema", "3"}, {"productData", pastItsList.ToString()}}).ToString()};
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage);
         std::optional<drive::Driver> run;
@@ -135,8 +206,10 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
         run->Quit();
     }
 
-    // Damaged in the good copy too, the last stage of the theme stands in, or that of the last theme.
-    for (const auto& [damage, stage] : {std::pair{damages[0], 105}, {damages[1], 305}, {damages[2], 105}}) {
+    // Damaged in the good copy too, the last stage of the theme stands in, or that of the last theme, or the first
+    // stage of all; a stage of the tables goes on in its own theme.
+    for (const auto& [damage, stage] :
+         {std::pair{damages[0], 105}, {damages[1], 305}, {damages[2], 101}, {damages[3], 102}}) {
         SCOPED_TRACE(damage);
         std::optional<drive::Driver> run;
         damageAndStart(damage, true, run);
@@ -158,6 +231,17 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
     copy.Set("userStageData", stageRecord);
     copy.Set("_userGoodsData", Json::Object{{"41001", -3}, {"41002", -1}});
     copy.Set("_userItemInventoryData", Json::Object{{"44003", -1}});
+    Json costumeRecord = copy["userCostumeData"];
+    Json owned = costumeRecord["costumeInventoryData"];
+    owned.Set("900", damagedCap);
+    costumeRecord.Set("costumeInventoryData", owned);
+    Json worn = costumeRecord["equipedCostumeData"];
+    damageWorn(worn);
+    costumeRecord.Set("equipedCostumeData", worn);
+    copy.Set("userCostumeData", costumeRecord);
+    Json shopRecord = copy["userShopData"];
+    shopRecord.Set("userTimingPackageRemainTimeData", damagedOffers);
+    copy.Set("userShopData", shopRecord);
     SaveLoadManager::Get().Send_SaveData(copy.ToString(), {});
     Run("wait 0.5");
     PopupManager::Instance()->CloseAllPopup();

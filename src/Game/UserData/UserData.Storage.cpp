@@ -2,6 +2,10 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Table/CostumeTables.h"
+#include "Game/Table/ProductTables.h"
+#include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
@@ -34,13 +38,15 @@ bool IsSound(Place place)
            number <= themes.GetData(place.theme).MaxStageCount && GetTable<StageTypeTable>().Contains(place.stage);
 }
 
-// The nearest theme there is, and in it the stage of the same number, or else the last one that there is.
+// The nearest theme there is, and in it: the first stage for one before the first of a theme, the stage of the same
+// number, or else the last one that there is.
 Place NearestSound(Place place)
 {
     const MapThemaTable& themes = GetTable<MapThemaTable>();
     const int theme = std::clamp(place.theme, 1, std::max(themes.Count(), 1));
     const int last = std::max(themes.GetData(theme).MaxStageCount, 1);
-    int number = ThemaOf(place.stage) == theme ? std::clamp(StageNumberOf(place.stage), 1, last) : last;
+    const int given = StageNumberOf(place.stage);
+    int number = place.stage < 1 || given < 1 ? 1 : ThemaOf(place.stage) == theme ? std::min(given, last) : last;
     while (number > 1 && !GetTable<StageTypeTable>().Contains(StageId(theme, number))) {
         --number;
     }
@@ -60,6 +66,93 @@ void MendAmounts(std::string_view what, IdMap<Amount>& amounts, const IdMap<Amou
             entry.value() = mended;
         }
     }
+}
+
+// A price level outside the product's price list, the nearest one in it. Whether it mended any.
+bool MendProductLevels(IdMap<ProductLevel>& products)
+{
+    bool isMended = false;
+    for (auto entry = products.begin(); entry != products.end(); ++entry) {
+        const int level = entry->second.level;
+        const ProductTableData& row = GetTable<ProductTable>().GetData(entry->first);
+        const int top = GetTable<ProductTable>().Contains(entry->first)
+                            ? GetTable<ProductPriceTable>().GetMaxLevel(row.PriceIndex)
+                            : -1;
+        const int mended = top >= 1 ? std::clamp(level, 1, top) : std::max(level, 1);
+        if (mended != level) {
+            log::Warning("The record holds product {} at price level {}, which its price list does not have; it is now "
+                         "at level {}",
+                         entry->first, level, mended);
+            entry.value().level = mended;
+            isMended = true;
+        }
+    }
+    return isMended;
+}
+
+// The highest level of a costume's grade; none for a costume or grade that the tables lack.
+int TopLevelOf(int costumeIndex)
+{
+    const CostumeTableData& row = GetTable<CostumeTable>().GetData(costumeIndex);
+    const int rows = int(GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(row.Grade).size());
+    return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
+}
+
+// A level outside the rows of the costume's grade, the nearest one of them, also as the highest that it has reached;
+// a slot that wears a costume that is not owned, or one of another slot, empty.
+void MendCostumes(UserCostumeData& costumes)
+{
+    for (auto entry = costumes.costumeInventoryData.begin(); entry != costumes.costumeInventoryData.end(); ++entry) {
+        const CostumeUserData& costume = entry->second;
+        const int mended = std::clamp(costume.costumeLevel, 1, TopLevelOf(costume.costumeIndex));
+        if (mended != costume.costumeLevel) {
+            log::Warning("The record holds costume number {} at level {}, which its grade does not have; it is now at "
+                         "level {}",
+                         costume.idNumber, costume.costumeLevel, mended);
+            entry.value().costumeLevel = mended;
+        }
+    }
+    for (auto entry = costumes.costumeHistoryLevelData.begin(); entry != costumes.costumeHistoryLevelData.end();
+         ++entry) {
+        if (const int top = TopLevelOf(entry->first); entry->second > top) {
+            log::Warning("The record holds costume {} as having reached level {}, which its grade does not have; it "
+                         "now holds level {}",
+                         entry->first, entry->second, top);
+            entry.value() = top;
+        }
+    }
+    for (auto slot = costumes.equipedCostumeData.begin(); slot != costumes.equipedCostumeData.end(); ++slot) {
+        const int id = slot->second;
+        if (id == 0) {
+            continue;
+        }
+        const auto owned = costumes.costumeInventoryData.find(id);
+        const bool isOwned = owned != costumes.costumeInventoryData.end();
+        if (!isOwned || GetTable<CostumeTable>().GetData(owned->second.costumeIndex).Type != slot->first) {
+            log::Warning("The record wears costume number {} in the slot {}, {}; the slot is now empty", id,
+                         ToString(slot->first), isOwned ? "which is not its slot" : "but does not own it");
+            slot.value() = 0;
+        }
+    }
+}
+
+// Drops an offer of a group that the tables do not have, or one that begins later than now. Whether it dropped any.
+bool MendTimedOffers(IdMap<int64_t>& offers)
+{
+    const int64_t now = TimeHelper::GetCurrentTime(true);
+    bool isDropped = false;
+    for (auto entry = offers.begin(); entry != offers.end();) {
+        const bool isKnown = GetTable<GroupTable>().Contains(entry->first);
+        if (isKnown && entry->second <= now) {
+            ++entry;
+            continue;
+        }
+        log::Warning("The record holds an offer of group {} {}; it is dropped", entry->first,
+                     isKnown ? "that begins later than now" : "that the game does not have");
+        entry = offers.erase(entry);
+        isDropped = true;
+    }
+    return isDropped;
 }
 
 } // namespace
@@ -195,16 +288,34 @@ void UserData::ReadWhole(const Json& whole)
 
 void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
 {
+    bool isRepriced = false;
     if (const Place place{userStageData.themeIndex, userStageData.stageIndex}; !IsSound(place)) {
+        // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
+        const Place ownTheme{ThemaOf(place.stage), place.stage};
+        const bool isOwnThemeSound = IsSound(ownTheme);
         UserStageData copy;
         const bool isCopySound =
             isGoodCopyOfThisRecord && copy.Fields().LoadGoodCopy() && IsSound({copy.themeIndex, copy.stageIndex});
-        const Place mended = isCopySound ? Place{copy.themeIndex, copy.stageIndex} : NearestSound(place);
+        const Place mended = isOwnThemeSound ? ownTheme
+                             : isCopySound   ? Place{copy.themeIndex, copy.stageIndex}
+                                             : NearestSound(place);
         log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
-                     place.theme, place.stage, mended.stage, isCopySound ? "as the good copy has it" : "the nearest");
+                     place.theme, place.stage, mended.stage,
+                     isOwnThemeSound ? "in the theme of that stage"
+                     : isCopySound   ? "as the good copy has it"
+                                     : "the nearest");
         userStageData.themeIndex = mended.theme;
         userStageData.stageIndex = mended.stage;
+        isRepriced = true;
+    }
+    if (MendProductLevels(userStageData._currentProductData) || isRepriced) {
         userStageData.InitProductPrice();
+    }
+
+    MendCostumes(userCostumeData);
+    // On a cloud copy the offers are handed to the HUD once the copy has been saved.
+    if (MendTimedOffers(userShopData.userTimingPackageRemainTimeData) && isGoodCopyOfThisRecord) {
+        userShopData.LoadTimingPackageRemainTime();
     }
 
     decltype(_userGoodsData) goodGoods(_userGoodsData.key, _userGoodsData.wrapperMember);

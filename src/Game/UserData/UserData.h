@@ -217,7 +217,10 @@ private:
     void ForgetUnsaved();
     // A save or a copy that is damaged in its meaning names a stage or theme that the tables lack, or holds a negative
     // amount of goods or items. Each such value is the good copy's when that one is sound, and else the nearest sound
-    // one, with a warning; the rest of the record stays as it is.
+    // one, with a warning; a stage of the tables goes on in its own theme. A product's price level or a costume's
+    // level that its list lacks becomes the nearest one there is, a slot that wears what it cannot wear is emptied,
+    // and a timed offer of a group that the tables lack, or one that begins later than now, is dropped. The rest of
+    // the record stays as it is.
     void MendImpossibleValues(bool isGoodCopyOfThisRecord);
 
     Stored<IdMap<BigInt>> _userGoodsData{"UserGoods", "goods"};

@@ -46,7 +46,7 @@ const Texts Player = {
     {"UserShop",
      R"({"purchaseHistory":"{\"10003\":{\"Item1\":1,\"Item2\":638513712000000001}}",)"
      R"("dailyPurchaseHistory":"{\"11001\":2}","currentStageTimingPackage":"[3]","disposableTimingPackage":"[4]",)"
-     R"("timingPackageRemainTime":"{\"5\":3000000000000000001}","lookBookBuffHistory":"{\"6\":true}",)"
+     R"("timingPackageRemainTime":"{\"5\":638513270000000005}","lookBookBuffHistory":"{\"6\":true}",)"
      R"("themaOnlyPackage":"[{\"Item1\":2,\"Item2\":7}]"})"},
     {"UserOtherData",
      R"({"lastDailyRouletteTime":"31","usedFreeRouletteCount":"32","usedADRouletteCount":"33","piggyBankCount":"34",)"
@@ -81,7 +81,7 @@ const std::string WholePlayer =
     R"("userShopData":{"userPurchaseHistory":{"10003":{"Item1":1,"Item2":638513712000000001}},)"
     R"("userDailyPurchaseHistory":{"11001":2},"lookBookBuffHistory":{"6":true},)"
     R"("themaOnlyPurchaseHistory":[{"Item1":2,"Item2":7}],"userCurrentStageGroupData":[3],)"
-    R"("userTimingPackageRemainTimeData":{"5":3000000000000000001},"userDisposableTimingData":[4]},)"
+    R"("userTimingPackageRemainTimeData":{"5":638513270000000005},"userDisposableTimingData":[4]},)"
     R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":31,"_usedFreeRouletteCount":32,)"
     R"("_usedADRouletteCount":33,"_lastDailyStoreTime":39,"_dailyStoreItem":{"38":false},)"
     R"("_lookBookRewardList":{"40":true},"_piggyBankCount":34,"_piggyBankStep":2,"_adCostumeBankCount":36,)"
@@ -103,14 +103,23 @@ Texts StoredTexts(const Store& store)
     return texts;
 }
 
+// The rows by which every value of the player is one that a game can make.
+void SetPlayersRows()
+{
+    test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
+    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
+    test::SetStages({203});
+    test::SetRows<CostumeTable>({{.Index = 50001, .Type = CostumeType::Head, .Grade = GradeType::Common}});
+    test::SetRows<CostumeUpgradeTable>(std::vector<CostumeUpgradeTableData>(4, {.Grade = "Normal"}));
+    test::SetRows<GroupTable>({{.Index = 5, .LimitedDuration = 86400}});
+}
+
 // Starts a game on the store in the folder, after writing these texts into it, and gives what the load wrote back.
 Texts StartOn(const std::filesystem::path& folder, const Texts& texts = {})
 {
     Engine engine({.dataFolder = folder});
     engine.clock().SetCalendar(std::chrono::local_days(std::chrono::year(2024) / 5 / 15));
-    test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
-    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
-    test::SetStages({203});
+    SetPlayersRows();
     for (const auto& [key, text] : texts) {
         engine.store().SetString(key, text);
     }
@@ -238,7 +247,7 @@ TEST_F(LoadTest, MembersThatAreEmptyOrMissingReadAsFresh)
 
 TEST_F(LoadTest, ACloudCopyReplacesTheContentsAndKeepsListenersAndBoosts)
 {
-    test::SetStages({203});
+    SetPlayersRows();
     BigInt shownGems;
     int languageChanges = 0;
     user.AddGoodsChangeCallback(GoodsType::Dia, this, [&](const BigInt& gems) { shownGems = gems; });
