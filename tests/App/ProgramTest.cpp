@@ -64,5 +64,21 @@ TEST(ProgramTest, ASignalIsAnOrdinaryQuit)
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+// Once the stage has started, the quit has something to save: the time the player left. Another program holds the save
+// from before the quit until the game has ended, longer than the game waits for it.
+TEST(ProgramTest, AQuitThatCannotSaveSaysWhatIsLostAndFails)
+{
+    const Outcome outcome = Shell(
+        "SDL_VIDEODRIVER=offscreen fizz --data-dir data 2>log & game=$!; "
+        "until [ -n \"$(sqlite3 data/services.db \"SELECT 1 FROM events WHERE name = 'play_start'\" 2>/dev/null)\" ]; "
+        "do sleep 0.05; done; "
+        "(printf '.timeout 5000\\nBEGIN IMMEDIATE;\\nSELECT 1;\\n'; "
+        "while kill -0 $game 2>/dev/null; do sleep 0.1; done; echo 'ROLLBACK;') | sqlite3 data/save.db > held & "
+        "until [ -s held ]; do sleep 0.05; done; "
+        "kill -TERM $game; wait $game; status=$?; wait; cat log; exit $status");
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("the last changes are lost: another program is using it"));
+}
+
 } // namespace
 } // namespace fizz
