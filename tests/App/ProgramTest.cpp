@@ -64,6 +64,20 @@ TEST(ProgramTest, ASignalIsAnOrdinaryQuit)
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+// With a sound driver that is not there, and with a device that the system's sound library cannot find.
+TEST(ProgramTest, WithoutSoundTheGameSaysSoOnceInItsOwnWords)
+{
+    for (const char* sound : {"SDL_AUDIODRIVER=absent", "SDL_AUDIODRIVER=alsa AUDIODEV=absent"}) {
+        const Outcome outcome = Shell(
+            fmt::format("{} SDL_VIDEODRIVER=offscreen fizz & "
+                        "while [ $((0x$(sed -n 's/^SigCgt:.*\\(....\\)$/\\1/p' /proc/$!/status) & 0x4000)) = 0 ]; "
+                        "do sleep 0.05; done; kill -TERM $!; wait $!",
+                        sound));
+        EXPECT_EQ(outcome.status, 0) << sound;
+        EXPECT_EQ(outcome.output, "Playing without sound: no sound device can be opened\n") << sound;
+    }
+}
+
 // Once the stage has started, the quit has something to save: the time the player left. Another program holds the save
 // from before the quit until the game has ended, longer than the game waits for it.
 TEST(ProgramTest, AQuitThatCannotSaveSaysWhatIsLostAndFails)
