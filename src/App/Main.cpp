@@ -8,6 +8,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     using namespace fizz;
@@ -31,8 +33,8 @@ int main(int argc, char** argv)
         Window window("Fizz");
         window.SetIcon(Sprite::Named("App_Icon"));
         application.engine().audio().OpenDevice();
-        RunMainLoop(application.engine(), window);
-        return 0;
+        // The log has said what could not be saved.
+        return RunMainLoop(application.engine(), window) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const CLI::ParseError& error) {

@@ -111,18 +111,18 @@ void Engine::Resume()
     SetFocus(true);
 }
 
-void Engine::Quit()
+bool Engine::Quit()
 {
     if (std::exchange(_hasQuit, true)) {
-        return;
+        return _isSavedAtQuit;
+    }
+    if (_store) {
+        _store->LeaveCopyToLastFlush();
     }
     Pause();
     _scene->NotifyQuit();
-    if (_store) {
-        _store->Flush();
-        _store->RenewGoodCopy();
-        _store->WaitForWriter();
-    }
+    _isSavedAtQuit = !_store || _store->FlushLast();
+    return _isSavedAtQuit;
 }
 
 Store& Engine::store()

@@ -49,11 +49,12 @@ public:
 
     // The life cycle. Minimising is Pause and restoring is Resume; every way out ends in Quit, which delivers focus
     // lost, pause and quit. The game asks to leave with RequestQuit, and whoever runs the loop then calls Quit.
-    // The store is flushed after the last handler of each of the three, and each waits until that is written.
+    // The store is flushed after the last handler of each of the three, and each waits until that is written. Quit
+    // says whether everything was saved: what its flush cannot write is lost, and the program should end in failure.
     void SetFocus(bool hasFocus);
     void Pause();
     void Resume();
-    void Quit();
+    bool Quit();
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
     bool IsPaused() const { return _isPaused; }
@@ -115,6 +116,7 @@ private:
     bool _isPaused = false;
     bool _isQuitRequested = false;
     bool _hasQuit = false;
+    bool _isSavedAtQuit = true;
 };
 
 // The game seconds that the running step covers.

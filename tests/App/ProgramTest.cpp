@@ -64,5 +64,35 @@ TEST(ProgramTest, ASignalIsAnOrdinaryQuit)
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+// With a sound driver that is not there, and with a device that the system's sound library cannot find.
+TEST(ProgramTest, WithoutSoundTheGameSaysSoOnceInItsOwnWords)
+{
+    for (const char* sound : {"SDL_AUDIODRIVER=absent", "SDL_AUDIODRIVER=alsa AUDIODEV=absent"}) {
+        const Outcome outcome = Shell(
+            fmt::format("{} SDL_VIDEODRIVER=offscreen fizz & "
+                        "while [ $((0x$(sed -n 's/^SigCgt:.*\\(....\\)$/\\1/p' /proc/$!/status) & 0x4000)) = 0 ]; "
+                        "do sleep 0.05; done; kill -TERM $!; wait $!",
+                        sound));
+        EXPECT_EQ(outcome.status, 0) << sound;
+        EXPECT_EQ(outcome.output, "Playing without sound: no sound device can be opened\n") << sound;
+    }
+}
+
+// Once the stage has started, the quit has something to save: the time the player left. Another program holds the save
+// from before the quit until the game has ended, longer than the game waits for it.
+TEST(ProgramTest, AQuitThatCannotSaveSaysWhatIsLostAndFails)
+{
+    const Outcome outcome = Shell(
+        "SDL_VIDEODRIVER=offscreen fizz --data-dir data 2>log & game=$!; "
+        "until [ -n \"$(sqlite3 data/services.db \"SELECT 1 FROM events WHERE name = 'play_start'\" 2>/dev/null)\" ]; "
+        "do sleep 0.05; done; "
+        "(printf '.timeout 5000\\nBEGIN IMMEDIATE;\\nSELECT 1;\\n'; "
+        "while kill -0 $game 2>/dev/null; do sleep 0.1; done; echo 'ROLLBACK;') | sqlite3 data/save.db > held & "
+        "until [ -s held ]; do sleep 0.05; done; "
+        "kill -TERM $game; wait $game; status=$?; wait; cat log; exit $status");
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("the last changes are lost: another program is using it"));
+}
+
 } // namespace
 } // namespace fizz

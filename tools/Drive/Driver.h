@@ -38,8 +38,9 @@ public:
     // Runs a script until it ends or the game quits, and throws CommandError, naming the line, at the first failure.
     void RunScript(std::istream& script);
 
-    // The ordinary quit. A driver that goes without it leaves the save as a crash would.
-    void Quit() { engine().Quit(); }
+    // The ordinary quit, which says whether everything was saved. A driver that goes without it leaves the save as a
+    // crash would.
+    bool Quit() { return engine().Quit(); }
 
     // Ends the process on the spot.
     [[noreturn]] void Kill();

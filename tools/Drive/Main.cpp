@@ -23,7 +23,8 @@ Clock::LocalTime ParseClock(const std::string& text)
     return local_days(date) + hours(time.tm_hour) + minutes(time.tm_min) + seconds(time.tm_sec);
 }
 
-// A script that fails still ends with the ordinary quit.
+// A script that fails still ends with the ordinary quit. A quit that loses the last changes fails the run too; the
+// log has said why.
 bool Drive(const ApplicationOptions& options, std::istream& script)
 {
     drive::Driver driver(options);
@@ -35,8 +36,8 @@ bool Drive(const ApplicationOptions& options, std::istream& script)
         fmt::print(stderr, "fizz-drive: {}\n", error.what());
         hasFailed = true;
     }
-    driver.Quit();
-    return !hasFailed && driver.ErrorCount() == 0;
+    const bool isSaved = driver.Quit();
+    return !hasFailed && isSaved && driver.ErrorCount() == 0;
 }
 
 } // namespace

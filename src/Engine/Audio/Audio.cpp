@@ -5,6 +5,7 @@
 #include "Engine/Engine.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,41 @@
 
 namespace fizz {
 namespace {
+
+void IgnoreSoundSystemError(const char*, int, const char*, int, const char*, ...) {}
+
+// The system's sound library writes every step of a failed search for a device to standard error, in its own terms,
+// and SDL asks it for one whenever nothing else serves. That is quiet while the device is opened: the game says once
+// what became of it.
+class QuietSoundSystem {
+public:
+    QuietSoundSystem() : _library(dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD))
+    {
+        if (_library) {
+            _setHandler = reinterpret_cast<SetHandler>(dlsym(_library, "snd_lib_error_set_handler"));
+        }
+        if (_setHandler) {
+            _setHandler(IgnoreSoundSystemError);
+        }
+    }
+    ~QuietSoundSystem()
+    {
+        if (_setHandler) {
+            _setHandler(nullptr);
+        }
+        if (_library) {
+            dlclose(_library);
+        }
+    }
+    QuietSoundSystem(const QuietSoundSystem&) = delete;
+    QuietSoundSystem& operator=(const QuietSoundSystem&) = delete;
+
+private:
+    using SetHandler = int (*)(void (*)(const char*, int, const char*, int, const char*, ...));
+
+    void* _library;
+    SetHandler _setHandler = nullptr;
+};
 
 std::string AddressOf(std::string_view name)
 {
@@ -61,11 +97,15 @@ bool Audio::OpenDevice()
             },
         .userdata = &_mixer,
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    {
+        const QuietSoundSystem quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        }
     }
     if (_device == 0) {
-        log::Info("Playing without sound: {}", SDL_GetError());
+        log::Trace("No sound device: {}", SDL_GetError());
+        log::Info("Playing without sound: no sound device can be opened");
         return false;
     }
     SDL_PauseAudioDevice(_device, 0);

@@ -46,7 +46,7 @@ void RunFrames(Engine& engine, Window& window)
 
 } // namespace
 
-void RunMainLoop(Engine& engine, Window& window)
+bool RunMainLoop(Engine& engine, Window& window)
 {
     try {
         RunFrames(engine, window);
@@ -55,7 +55,7 @@ void RunMainLoop(Engine& engine, Window& window)
         engine.Quit();
         throw;
     }
-    engine.Quit();
+    return engine.Quit();
 }
 
 } // namespace fizz

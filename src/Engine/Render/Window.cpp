@@ -14,7 +14,8 @@ namespace fizz {
 namespace {
 
 constexpr float ShareOfDisplay = 0.9f;
-constexpr Vec2 SmallestSize{225, 400};
+// Half the screen, where the smallest text of every screen is still ten pixels high and reads, in every language.
+constexpr Vec2 SmallestSize = ReferenceSize / 2.0f;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -76,8 +77,11 @@ void Window::Destroy::operator()(SDL_Renderer* device) const
 
 Window::Window(const std::string& title) : _video(false)
 {
-    Open(title, FirstSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+    // The window manager is told of the minimum before it first sees the window.
+    Open(title, FirstSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN,
+         SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(_window.get(), int(SmallestSize.x), int(SmallestSize.y));
+    SDL_ShowWindow(_window.get());
 }
 
 Window::Window(Vec2 size) : _video(true)

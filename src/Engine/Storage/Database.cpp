@@ -121,6 +121,11 @@ void Database::Transact(const std::function<void()>& work)
     }
 }
 
+void Database::WaitWhenBusy(std::chrono::milliseconds patience)
+{
+    Check(sqlite3_busy_timeout(_connection.get(), int(patience.count())));
+}
+
 void Database::KeepLogOnClose()
 {
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

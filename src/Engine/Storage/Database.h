@@ -2,6 +2,7 @@
 
 #include "Engine/Storage/Store.h"
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
 
     // Keeps all that `work` changes, or when it throws none of it.
     void Transact(const std::function<void()>& work);
+
+    // A file that another connection holds is waited for that long before a statement fails as busy.
+    void WaitWhenBusy(std::chrono::milliseconds patience);
 
     // Closing then leaves the file as it was, and does not fold the write-ahead log into it.
     void KeepLogOnClose();

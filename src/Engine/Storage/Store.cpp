@@ -233,21 +233,36 @@ void Store::RemoveAll()
 }
 
 // The writer is handed copies, so that the game may change its values while the file is being written.
-void Store::Flush()
+StoreTask Store::TakeChanges()
 {
-    if (!HasUnflushedChanges()) {
-        return;
-    }
     StoreTask task;
     for (const std::string& key : _changedKeys) {
         const auto found = _values.find(key);
         task.changes.emplace(key, found == _values.end() ? std::nullopt : std::optional(found->second));
     }
     _changedKeys.clear();
-    if (_isGoodCopyDue) {
+    return task;
+}
+
+void Store::Flush()
+{
+    if (!HasUnflushedChanges()) {
+        return;
+    }
+    StoreTask task = TakeChanges();
+    if (_isGoodCopyDue && !_isCopyLeftToLast) {
         task.goodCopy = _values;
     }
     Hand(std::move(task));
+}
+
+bool Store::FlushLast()
+{
+    StoreTask task = TakeChanges();
+    task.goodCopy = _values;
+    Hand(std::move(task));
+    _lastTask = _handedCount;
+    return WaitForWriter();
 }
 
 void Store::RenewGoodCopy()
@@ -283,7 +298,9 @@ void Store::Report(size_t handedCount)
     for (const StoreWriter::Outcome& outcome : _writer->TakeOutcomes(handedCount - _reportedCount)) {
         const size_t number = ++_reportedCount;
         _isWriterHoldingChanges = outcome.isHoldingChanges;
-        if (!outcome.writeError.empty()) {
+        if (!outcome.writeError.empty() && number == _lastTask) {
+            log::Warning("The game could not be saved, and the last changes are lost: {}", outcome.writeError);
+        } else if (!outcome.writeError.empty()) {
             log::Warning("The game could not be saved, and will try again: {}", outcome.writeError);
         }
         if (!outcome.copyError.empty()) {

@@ -56,6 +56,12 @@ public:
     // Hands every change since the last flush to the writer and returns at once; the writer keeps all of them in the
     // file, or none. A failure is logged, and the next flush tries again.
     void Flush();
+    // The flush at quit, which renews the good copy as well and waits for the writer. What it cannot write is lost,
+    // and is logged so. Whether every change is in the file.
+    bool FlushLast();
+    // From now on flushes leave the good copy to FlushLast, even one that the run still owes: a quit flushes after
+    // focus lost, pause and quit in a row, and one copy is enough.
+    void LeaveCopyToLastFlush() { _isCopyLeftToLast = true; }
     // Changes that have not been handed to the writer, or that it failed to write.
     bool HasUnflushedChanges() const { return !_changedKeys.empty() || _isWriterHoldingChanges; }
     // Waits until the writer has done all that it was handed, and reports on it. Whether every change is in the file.
@@ -89,6 +95,7 @@ private:
     bool TryRead(const std::filesystem::path& path);
     void ReadFormerGoodCopy();
     void WriteCopy(const std::filesystem::path& path, const Values& values) const;
+    StoreTask TakeChanges();
     void Hand(StoreTask task);
     void Report(size_t handedCount);
 
@@ -101,10 +108,12 @@ private:
     bool _isStartedAfresh = false;
     bool _isGoodCopyDue = true;
     bool _isWriterHoldingChanges = false;
+    bool _isCopyLeftToLast = false;
     Jobs* _jobs = nullptr;
     size_t _handedCount = 0;
     size_t _reportedCount = 0;
     size_t _dueCopyTask = 0;
+    size_t _lastTask = 0;                 // The one that FlushLast handed.
     std::unique_ptr<StoreWriter> _writer; // Last, as it ends first: it uses all of the above.
 };
 

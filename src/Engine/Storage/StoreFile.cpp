@@ -46,6 +46,7 @@ void StoreFile::Create(const std::filesystem::path& path, const Store::Values& v
 
 StoreFile::StoreFile(const std::filesystem::path& path) : _database(path)
 {
+    _database.WaitWhenBusy(BusyPatience);
     _database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 

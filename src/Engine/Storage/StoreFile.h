@@ -15,6 +15,9 @@ public:
     // Makes a file, readable by its owner only, that holds just these values.
     static void Create(const std::filesystem::path& path, const Store::Values& values);
 
+    // How long a write waits for another program that holds the file, say a backup or a viewer, before it fails.
+    static constexpr std::chrono::seconds BusyPatience{3};
+
     // Opens an existing file for writing.
     explicit StoreFile(const std::filesystem::path& path);
 

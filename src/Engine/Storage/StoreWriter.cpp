@@ -1,5 +1,7 @@
 #include "Engine/Storage/StoreWriter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace fizz {
@@ -54,44 +56,61 @@ void StoreWriter::Run()
         if (_tasks.empty()) {
             return;
         }
-        Handed handed = std::move(_tasks.front());
-        _tasks.pop_front();
+        std::deque<Handed> batch = std::exchange(_tasks, {});
         _isBusy = true;
         lock.unlock();
-        Outcome outcome = Do(handed.task);
+        std::vector<Outcome> outcomes = Do(batch);
         lock.lock();
-        _outcomes.push_back(std::move(outcome));
+        std::ranges::move(outcomes, std::back_inserter(_outcomes));
         _isBusy = false;
-        handed.done.set_value();
+        for (Handed& handed : batch) {
+            handed.done.set_value();
+        }
         _idle.notify_all();
     }
 }
 
-StoreWriter::Outcome StoreWriter::Do(StoreTask& task)
+std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
 {
-    Outcome outcome;
-    // Newer values win over those that are held from a write that failed.
-    for (auto& [key, value] : task.changes) {
-        _held.insert_or_assign(key, std::move(value));
+    // Newer values win over older ones, and over those that are held from a write that failed.
+    const Store::Values* goodCopy = nullptr;
+    for (Handed& handed : batch) {
+        for (auto& [key, value] : handed.task.changes) {
+            _held.insert_or_assign(key, std::move(value));
+        }
+        if (handed.task.goodCopy) {
+            goodCopy = &*handed.task.goodCopy;
+        }
     }
+    Outcome last;
     if (!_held.empty()) {
         try {
             _file->Write(_held);
             _held.clear();
         } catch (const std::exception& error) {
-            outcome.writeError = error.what();
+            last.writeError = error.what();
         }
     }
-    outcome.isHoldingChanges = !_held.empty();
-    if (task.goodCopy) {
+    last.isHoldingChanges = !_held.empty();
+    if (goodCopy) {
         try {
-            _renewGoodCopy(*task.goodCopy);
-            outcome.isCopyRenewed = true;
+            _renewGoodCopy(*goodCopy);
+            last.isCopyRenewed = true;
         } catch (const std::exception& error) {
-            outcome.copyError = error.what();
+            last.copyError = error.what();
         }
     }
-    return outcome;
+
+    std::vector<Outcome> outcomes;
+    for (const Handed& handed : batch) {
+        outcomes.push_back({
+            .isCopyRenewed = handed.task.goodCopy && last.isCopyRenewed,
+            .isHoldingChanges = last.isHoldingChanges,
+        });
+    }
+    outcomes.back().writeError = std::move(last.writeError);
+    outcomes.back().copyError = std::move(last.copyError);
+    return outcomes;
 }
 
 } // namespace fizz

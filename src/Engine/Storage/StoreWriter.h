@@ -19,14 +19,16 @@ struct StoreTask {
 
 // The one thread that writes the save, so that a step never waits for the disk. It is handed what changed and writes
 // it in one transaction, all or none; what it could not write it holds, and writes with whatever it is handed next,
-// so that the file only ever holds what the store held at some flush. It must not log: the store reports on the main
-// thread what became of each write.
+// so that the file only ever holds what the store held at some flush. Tasks that queue up while it writes are taken
+// together: one transaction with the newest value of each key, and only the newest good copy. It must not log: the
+// store reports on the main thread what became of each write.
 class StoreWriter {
 public:
+    // Tasks taken together share what became of them, and the last of them tells the errors.
     struct Outcome {
         std::string writeError; // Empty when the changes, and any held from before, are in the file.
         std::string copyError;
-        bool isCopyRenewed = false;
+        bool isCopyRenewed = false; // The task's good copy, or a newer one, was made.
         bool isHoldingChanges = false;
     };
 
@@ -53,7 +55,7 @@ private:
     };
 
     void Run();
-    Outcome Do(StoreTask& task);
+    std::vector<Outcome> Do(std::deque<Handed>& batch);
 
     std::unique_ptr<StoreFile> _file;
     std::function<void(const Store::Values&)> _renewGoodCopy;

@@ -1,9 +1,11 @@
 #include "Engine/Storage/Store.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Storage/StoreWriter.h"
 #include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -188,6 +190,78 @@ TEST(Store, AFailedFlushIsTriedAgainWithWhatCameAfter)
     }
 }
 
+// Another program that writes to the save, as a backup or a viewer may, and holds it until it lets go.
+class Holder {
+public:
+    explicit Holder(const fs::path& save) : _database(save) { _database.Execute("BEGIN IMMEDIATE"); }
+    ~Holder() { LetGo(); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+
+    void LetGo()
+    {
+        if (std::exchange(_isHolding, false)) {
+            _database.Execute("ROLLBACK");
+        }
+    }
+
+private:
+    Database _database;
+    bool _isHolding = true;
+};
+
+std::vector<std::string> WarningsOf(const std::function<void()>& work)
+{
+    std::vector<std::string> warnings;
+    const log::Listener listener([&](log::Level level, std::string_view message) {
+        if (level == log::Level::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
+    work();
+    return warnings;
+}
+
+TEST(Store, WaitsForAnotherProgramThatHoldsTheFileForAMoment)
+{
+    Store store(test::Folder());
+    Holder holder(test::Folder() / "save.db");
+    store.SetInt("count", 1);
+    const std::vector<std::string> warnings = WarningsOf([&] {
+        store.Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        holder.LetGo();
+        EXPECT_TRUE(store.WaitForWriter());
+    });
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// Nothing comes after it to try again, so the player is told that the changes are gone, and the program fails.
+TEST(Store, WhatTheQuitCannotWriteIsLost)
+{
+    {
+        Engine engine({.dataFolder = test::Folder()});
+        engine.store().SetString("large", std::string(100'000, 'x'));
+        const std::vector<std::string> warnings = WarningsOf([&] {
+            const FullDisk full;
+            EXPECT_FALSE(engine.Quit());
+        });
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("will try again")));
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [](const std::string& warning) {
+                                            return warning.find("could not be saved, and the last changes are lost") !=
+                                                   std::string::npos;
+                                        }),
+                  1);
+        EXPECT_FALSE(engine.Quit());
+    }
+    EXPECT_FALSE(Store(test::Folder()).Has("large"));
+
+    Engine engine({.dataFolder = test::Folder()});
+    engine.store().SetString("large", std::string(100'000, 'x'));
+    EXPECT_TRUE(engine.Quit());
+}
+
 // However quick the disk, a driven run hears how a write went at the start of the step after the flush.
 TEST(Store, ADrivenRunHearsOfAWriteInTheNextStep)
 {
@@ -241,6 +315,54 @@ TEST(Store, IsWrittenAfterTheLastHandlerOfEveryWayOutBeforeItReturns)
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_TRUE(Store(folder).Has(key)) << key;
+    }
+}
+
+// Counts the good copies that are made in a folder: each is written under another name first, and then takes the place
+// of the one before. The system folds a note into the last one when they are the same, so both are watched.
+class CopyCounter {
+public:
+    explicit CopyCounter(const fs::path& folder) : _watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(_watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~CopyCounter() { close(_watch); }
+    CopyCounter(const CopyCounter&) = delete;
+    CopyCounter& operator=(const CopyCounter&) = delete;
+
+    int Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(_watch, buffer, sizeof buffer)) > 0;) {
+            for (const char* at = buffer; at < buffer + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                _count +=
+                    (event->mask & IN_MOVED_TO) && event->len > 0 && std::string_view(event->name) == "save.good.db";
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return _count;
+    }
+
+private:
+    int _watch;
+    int _count = 0;
+};
+
+// The first flush of a run owes a copy, and the quit makes one; when the quit's flushes are the first, one does both.
+TEST(Store, AQuitMakesOneGoodCopy)
+{
+    for (const bool hasFlushed : {false, true}) {
+        Engine engine({.dataFolder = test::Folder() / (hasFlushed ? "flushed" : "fresh")});
+        engine.scene().root().AddChild("Writer").Add<LastWords>();
+        if (hasFlushed) {
+            engine.store().SetInt("early", 1);
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+        }
+        CopyCounter copies(engine.store().Folder());
+        engine.Quit();
+        EXPECT_EQ(copies.Count(), 1) << hasFlushed;
     }
 }
 
@@ -308,6 +430,60 @@ TEST(Store, AProcessKilledDuringAFlushLeavesAllOfItOrNone)
         }
     }
     EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+}
+
+// What is handed while the writer writes waits for it, and is then written at once, however much it is.
+TEST(StoreWriter, TakesWhatQueuedUpAsOneWriteOfTheNewestValues)
+{
+    const fs::path save = test::Folder() / "save.db";
+    StoreFile::Create(save, {{"gone", "old"}, {"back", "old"}});
+    // The file keeps a note of every value that is written to it.
+    Database(save).Execute(
+        "CREATE TABLE written (key, value);"
+        "CREATE TRIGGER note AFTER INSERT ON prefs BEGIN INSERT INTO written VALUES (new.key, new.value); END");
+
+    std::promise<void> isCopying;
+    std::promise<void> mayCopy;
+    std::shared_future<void> mayCopyFuture = mayCopy.get_future().share();
+    std::vector<Store::Values> copies;
+    StoreWriter writer(std::make_unique<StoreFile>(save), [&](const Store::Values& values) {
+        if (copies.empty()) {
+            isCopying.set_value();
+            mayCopyFuture.wait();
+        }
+        copies.push_back(values);
+    });
+
+    writer.Hand({.changes = {{"count", int64_t{0}}}, .goodCopy = Store::Values{{"count", int64_t{0}}}});
+    isCopying.get_future().wait();
+    for (int64_t count = 1; count <= 100; ++count) {
+        StoreFile::Changes changes{{"count", count}};
+        if (count == 40) {
+            changes.emplace("gone", std::nullopt);
+            changes.emplace("back", std::nullopt);
+        }
+        if (count == 60) {
+            changes.emplace("back", "new");
+        }
+        writer.Hand({.changes = std::move(changes), .goodCopy = Store::Values{{"count", count}}});
+    }
+    mayCopy.set_value();
+    writer.Wait();
+
+    const std::vector<Database::Row> written = Database(save).Query("SELECT key, value FROM written");
+    EXPECT_THAT(written,
+                testing::UnorderedElementsAre(Database::Row{"count", int64_t{0}}, Database::Row{"count", int64_t{100}},
+                                              Database::Row{"back", "new"}));
+    EXPECT_THAT(StoreFile::Read(save), testing::ElementsAre(testing::Pair("back", Store::Value("new")),
+                                                            testing::Pair("count", Store::Value(int64_t{100}))));
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1], (Store::Values{{"count", int64_t{100}}}));
+
+    const std::vector<StoreWriter::Outcome> outcomes = writer.TakeOutcomes(1000);
+    ASSERT_EQ(outcomes.size(), 101u);
+    for (const StoreWriter::Outcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.writeError.empty() && outcome.isCopyRenewed && !outcome.isHoldingChanges);
+    }
 }
 
 } // namespace
