@@ -135,11 +135,15 @@ Store& Engine::store()
 
 // The process may end at any moment after any of the three, so they wait for the writer: it will be a moment that
 // nobody is playing.
+// Within a quit only its own flush waits: it takes the writes of focus lost and pause along, and says once what
+// became of them all.
 void Engine::FlushStore()
 {
     if (_store) {
         _store->Flush();
-        _store->WaitForWriter();
+        if (!_hasQuit) {
+            _store->WaitForWriter();
+        }
     }
 }
 

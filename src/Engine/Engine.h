@@ -49,8 +49,9 @@ public:
 
     // The life cycle. Minimising is Pause and restoring is Resume; every way out ends in Quit, which delivers focus
     // lost, pause and quit. The game asks to leave with RequestQuit, and whoever runs the loop then calls Quit.
-    // The store is flushed after the last handler of each of the three, and each waits until that is written. Quit
-    // says whether everything was saved: what its flush cannot write is lost, and the program should end in failure.
+    // The store is flushed after the last handler of each of the three, and each waits until that is written; in a
+    // quit, its own flush waits for all three. Quit says whether everything was saved: what its flush cannot write is
+    // lost, and the program should end in failure.
     void SetFocus(bool hasFocus);
     void Pause();
     void Resume();

@@ -298,9 +298,10 @@ void Store::Report(size_t handedCount)
     for (const StoreWriter::Outcome& outcome : _writer->TakeOutcomes(handedCount - _reportedCount)) {
         const size_t number = ++_reportedCount;
         _isWriterHoldingChanges = outcome.isHoldingChanges;
+        // In a quit, what the earlier flushes failed to write is held for the last one, which alone has its say.
         if (!outcome.writeError.empty() && number == _lastTask) {
             log::Warning("The game could not be saved, and the last changes are lost: {}", outcome.writeError);
-        } else if (!outcome.writeError.empty()) {
+        } else if (!outcome.writeError.empty() && _lastTask == 0) {
             log::Warning("The game could not be saved, and will try again: {}", outcome.writeError);
         }
         if (!outcome.copyError.empty()) {

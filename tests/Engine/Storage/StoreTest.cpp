@@ -246,13 +246,14 @@ TEST(Store, WhatTheQuitCannotWriteIsLost)
             const FullDisk full;
             EXPECT_FALSE(engine.Quit());
         });
-        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("will try again")));
+        // One line says it, not one for each of focus lost, pause and quit, and none promises another try.
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [](const std::string& warning) {
-                                            return warning.find("could not be saved, and the last changes are lost") !=
-                                                   std::string::npos;
+                                            return warning.find("could not be saved") != std::string::npos;
                                         }),
                   1);
+        EXPECT_THAT(warnings,
+                    testing::Contains(testing::HasSubstr("could not be saved, and the last changes are lost")));
         EXPECT_FALSE(engine.Quit());
     }
     EXPECT_FALSE(Store(test::Folder()).Has("large"));
