@@ -44,8 +44,7 @@ struct SafetyTest : test::PlayTest {
         }
         const UserCostumeData& costumes = user().userCostumeData;
         const auto topOf = [](int costumeIndex) {
-            const GradeType grade = GetTable<CostumeTable>().GetData(costumeIndex).Grade;
-            return int(GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(grade).size());
+            return GetTable<CostumeUpgradeTable>().TopLevel(GetTable<CostumeTable>().GetData(costumeIndex).Grade);
         };
         for (const auto& [id, costume] : costumes.costumeInventoryData) {
             EXPECT_THAT(costume.costumeLevel, AllOf(Ge(1), Le(topOf(costume.costumeIndex)))) << "costume " << id;

@@ -11,7 +11,7 @@ namespace {
 
 int TopLevel(const CostumeTableData& row)
 {
-    return int(GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(row.Grade).size());
+    return GetTable<CostumeUpgradeTable>().TopLevel(row.Grade);
 }
 
 } // namespace

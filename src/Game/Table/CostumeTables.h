@@ -80,6 +80,7 @@ class CostumeUpgradeTable : public GroupedTable<CostumeUpgradeTableData, &Costum
 public:
     // A grade's highest level is the length of its list.
     std::span<const Row> CachedCostumeUpgradeData(GradeType grade) const { return Group(grade); }
+    int TopLevel(GradeType grade) const { return int(Group(grade).size()); }
 
     // The gems that a reset costs. Nothing when the level has no row, and then the reset is refused.
     std::optional<int> GetResetCost(GradeType grade, int costumeLevel) const;

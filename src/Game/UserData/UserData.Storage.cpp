@@ -10,6 +10,9 @@
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
 
+#include <string_view>
+#include <utility>
+
 namespace fizz {
 namespace {
 
@@ -94,7 +97,7 @@ bool MendProductLevels(IdMap<ProductLevel>& products)
 int TopLevelOf(int costumeIndex)
 {
     const CostumeTableData& row = GetTable<CostumeTable>().GetData(costumeIndex);
-    const int rows = int(GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(row.Grade).size());
+    const int rows = GetTable<CostumeUpgradeTable>().TopLevel(row.Grade);
     return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
 }
 
@@ -290,20 +293,19 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
 {
     bool isRepriced = false;
     if (const Place place{userStageData.themeIndex, userStageData.stageIndex}; !IsSound(place)) {
-        // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
-        const Place ownTheme{ThemaOf(place.stage), place.stage};
-        const bool isOwnThemeSound = IsSound(ownTheme);
-        UserStageData copy;
-        const bool isCopySound =
-            isGoodCopyOfThisRecord && copy.Fields().LoadGoodCopy() && IsSound({copy.themeIndex, copy.stageIndex});
-        const Place mended = isOwnThemeSound ? ownTheme
-                             : isCopySound   ? Place{copy.themeIndex, copy.stageIndex}
-                                             : NearestSound(place);
+        const auto [mended, how] = [&]() -> std::pair<Place, std::string_view> {
+            // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
+            if (const Place ownTheme{ThemaOf(place.stage), place.stage}; IsSound(ownTheme)) {
+                return {ownTheme, "in the theme of that stage"};
+            }
+            UserStageData copy;
+            if (isGoodCopyOfThisRecord && copy.Fields().LoadGoodCopy() && IsSound({copy.themeIndex, copy.stageIndex})) {
+                return {{copy.themeIndex, copy.stageIndex}, "as the good copy has it"};
+            }
+            return {NearestSound(place), "the nearest"};
+        }();
         log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
-                     place.theme, place.stage, mended.stage,
-                     isOwnThemeSound ? "in the theme of that stage"
-                     : isCopySound   ? "as the good copy has it"
-                                     : "the nearest");
+                     place.theme, place.stage, mended.stage, how);
         userStageData.themeIndex = mended.theme;
         userStageData.stageIndex = mended.stage;
         isRepriced = true;
