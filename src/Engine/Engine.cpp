@@ -117,7 +117,7 @@ bool Engine::Quit()
         return _isSavedAtQuit;
     }
     if (_store) {
-        _store->LeaveCopyToLastFlush();
+        _store->BeginQuit();
     }
     Pause();
     _scene->NotifyQuit();
@@ -134,16 +134,13 @@ Store& Engine::store()
 }
 
 // The process may end at any moment after any of the three, so they wait for the writer: it will be a moment that
-// nobody is playing.
-// Within a quit only its own flush waits: it takes the writes of focus lost and pause along, and says once what
+// nobody is playing. Within a quit the store leaves their changes to the quit's own flush, which says once what
 // became of them all.
 void Engine::FlushStore()
 {
-    if (_store) {
+    if (_store && !_hasQuit) {
         _store->Flush();
-        if (!_hasQuit) {
-            _store->WaitForWriter();
-        }
+        _store->WaitForWriter();
     }
 }
 

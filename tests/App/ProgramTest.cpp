@@ -1,4 +1,4 @@
-#include "Engine/Storage/Store.h"
+#include "Engine/Storage/StoreFile.h"
 #include "Support/TestMain.h"
 
 #include <fmt/format.h>
@@ -79,8 +79,9 @@ TEST(ProgramTest, WithoutSoundTheGameSaysSoOnceInItsOwnWords)
 }
 
 // Once the stage has started, the quit has something to save: the time the player left. Another program holds the save
-// from before the quit until the game has ended, longer than the game waits for it.
-TEST(ProgramTest, AQuitThatCannotSaveSaysWhatIsLostAndFails)
+// from before the quit until the game has ended, longer than the game waits for it. The quit waits for it once, and
+// leaves its changes in the good copy, which the next start goes on from.
+TEST(ProgramTest, AQuitThatCannotWriteTheSaveLeavesItsChangesInTheCopy)
 {
     const Outcome outcome = Shell(
         "SDL_VIDEODRIVER=offscreen fizz --data-dir data 2>log & game=$!; "
@@ -89,9 +90,20 @@ TEST(ProgramTest, AQuitThatCannotSaveSaysWhatIsLostAndFails)
         "(printf '.timeout 5000\\nBEGIN IMMEDIATE;\\nSELECT 1;\\n'; "
         "while kill -0 $game 2>/dev/null; do sleep 0.1; done; echo 'ROLLBACK;') | sqlite3 data/save.db > held & "
         "until [ -s held ]; do sleep 0.05; done; "
-        "kill -TERM $game; wait $game; status=$?; wait; cat log; exit $status");
-    EXPECT_EQ(outcome.status, 1) << outcome.output;
-    EXPECT_THAT(outcome.output, testing::HasSubstr("the last changes are lost: another program is using it"));
+        "start=$(date +%s%N); kill -TERM $game; wait $game; status=$?; "
+        "echo \"quit in $((($(date +%s%N) - start) / 1000000)) ms\"; wait; cat log; exit $status");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("save.good.db holds the last changes"));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("lost")));
+    int milliseconds = 0;
+    ASSERT_EQ(std::sscanf(outcome.output.c_str(), "quit in %d ms", &milliseconds), 1) << outcome.output;
+    EXPECT_LT(milliseconds, 4000) << outcome.output;
+
+    const fs::path data = test::Folder() / "data";
+    const auto timeIn = [&](const char* file) { return TextOf(StoreFile::Read(data / file).values.at("UserTime")); };
+    const std::string left = timeIn("save.good.db");
+    ASSERT_NE(timeIn("save.db"), left);
+    EXPECT_EQ(Store(data).GetString("UserTime"), left);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace fizz {
 namespace {
@@ -123,7 +125,41 @@ void Database::Transact(const std::function<void()>& work)
 
 void Database::WaitWhenBusy(std::chrono::milliseconds patience)
 {
-    Check(sqlite3_busy_timeout(_connection.get(), int(patience.count())));
+    _patience->length = patience;
+    Check(sqlite3_busy_handler(_connection.get(), &Database::OnBusy, _patience.get()));
+}
+
+void Database::EndWaitsBy(std::chrono::steady_clock::time_point moment)
+{
+    _patience->end = moment;
+}
+
+// SQLite asks again and again while the file stays busy, counting from 0 for each wait. Whether to ask once more.
+int Database::OnBusy(void* patience, int count)
+{
+    using namespace std::chrono_literals;
+    auto& [length, end, waitingSince] = *static_cast<Patience*>(patience);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        waitingSince = now;
+    }
+    const auto giveUp = std::min(waitingSince + length, end.load());
+    if (now >= giveUp) {
+        return 0;
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(10ms, giveUp - now));
+    return 1;
+}
+
+int64_t Database::UserVersion()
+{
+    return std::get<int64_t>(Query("PRAGMA user_version").at(0).at(0));
+}
+
+void Database::SetUserVersion(int64_t number)
+{
+    // A pragma takes no arguments.
+    Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
 }
 
 void Database::KeepLogOnClose()

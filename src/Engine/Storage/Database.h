@@ -2,6 +2,7 @@
 
 #include "Engine/Storage/Store.h"
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -39,14 +40,28 @@ public:
 
     // A file that another connection holds is waited for that long before a statement fails as busy.
     void WaitWhenBusy(std::chrono::milliseconds patience);
+    // From now on no wait goes on past that moment, not even one that has begun. Any thread may call it.
+    void EndWaitsBy(std::chrono::steady_clock::time_point moment);
+
+    // The number that the file's header keeps for its owner. Setting it belongs to a transaction like any change.
+    int64_t UserVersion();
+    void SetUserVersion(int64_t number);
 
     // Closing then leaves the file as it was, and does not fold the write-ahead log into it.
     void KeepLogOnClose();
 
 private:
+    struct Patience {
+        std::chrono::milliseconds length{0};
+        std::atomic<std::chrono::steady_clock::time_point> end{std::chrono::steady_clock::time_point::max()};
+        std::chrono::steady_clock::time_point waitingSince; // Only the connection's thread touches it.
+    };
+
+    static int OnBusy(void* patience, int count);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    std::unique_ptr<Patience> _patience = std::make_unique<Patience>(); // Where SQLite's call finds it.
 };
 
 // The value as a text; a number is written out.

@@ -111,18 +111,30 @@ Store::Store(const fs::path& folder) : _folder(folder)
             }
         }
         _lock = std::make_unique<FolderLock>(folder);
-        if (TryRead(save)) {
-            ReadFormerGoodCopy();
+        std::optional<Contents> contents = TryRead(save);
+        if (contents) {
+            std::optional<Contents> copy = ReadFormerGoodCopy();
+            // A quit that could not write the save made its copy all the same; the save, which is sound, is older.
+            if (copy && copy->flushNumber > contents->flushNumber) {
+                log::Warning("The save is older than {}, and the game goes on from the copy", GoodCopyName);
+                std::swap(*contents, *copy);
+                WriteCopy(save, *contents);
+            }
+            _formerGoodCopy = copy ? std::move(copy->values) : Values{};
         } else {
-            if (TryRead(folder / GoodCopyName)) {
+            contents = TryRead(folder / GoodCopyName);
+            if (contents) {
                 log::Warning("The save was restored from {}", GoodCopyName);
             } else {
+                contents.emplace();
                 _isStartedAfresh = !_keptAside.empty();
             }
-            WriteCopy(save, _values);
+            WriteCopy(save, *contents);
         }
-        _writer = std::make_unique<StoreWriter>(std::make_unique<StoreFile>(save), [this](const Values& values) {
-            WriteCopy(_folder / GoodCopyName, values);
+        _values = std::move(contents->values);
+        _flushNumber = contents->flushNumber;
+        _writer = std::make_unique<StoreWriter>(std::make_unique<StoreFile>(save), [this](const Contents& copy) {
+            WriteCopy(_folder / GoodCopyName, copy);
         });
     } catch (const std::system_error& error) {
         // The system's own words, without the name of the call that failed.
@@ -137,32 +149,32 @@ Store::~Store()
     WaitForWriter();
 }
 
-bool Store::TryRead(const fs::path& path)
+std::optional<Store::Contents> Store::TryRead(const fs::path& path)
 {
     if (!fs::exists(path)) {
-        return false;
+        return std::nullopt;
     }
     try {
-        _values = StoreFile::Read(path);
-        return true;
+        return StoreFile::Read(path);
     } catch (const DamagedStoreError& error) {
         const fs::path& aside = _keptAside.emplace_back(MoveAside(path));
         log::Warning("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), aside.string());
-        return false;
+        return std::nullopt;
     }
 }
 
 // A copy that cannot be read is left for the next renewal to replace.
-void Store::ReadFormerGoodCopy()
+std::optional<Store::Contents> Store::ReadFormerGoodCopy() const
 {
     const fs::path path = _folder / GoodCopyName;
     try {
         if (fs::exists(path)) {
-            _formerGoodCopy = StoreFile::Read(path);
+            return StoreFile::Read(path);
         }
     } catch (const StoreError& error) {
         log::Warning("{} cannot be read ({}), and will be renewed", path.string(), error.what());
     }
+    return std::nullopt;
 }
 
 std::optional<std::string> Store::GoodCopyString(std::string_view key) const
@@ -174,10 +186,10 @@ std::optional<std::string> Store::GoodCopyString(std::string_view key) const
 
 // Made under another name first, so that a half-written file never stands where a whole one is expected. The writer
 // makes the good copy on its thread: this touches nothing that changes after the start.
-void Store::WriteCopy(const fs::path& path, const Values& values) const
+void Store::WriteCopy(const fs::path& path, const Contents& contents) const
 {
     const fs::path draft = WithSuffix(path, ".new");
-    StoreFile::Create(draft, values);
+    StoreFile::Create(draft, contents);
     for (const std::string_view suffix : CompanionSuffixes) {
         fs::remove(WithSuffix(path, suffix));
     }
@@ -235,7 +247,7 @@ void Store::RemoveAll()
 // The writer is handed copies, so that the game may change its values while the file is being written.
 StoreTask Store::TakeChanges()
 {
-    StoreTask task;
+    StoreTask task{.flushNumber = _changedKeys.empty() ? _flushNumber : ++_flushNumber};
     for (const std::string& key : _changedKeys) {
         const auto found = _values.find(key);
         task.changes.emplace(key, found == _values.end() ? std::nullopt : std::optional(found->second));
@@ -246,28 +258,37 @@ StoreTask Store::TakeChanges()
 
 void Store::Flush()
 {
-    if (!HasUnflushedChanges()) {
+    if (!HasUnflushedChanges() || _isQuitting) {
         return;
     }
     StoreTask task = TakeChanges();
-    if (_isGoodCopyDue && !_isCopyLeftToLast) {
+    if (_isGoodCopyDue) {
         task.goodCopy = _values;
     }
     Hand(std::move(task));
 }
 
+void Store::BeginQuit()
+{
+    _isQuitting = true;
+    _writer->EndWaitsBy(std::chrono::steady_clock::now() + StoreFile::BusyPatience);
+}
+
 bool Store::FlushLast()
 {
+    BeginQuit();
     StoreTask task = TakeChanges();
     task.goodCopy = _values;
     Hand(std::move(task));
     _lastTask = _handedCount;
-    return WaitForWriter();
+    WaitForWriter();
+    return _isLastFlushKept;
 }
 
+// Changes that have not been handed yet are in the copy too, so it holds the state of the next flush.
 void Store::RenewGoodCopy()
 {
-    Hand({.goodCopy = _values});
+    Hand({.goodCopy = _values, .flushNumber = _changedKeys.empty() ? _flushNumber : _flushNumber + 1});
 }
 
 void Store::Hand(StoreTask task)
@@ -298,8 +319,16 @@ void Store::Report(size_t handedCount)
     for (const StoreWriter::Outcome& outcome : _writer->TakeOutcomes(handedCount - _reportedCount)) {
         const size_t number = ++_reportedCount;
         _isWriterHoldingChanges = outcome.isHoldingChanges;
-        // In a quit, what the earlier flushes failed to write is held for the last one, which alone has its say.
-        if (!outcome.writeError.empty() && number == _lastTask) {
+        // In a quit, what the earlier flushes failed to write is held for the last one, which alone has its say. What
+        // its copy holds the next start goes on from.
+        if (number == _lastTask) {
+            _isLastFlushKept = outcome.writeError.empty() || outcome.isCopyRenewed;
+        }
+        if (!outcome.writeError.empty() && number == _lastTask && outcome.isCopyRenewed) {
+            log::Warning("The game could not be saved in {} ({}); {} holds the last changes, and the next start goes "
+                         "on from there",
+                         SaveName, outcome.writeError, GoodCopyName);
+        } else if (!outcome.writeError.empty() && number == _lastTask) {
             log::Warning("The game could not be saved, and the last changes are lost: {}", outcome.writeError);
         } else if (!outcome.writeError.empty() && _lastTask == 0) {
             log::Warning("The game could not be saved, and will try again: {}", outcome.writeError);
@@ -316,7 +345,7 @@ void Store::SetCopyAside()
 {
     try {
         const fs::path aside = UnusedAsidePath(_folder);
-        WriteCopy(aside, _values);
+        WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber});
         log::Warning("The save as it was found is kept as {}", aside.string());
     } catch (const std::runtime_error& error) {
         log::Warning("No copy of the save could be set aside: {}", error.what());

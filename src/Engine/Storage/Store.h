@@ -30,6 +30,13 @@ class Store {
 public:
     using Value = std::variant<std::string, int64_t, double>;
     using Values = std::map<std::string, Value, std::less<>>;
+    // What a file holds. It is marked with the number of the flush whose state it holds, so that of the save and its
+    // good copy the newer one can be told: a quit that could only make the copy leaves the newer state there. Files
+    // from before the mark read as 0.
+    struct Contents {
+        Values values;
+        int64_t flushNumber = 0;
+    };
 
     // $XDG_DATA_HOME/fizz.
     static std::filesystem::path DefaultFolder();
@@ -56,12 +63,14 @@ public:
     // Hands every change since the last flush to the writer and returns at once; the writer keeps all of them in the
     // file, or none. A failure is logged, and the next flush tries again.
     void Flush();
-    // The flush at quit, which renews the good copy as well and waits for the writer. What it cannot write is lost,
-    // and is logged so. Whether every change is in the file.
+    // A quit has begun, whose handlers of focus lost, pause and quit may flush in a row: from now on flushes leave
+    // their changes to FlushLast, which writes them all at once, and no write waits for another program that holds
+    // the file for longer than BusyPatience from now, so that the quit waits once.
+    void BeginQuit();
+    // The flush at quit, which renews the good copy as well and waits for the writer. Whether every change is on the
+    // disk: when the save cannot be written, the copy may hold them, and the next start goes on from it; what neither
+    // holds is lost, and is logged so.
     bool FlushLast();
-    // From now on flushes leave the good copy to FlushLast, even one that the run still owes: a quit flushes after
-    // focus lost, pause and quit in a row, and one copy is enough.
-    void LeaveCopyToLastFlush() { _isCopyLeftToLast = true; }
     // Changes that have not been handed to the writer, or that it failed to write.
     bool HasUnflushedChanges() const { return !_changedKeys.empty() || _isWriterHoldingChanges; }
     // Waits until the writer has done all that it was handed, and reports on it. Whether every change is in the file.
@@ -92,9 +101,9 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
-    bool TryRead(const std::filesystem::path& path);
-    void ReadFormerGoodCopy();
-    void WriteCopy(const std::filesystem::path& path, const Values& values) const;
+    std::optional<Contents> TryRead(const std::filesystem::path& path);
+    std::optional<Contents> ReadFormerGoodCopy() const;
+    void WriteCopy(const std::filesystem::path& path, const Contents& contents) const;
     StoreTask TakeChanges();
     void Hand(StoreTask task);
     void Report(size_t handedCount);
@@ -108,7 +117,9 @@ private:
     bool _isStartedAfresh = false;
     bool _isGoodCopyDue = true;
     bool _isWriterHoldingChanges = false;
-    bool _isCopyLeftToLast = false;
+    bool _isQuitting = false;
+    bool _isLastFlushKept = false;
+    int64_t _flushNumber = 0; // Of the last flush that changed something, or of the file as it was read.
     Jobs* _jobs = nullptr;
     size_t _handedCount = 0;
     size_t _reportedCount = 0;

@@ -10,7 +10,7 @@ void Put(Database& database, const std::string& key, const Store::Value& value)
 
 } // namespace
 
-Store::Values StoreFile::Read(const std::filesystem::path& path)
+Store::Contents StoreFile::Read(const std::filesystem::path& path)
 {
     Database database(path);
     database.KeepLogOnClose(); // The file may be damaged.
@@ -24,23 +24,24 @@ Store::Values StoreFile::Read(const std::filesystem::path& path)
     if (std::filesystem::file_size(path) % pageSize != 0) {
         throw DamagedStoreError("it is cut short");
     }
-    Store::Values values;
+    Store::Contents contents{.flushNumber = database.UserVersion()};
     for (Database::Row& row : database.Query("SELECT key, value FROM prefs")) {
-        values[TextOf(row[0])] = std::move(row[1]);
+        contents.values[TextOf(row[0])] = std::move(row[1]);
     }
-    return values;
+    return contents;
 }
 
-void StoreFile::Create(const std::filesystem::path& path, const Store::Values& values)
+void StoreFile::Create(const std::filesystem::path& path, const Store::Contents& contents)
 {
     Database::CreateEmpty(path);
     Database database(path);
     database.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL");
     database.Transact([&] {
         database.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
-        for (const auto& [key, value] : values) {
+        for (const auto& [key, value] : contents.values) {
             Put(database, key, value);
         }
+        database.SetUserVersion(contents.flushNumber);
     });
 }
 
@@ -50,9 +51,10 @@ StoreFile::StoreFile(const std::filesystem::path& path) : _database(path)
     _database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
 }
 
-void StoreFile::Write(const Changes& changes)
+void StoreFile::Write(const Changes& changes, int64_t flushNumber)
 {
     _database.Transact([&] {
+        _database.SetUserVersion(flushNumber);
         for (const auto& [key, value] : changes) {
             if (value) {
                 Put(_database, key, *value);

@@ -11,9 +11,9 @@ public:
     using Changes = std::map<std::string, std::optional<Store::Value>, std::less<>>;
 
     // Checks and reads a whole file, and leaves it as it was.
-    static Store::Values Read(const std::filesystem::path& path);
+    static Store::Contents Read(const std::filesystem::path& path);
     // Makes a file, readable by its owner only, that holds just these values.
-    static void Create(const std::filesystem::path& path, const Store::Values& values);
+    static void Create(const std::filesystem::path& path, const Store::Contents& contents);
 
     // How long a write waits for another program that holds the file, say a backup or a viewer, before it fails.
     static constexpr std::chrono::seconds BusyPatience{3};
@@ -21,8 +21,12 @@ public:
     // Opens an existing file for writing.
     explicit StoreFile(const std::filesystem::path& path);
 
-    // In one transaction, gives each of the keys its value, and removes those that have none.
-    void Write(const Changes& changes);
+    // From now on a write waits for another program no longer than until that moment. Any thread may call it.
+    void EndWaitsBy(std::chrono::steady_clock::time_point moment) { _database.EndWaitsBy(moment); }
+
+    // In one transaction, gives each of the keys its value, removes those that have none, and marks the file as
+    // holding the state of that flush.
+    void Write(const Changes& changes, int64_t flushNumber);
 
 private:
     Database _database;

@@ -6,7 +6,7 @@
 
 namespace fizz {
 
-StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Values&)> renewGoodCopy)
+StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Contents&)> renewGoodCopy)
     : _file(std::move(file)), _renewGoodCopy(std::move(renewGoodCopy)), _thread([this] { Run(); })
 {
 }
@@ -73,19 +73,22 @@ void StoreWriter::Run()
 std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
 {
     // Newer values win over older ones, and over those that are held from a write that failed.
-    const Store::Values* goodCopy = nullptr;
+    StoreTask* goodCopy = nullptr;
     for (Handed& handed : batch) {
+        if (!handed.task.changes.empty()) {
+            _heldFlushNumber = handed.task.flushNumber;
+        }
         for (auto& [key, value] : handed.task.changes) {
             _held.insert_or_assign(key, std::move(value));
         }
         if (handed.task.goodCopy) {
-            goodCopy = &*handed.task.goodCopy;
+            goodCopy = &handed.task;
         }
     }
     Outcome last;
     if (!_held.empty()) {
         try {
-            _file->Write(_held);
+            _file->Write(_held, _heldFlushNumber);
             _held.clear();
         } catch (const std::exception& error) {
             last.writeError = error.what();
@@ -94,7 +97,7 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
     last.isHoldingChanges = !_held.empty();
     if (goodCopy) {
         try {
-            _renewGoodCopy(*goodCopy);
+            _renewGoodCopy({.values = std::move(*goodCopy->goodCopy), .flushNumber = goodCopy->flushNumber});
             last.isCopyRenewed = true;
         } catch (const std::exception& error) {
             last.copyError = error.what();

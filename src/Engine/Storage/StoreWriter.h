@@ -15,6 +15,8 @@ struct StoreTask {
     StoreFile::Changes changes;
     // What the good copy is to hold, written once the changes have been dealt with.
     std::optional<Store::Values> goodCopy;
+    // The flush whose state the changes lead to and the copy holds. It grows with every flush that changes something.
+    int64_t flushNumber = 0;
 };
 
 // The one thread that writes the save, so that a step never waits for the disk. It is handed what changed and writes
@@ -33,7 +35,7 @@ public:
     };
 
     // Takes over the open file. `renewGoodCopy` runs on the writer's thread and throws when it fails.
-    StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Values&)> renewGoodCopy);
+    StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Contents&)> renewGoodCopy);
     // Writes all that it was handed, then ends.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -44,6 +46,10 @@ public:
 
     // Waits until every task handed so far has been done.
     void Wait();
+
+    // From now on a write waits for another program that holds the file no longer than until that moment, not even
+    // the one under way.
+    void EndWaitsBy(std::chrono::steady_clock::time_point moment) { _file->EndWaitsBy(moment); }
 
     // What became of the oldest tasks whose outcome has not been taken yet, up to `count` of them, in order.
     std::vector<Outcome> TakeOutcomes(size_t count);
@@ -58,8 +64,10 @@ private:
     std::vector<Outcome> Do(std::deque<Handed>& batch);
 
     std::unique_ptr<StoreFile> _file;
-    std::function<void(const Store::Values&)> _renewGoodCopy;
-    StoreFile::Changes _held; // Only the writer's thread touches it.
+    std::function<void(const Store::Contents&)> _renewGoodCopy;
+    // Only the writer's thread touches these.
+    StoreFile::Changes _held;
+    int64_t _heldFlushNumber = 0;
 
     std::mutex _mutex;
     std::condition_variable _wake;

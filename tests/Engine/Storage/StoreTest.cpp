@@ -263,6 +263,88 @@ TEST(Store, WhatTheQuitCannotWriteIsLost)
     EXPECT_TRUE(engine.Quit());
 }
 
+// A handler of the real game takes a few milliseconds, so the flushes of a quit do not reach the writer together.
+class SlowLastWords : public Component {
+    static void Write(const char* key)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        Engine::Get().store().SetInt(key, 1);
+        Engine::Get().store().Flush();
+    }
+    void OnApplicationFocus(bool) override { Write("focus"); }
+    void OnApplicationPause(bool) override { Write("pause"); }
+    void OnApplicationQuit() override { Write("quit"); }
+};
+
+// The save is held across the quit, for longer than the game waits. The copy holds what the save could not take, and
+// the next start goes on from it.
+TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
+{
+    using Seconds = std::chrono::duration<double>;
+    for (const bool isFlushWaiting : {false, true}) {
+        const fs::path folder = test::Folder() / (isFlushWaiting ? "flush waiting" : "idle");
+        std::vector<std::string> warnings;
+        {
+            Engine engine({.dataFolder = folder});
+            engine.store().SetInt("early", 1);
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+            engine.scene().root().AddChild("Writer").Add<SlowLastWords>();
+            Holder holder(folder / "save.db");
+            if (isFlushWaiting) {
+                engine.store().SetInt("autosave", 1);
+                engine.store().Flush();
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            warnings = WarningsOf([&] {
+                const auto start = std::chrono::steady_clock::now();
+                EXPECT_TRUE(engine.Quit());
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(),
+                          Seconds(StoreFile::BusyPatience).count() + 0.5)
+                    << isFlushWaiting;
+            });
+        }
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(
+                                  "could not be saved in save.db (another program is using it); save.good.db holds")))
+            << isFlushWaiting;
+        const Store store(folder);
+        for (const char* key : {"early", "focus", "pause", "quit"}) {
+            EXPECT_TRUE(store.Has(key)) << key;
+        }
+        EXPECT_EQ(store.Has("autosave"), isFlushWaiting);
+        EXPECT_TRUE(StoreFile::Read(folder / "save.db").values.contains("quit"));
+    }
+}
+
+// Each file is marked with the flush whose state it holds; files from before the mark read as 0, and the save wins a
+// tie.
+TEST(Store, StartsFromTheNewerOfTheSaveAndItsCopy)
+{
+    const std::tuple<int64_t, int64_t, const char*> cases[] = {
+        {0, 0, "save"},
+        {5, 4, "save"},
+        {5, 5, "save"},
+        {4, 5, "copy"},
+    };
+    for (const auto& [saveNumber, copyNumber, newer] : cases) {
+        const fs::path folder = test::Folder() / fmt::format("{} {}", saveNumber, copyNumber);
+        fs::create_directories(folder);
+        StoreFile::Create(folder / "save.db", {.values = {{"held", "save"}}, .flushNumber = saveNumber});
+        StoreFile::Create(folder / "save.good.db", {.values = {{"held", "copy"}}, .flushNumber = copyNumber});
+        const std::string other = std::string_view(newer) == "save" ? "copy" : "save";
+        {
+            Store store(folder);
+            EXPECT_EQ(store.GetString("held"), newer) << saveNumber << " " << copyNumber;
+            // A record that the game finds damaged is looked up in the other file.
+            EXPECT_EQ(store.GoodCopyString("held"), other);
+            store.SetInt("later", 1);
+            store.Flush();
+        }
+        EXPECT_EQ(Store(folder).GetString("held"), newer);
+        EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+    }
+}
+
 // However quick the disk, a driven run hears how a write went at the start of the step after the flush.
 TEST(Store, ADrivenRunHearsOfAWriteInTheNextStep)
 {
@@ -437,7 +519,7 @@ TEST(Store, AProcessKilledDuringAFlushLeavesAllOfItOrNone)
 TEST(StoreWriter, TakesWhatQueuedUpAsOneWriteOfTheNewestValues)
 {
     const fs::path save = test::Folder() / "save.db";
-    StoreFile::Create(save, {{"gone", "old"}, {"back", "old"}});
+    StoreFile::Create(save, {.values = {{"gone", "old"}, {"back", "old"}}});
     // The file keeps a note of every value that is written to it.
     Database(save).Execute(
         "CREATE TABLE written (key, value);"
@@ -447,12 +529,12 @@ TEST(StoreWriter, TakesWhatQueuedUpAsOneWriteOfTheNewestValues)
     std::promise<void> mayCopy;
     std::shared_future<void> mayCopyFuture = mayCopy.get_future().share();
     std::vector<Store::Values> copies;
-    StoreWriter writer(std::make_unique<StoreFile>(save), [&](const Store::Values& values) {
+    StoreWriter writer(std::make_unique<StoreFile>(save), [&](const Store::Contents& copy) {
         if (copies.empty()) {
             isCopying.set_value();
             mayCopyFuture.wait();
         }
-        copies.push_back(values);
+        copies.push_back(copy.values);
     });
 
     writer.Hand({.changes = {{"count", int64_t{0}}}, .goodCopy = Store::Values{{"count", int64_t{0}}}});
@@ -475,8 +557,8 @@ TEST(StoreWriter, TakesWhatQueuedUpAsOneWriteOfTheNewestValues)
     EXPECT_THAT(written,
                 testing::UnorderedElementsAre(Database::Row{"count", int64_t{0}}, Database::Row{"count", int64_t{100}},
                                               Database::Row{"back", "new"}));
-    EXPECT_THAT(StoreFile::Read(save), testing::ElementsAre(testing::Pair("back", Store::Value("new")),
-                                                            testing::Pair("count", Store::Value(int64_t{100}))));
+    EXPECT_THAT(StoreFile::Read(save).values, testing::ElementsAre(testing::Pair("back", Store::Value("new")),
+                                                                   testing::Pair("count", Store::Value(int64_t{100}))));
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[1], (Store::Values{{"count", int64_t{100}}}));
 
