@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace fizz {
 namespace {
@@ -270,7 +271,9 @@ void Store::Flush()
 
 void Store::BeginQuit()
 {
-    _isQuitting = true;
+    if (std::exchange(_isQuitting, true)) {
+        return;
+    }
     _writer->EndWaitsBy(std::chrono::steady_clock::now() + StoreFile::BusyPatience);
 }
 
