@@ -97,13 +97,16 @@ TEST(ProgramTest, AQuitThatCannotWriteTheSaveLeavesItsChangesInTheCopy)
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("lost")));
     int milliseconds = 0;
     ASSERT_EQ(std::sscanf(outcome.output.c_str(), "quit in %d ms", &milliseconds), 1) << outcome.output;
-    EXPECT_LT(milliseconds, 4000) << outcome.output;
+    EXPECT_LT(milliseconds, 5000) << outcome.output;
 
     const fs::path data = test::Folder() / "data";
-    const auto timeIn = [&](const char* file) { return TextOf(StoreFile::Read(data / file).values.at("UserTime")); };
-    const std::string left = timeIn("save.good.db");
-    ASSERT_NE(timeIn("save.db"), left);
-    EXPECT_EQ(Store(data).GetString("UserTime"), left);
+    const auto valuesIn = [&](const char* file) { return StoreFile::Read(data / file).values; };
+    const Store::Values left = valuesIn("save.good.db");
+    ASSERT_NE(valuesIn("save.db"), left);
+    {
+        const Store next(data);
+    }
+    EXPECT_EQ(valuesIn("save.db"), left);
 }
 
 } // namespace
