@@ -9,6 +9,7 @@
 #include "Game/Text/Intro.h"
 #include "Game/Text/Loading.h"
 #include "Game/UI/Loading/PopupLoading.h"
+#include "Game/UserData/UserDataManager.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
@@ -111,6 +112,7 @@ TEST_F(GameSceneTest, AnAbsenceCountsOnlyOnceTheFirstStageIsBuilt)
 
     const int64_t leftAt = LastAccess();
     Run("away 1000");
+    UserDataManager::RequestSave(SavePriority::Force);
     EXPECT_EQ(LastAccess(), leftAt);
 
     Run("start");

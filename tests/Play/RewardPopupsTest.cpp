@@ -27,6 +27,43 @@ struct RewardPopupsTest : test::PlayTest {
         Run("wait 1");
     }
 
+    // The seconds that the open offer of the offline earnings counts, as its gauge shows them.
+    std::optional<double> CountedAbsence()
+    {
+        for (const Ref<PopupBase>& open : popups().CurrentPopups()) {
+            if (const auto* popup = dynamic_cast<const PopupOfflineReward*>(open.Get())) {
+                return popup->timeGuage->fillAmount * double(GetOfflineTimeCap());
+            }
+        }
+        return std::nullopt;
+    }
+
+    void SignIn()
+    {
+        for (const char* step : {"open PopupMenu", "wait 0.5", "tap Account", "wait 0.5", "tap Google", "wait 0.5",
+                                 "back", "wait 0.5", "back", "wait 0.5"}) {
+            Run(step);
+        }
+    }
+
+    void SaveToCloud()
+    {
+        Run("open PopupDataSave");
+        Run("wait 0.5");
+        Tap("Save");
+        Run("back");
+        Run("wait 0.5");
+    }
+
+    void LoadFromCloud()
+    {
+        Run("open PopupDataLoad");
+        Run("wait 0.5");
+        Tap("Load");
+        Run("start");
+        Run("wait 1");
+    }
+
     static BigInt Revenue(int seconds) { return StageObject::Current()->GetTimeRevenue(seconds); }
     static BigInt Money() { return user().GetGoods(GoodsType::Money); }
     static BigInt Gems() { return user().GetGoods(GoodsType::Dia); }
@@ -49,6 +86,42 @@ TEST_F(RewardPopupsTest, AnAbsenceIsPaidOnceAndTimePlayedIsNot)
     Run("wait 310");
     Start();
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+// A cloud copy was last in the game when it was made: loaded at once it is owed nothing, an hour later an hour's
+// earnings, and five minutes played after a load are no absence either.
+TEST_F(RewardPopupsTest, ACloudCopyIsAwayOnlySinceItWasSaved)
+{
+    StartWithRevenue();
+    SignIn();
+    Run("wait 1800");
+    SaveToCloud();
+    LoadFromCloud();
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+
+    Run("wait 3600");
+    LoadFromCloud();
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), 3600, 10);
+    Tap("Collect");
+
+    Run("wait 310");
+    SaveToCloud();
+    LoadFromCloud();
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+}
+
+// What a killed game saved last is how the player left it, and the absence counts from there.
+TEST_F(RewardPopupsTest, AGameKilledMidPlayIsAwayOnlySinceItLastSaved)
+{
+    StartWithRevenue();
+    Run("wait 1800");
+    Kill();
+    options.calendarStart = *options.calendarStart + std::chrono::hours(1);
+    Start();
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_GE(*CountedAbsence(), 3600);
+    EXPECT_LT(*CountedAbsence(), 3600 + 60);
 }
 
 TEST_F(RewardPopupsTest, AnAbsenceWhileTheNextStageFadesInIsPricedAndPaidThere)

@@ -2,6 +2,7 @@
 
 #include "Drive/Driver.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Core/GameScene.h"
 #include "Game/UserData/UserData.h"
 #include "Support/SkipOpening.h"
@@ -35,6 +36,15 @@ protected:
         }
         _driver.reset();
         _driver.emplace(options);
+    }
+
+    // Ends the run on the spot, as the driver's kill does: no pause, no quit, and nothing more is written. The next
+    // Launch carries on from the moment of the kill, or from a later one that the test sets in `options`.
+    void Kill()
+    {
+        driver().engine().store().WaitForWriter();
+        options.calendarStart = driver().engine().clock().LocalNow();
+        _driver.reset();
     }
 
     // Launches, and plays up to the start of the stage.

@@ -22,15 +22,18 @@ void GameScene::OnApplicationPause(bool isPaused)
     }
 }
 
-// Until the run's first stage is built, the stored time of last access is what its offline earnings are counted from,
-// so neither pause nor resume touches it.
 void GameScene::Pause()
 {
     SoundManager::Instance()->PauseBGM();
-    if (_stageBuild != StageBuild::FirstOfRun) {
+    StampRecentAccess();
+    SetLocalPush();
+}
+
+void GameScene::StampRecentAccess()
+{
+    if (_isLoadComplete && _stageBuild != StageBuild::FirstOfRun) {
         UserData::Instance().userTimeData.SetRecentAccessTime();
     }
-    SetLocalPush();
 }
 
 void GameScene::Resume()

@@ -65,6 +65,11 @@ public:
     // The stage calls this once it is built. The run's first stage brings the offer of the offline earnings.
     void OnStageBuilt();
 
+    // The player is in the game at this moment: the next absence counts from it. Until a stage that offers the
+    // offline earnings (the run's first, or one rebuilt around a cloud copy) has counted them, the stored time is the
+    // one that they count from, and it stays.
+    void StampRecentAccess();
+
     // Puts the player's walls (left, right, top, bottom, top) around the stage's floor. The mesh holds the bird
     // without them, and the scene has none.
     std::vector<Ref<Node>> playerAreaColliders;

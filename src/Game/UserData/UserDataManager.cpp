@@ -1,5 +1,6 @@
 #include "Game/UserData/UserDataManager.h"
 
+#include "Game/Core/GameScene.h"
 #include "Game/UserData/GameManager.h"
 
 namespace fizz {
@@ -25,6 +26,9 @@ void UserDataManager::RequestSave(SavePriority priority)
 
 void UserDataManager::SaveImmediately()
 {
+    if (const Ref<GameScene> game = GameScene::Instance()) {
+        game->StampRecentAccess();
+    }
     GameManager::ForceSave();
     RestartTimers();
 }

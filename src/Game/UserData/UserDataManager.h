@@ -8,7 +8,8 @@
 namespace fizz {
 
 // Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush.
-// At focus loss, pause and quit the engine flushes, after every handler has had its say.
+// At focus loss, pause and quit the engine flushes, after every handler has had its say. A game that is ended on the
+// spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     // Does nothing until the boot has made the manager.

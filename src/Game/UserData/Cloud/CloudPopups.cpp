@@ -96,9 +96,12 @@ void PopupDataSave::RefreshDate()
     SetRecentDate([](bool) { GameScene::Instance()->KillSmallLoadingPopup(); });
 }
 
+// The copy is the game as the player has it now, so that a load counts the player as away only from this moment on.
 void PopupDataSave::Save()
 {
-    GameScene::Instance()->ShowSmallLoadingPopup();
+    GameScene& game = *GameScene::Instance();
+    game.ShowSmallLoadingPopup();
+    game.StampRecentAccess();
     SaveLoadManager::Get().Send_SaveData(UserData::Instance().GetAllUserData(), {this, &PopupDataSave::OnSaved});
 }
 
