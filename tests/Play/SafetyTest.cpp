@@ -5,6 +5,7 @@
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/Cloud/SaveLoadManager.h"
 #include "Support/PlayTest.h"
 
@@ -38,9 +39,7 @@ struct SafetyTest : test::PlayTest {
     {
         using testing::AllOf, testing::Ge, testing::Le;
         for (const auto& [product, price] : user().userStageData.GetCurrentProducts()) {
-            const int top =
-                GetTable<ProductPriceTable>().GetMaxLevel(GetTable<ProductTable>().GetData(product).PriceIndex);
-            EXPECT_THAT(price.level, AllOf(Ge(1), Le(top))) << "product " << product;
+            EXPECT_THAT(price.level, AllOf(Ge(1), Le(GetLastPriceLevel(product)))) << "product " << product;
         }
         const UserCostumeData& costumes = user().userCostumeData;
         const auto topOf = [](int costumeIndex) {
@@ -63,6 +62,17 @@ struct SafetyTest : test::PlayTest {
             EXPECT_TRUE(GetTable<GroupTable>().Contains(group)) << "group " << group;
             EXPECT_LE(start, TimeHelper::GetCurrentTime(true)) << "group " << group;
         }
+    }
+
+    // Rewrites one field of a stored record, which holds each as a text of its own.
+    static void Rewrite(Store& store, std::string_view key, std::string_view field,
+                        const std::function<void(Json&)>& change)
+    {
+        Json record = Json::Parse(store.GetString(key));
+        Json value = Json::Parse(record[field].AsString());
+        change(value);
+        record.Set(field, value.ToString());
+        store.SetString(key, record.ToString());
     }
 
     // The bot fails by itself when it cannot get through the screens.
@@ -152,14 +162,6 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
         EXPECT_EQ(ValueOr(user().userCostumeData.equipedCostumeData, CostumeType::Head), 900);
         ExpectNothingImpossible();
     };
-    // Rewrites one field of a stored record, which holds each as a text of its own.
-    const auto rewrite = [](Store& store, std::string_view key, std::string_view field, const auto& change) {
-        Json record = Json::Parse(store.GetString(key));
-        Json value = Json::Parse(record[field].AsString());
-        change(value);
-        record.Set(field, value.ToString());
-        store.SetString(key, record.ToString());
-    };
     // Writes the damage over what the last game left, into its good copy too or not, and starts a game on it.
     const auto damageAndStart = [&](const std::string& stageRecord, bool isCopyDamaged,
                                     std::optional<drive::Driver>& run) {
@@ -171,11 +173,11 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
             store.SetString("UserStage", stageRecord);
             store.SetString("UserGoods", R"({"goods":"{\"41001\":-5,\"41002\":-9}"})");
             store.SetString("UserItem", R"({"item":"{\"44003\":-2}"})");
-            rewrite(store, "UserCostume", "costumeInventoryData", [&](Json& owned) { owned.Set("900", damagedCap); });
-            rewrite(store, "UserCostume", "equipedCostumeData", damageWorn);
-            rewrite(store, "UserCostume", "costumeHistoryLevelData",
+            Rewrite(store, "UserCostume", "costumeInventoryData", [&](Json& owned) { owned.Set("900", damagedCap); });
+            Rewrite(store, "UserCostume", "equipedCostumeData", damageWorn);
+            Rewrite(store, "UserCostume", "costumeHistoryLevelData",
                     [&](Json& history) { history.Set(std::to_string(cap), 99); });
-            rewrite(store, "UserShop", "timingPackageRemainTime", [&](Json& offers) { offers = damagedOffers; });
+            Rewrite(store, "UserShop", "timingPackageRemainTime", [&](Json& offers) { offers = damagedOffers; });
             store.Flush(); // The first of a run renews the good copy, unless that was done.
         }
         run.emplace(options);
@@ -191,12 +193,13 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
         run.Quit();
     }
 
-    // Past the last stage of its theme, in a theme that does not exist, before the first stage of all, and a stage
-    // of another theme with a price level past the product's list.
+    // Past the last stage of its theme, in a theme that does not exist, before the first stage of all, a stage of
+    // another theme with a price level past the product's list, and no stage beside another theme and bought steps.
     const Json pastItsList = Json::Object{{std::to_string(product), Json::Object{{"Item1", 999}, {"Item2", 0}}}};
     const std::string damages[] = {
         R"({"stage":"106","thema":"1"})", R"({"stage":"4203","thema":"42"})", R"({"stage":"-3","thema":"-1"})",
-        Json(Json::Object{{"stage", "102"}, {"thema", "3"}, {"productData", pastItsList.ToString()}}).ToString()};
+        Json(Json::Object{{"stage", "102"}, {"thema", "3"}, {"productData", pastItsList.ToString()}}).ToString(),
+        R"({"stage":"0","thema":"2","facilityRemainCost":"{\"5\":0}"})"};
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage);
         std::optional<drive::Driver> run;
@@ -206,13 +209,16 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
     }
 
     // Damaged in the good copy too, the last stage of the theme stands in, or that of the last theme, or the first
-    // stage of all; a stage of the tables goes on in its own theme.
+    // stage of all; a stage of the tables goes on in its own theme, and no stage at the first one, from its start.
     for (const auto& [damage, stage] :
-         {std::pair{damages[0], 105}, {damages[1], 305}, {damages[2], 101}, {damages[3], 102}}) {
+         {std::pair{damages[0], 105}, {damages[1], 305}, {damages[2], 101}, {damages[3], 102}, {damages[4], 101}}) {
         SCOPED_TRACE(damage);
         std::optional<drive::Driver> run;
         damageAndStart(damage, true, run);
         expectAt(stage, 0);
+        if (damage == damages[4]) {
+            EXPECT_THAT(user().userStageData.GetPurchasedFacilitys(), testing::Not(testing::Contains(5)));
+        }
         run->Quit();
     }
 
@@ -250,6 +256,100 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
     Run("start");
     expectAt(305, 0);
     ExpectTheMartStillEarns();
+}
+
+TEST_F(SafetyTest, ADamagedSaveTakesTheLevelsWornCostumesAndOffersOfItsSoundGoodCopy)
+{
+    // The last game: two products at price level 20, a cap at level 3 on the head, and an offer running.
+    constexpr int cap = 51001;
+    constexpr int group = 16001;
+    std::vector<int> products;
+    int capId = 0;
+    int64_t offerStart = 0;
+    {
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("stage 102");
+        UserStageData& stage = user().userStageData;
+        for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(102).first(2)) {
+            stage.AddCurrentProduct(product.Index);
+            stage.SetProductPrice(product.Index, 20);
+            products.push_back(product.Index);
+        }
+        user().userCostumeData.AddCostume(cap, 3, true, [&](int id) { capId = id; });
+        user().userCostumeData.EquipCostume(capId);
+        user().userShopData.AddTimingPackageRemainTime(GetTable<GroupTable>().GetData(group));
+        offerStart = user().userShopData.userTimingPackageRemainTimeData.at(group);
+        run.Run("wait 60");
+        options.calendarStart = run.engine().clock().LocalNow();
+        run.Quit();
+    }
+
+    // Only save.db is damaged: levels past what play reaches or below 1, a head that wears what it does not own, a
+    // body that wears the cap, and the offer begun in the year 9507 beside one of a group that there is not.
+    {
+        Store store(options.dataFolder);
+        store.RenewGoodCopy();
+        Rewrite(store, "UserStage", "productData", [&](Json& levels) {
+            for (const auto& [product, level] : {std::pair{products[0], 9999}, {products[1], -4}}) {
+                levels.Set(std::to_string(product), Json::Object{{"Item1", level}, {"Item2", 0}});
+            }
+        });
+        Rewrite(store, "UserCostume", "costumeInventoryData", [&](Json& owned) {
+            owned.Set(
+                std::to_string(capId),
+                Json::Object{{"idNumber", capId}, {"costumeIndex", cap}, {"costumeLevel", 99}, {"costumeExp", 0}});
+        });
+        Rewrite(store, "UserCostume", "costumeHistoryLevelData",
+                [&](Json& history) { history.Set(std::to_string(cap), 99); });
+        Rewrite(store, "UserCostume", "equipedCostumeData", [&](Json& worn) {
+            worn.Set("Head", 901);
+            worn.Set("Body", capId);
+        });
+        const int64_t later = DateTime(9507, 1, 1).Ticks();
+        Rewrite(store, "UserShop", "timingPackageRemainTime",
+                [&](Json& offers) { offers = Json::Object{{std::to_string(group), later}, {"99999", later}}; });
+        store.Flush();
+    }
+    drive::Driver run(options);
+    run.Run("start");
+
+    const UserStageData& stage = user().userStageData;
+    for (const int product : products) {
+        EXPECT_EQ(stage.GetProductLevel(product), 20) << "product " << product;
+        EXPECT_EQ(stage.GetProductPrice(product), GetTable<ProductPriceTable>().GetProductProfit(
+                                                      GetTable<ProductTable>().GetData(product).PriceIndex, 20));
+    }
+    const UserCostumeData& costumes = user().userCostumeData;
+    EXPECT_EQ(costumes.costumeInventoryData.at(capId).costumeLevel, 3);
+    EXPECT_EQ(costumes.GetCostumeHistoryLevel(cap), 3);
+    EXPECT_EQ(ValueOr(costumes.equipedCostumeData, CostumeType::Head), capId);
+    EXPECT_EQ(ValueOr(costumes.equipedCostumeData, CostumeType::Body), 0);
+    EXPECT_THAT(user().userShopData.userTimingPackageRemainTimeData,
+                testing::ElementsAre(testing::Pair(group, offerStart)));
+    ExpectNothingImpossible();
+}
+
+TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndStillEnds)
+{
+    constexpr int group = 16001;
+    {
+        drive::Driver run(options);
+        run.Run("start");
+        user().userShopData.AddTimingPackageRemainTime(GetTable<GroupTable>().GetData(group));
+        run.Run("wait 60");
+        options.calendarStart = run.engine().clock().LocalNow() - 2h;
+        run.Quit();
+    }
+    Start();
+    const int64_t length = GetTable<GroupTable>().GetData(group).LimitedDuration;
+    const std::vector<RunningOffer> offers = user().userShopData.GetRunningOffers();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].group, group);
+    EXPECT_THAT(offers[0].remainSeconds, testing::AllOf(testing::Le(length), testing::Gt(length - 60)));
+
+    Run(fmt::format("wait {}", length + 2));
+    EXPECT_THAT(user().userShopData.userTimingPackageRemainTimeData, testing::IsEmpty());
 }
 
 TEST_F(SafetyTest, ASaveLostWithItsGoodCopyIsToldOnceAtTheStart)

@@ -7,6 +7,7 @@
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
+#include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
 
@@ -29,15 +30,12 @@ struct Place {
     int stage = 0;
 };
 
-// A stage of the tables, in its own theme; or no stage at all, before the first one.
+// A stage of the tables, in its own theme.
 bool IsSound(Place place)
 {
-    if (place.stage == 0) {
-        return true;
-    }
     const MapThemaTable& themes = GetTable<MapThemaTable>();
     const int number = StageNumberOf(place.stage);
-    return themes.Contains(place.theme) && ThemaOf(place.stage) == place.theme && number >= 1 &&
+    return place.stage >= 1 && themes.Contains(place.theme) && ThemaOf(place.stage) == place.theme && number >= 1 &&
            number <= themes.GetData(place.theme).MaxStageCount && GetTable<StageTypeTable>().Contains(place.stage);
 }
 
@@ -56,6 +54,12 @@ Place NearestSound(Place place)
     return {theme, StageId(theme, number)};
 }
 
+// How a warning tells where a mended value came from.
+std::string_view Whence(bool isGoodCopys)
+{
+    return isGoodCopys ? ", as the good copy has it" : "";
+}
+
 // A negative amount takes the good copy's, unless that is negative too.
 template <class Amount>
 void MendAmounts(std::string_view what, IdMap<Amount>& amounts, const IdMap<Amount>& goodCopy)
@@ -71,24 +75,38 @@ void MendAmounts(std::string_view what, IdMap<Amount>& amounts, const IdMap<Amou
     }
 }
 
-// A price level outside the product's price list, the nearest one in it. Whether it mended any.
-bool MendProductLevels(IdMap<ProductLevel>& products)
+// The last price level that play reaches: the one that the upgrade screen stops at, or else the end of the price
+// list; none for a product that the tables lack.
+int LastPriceLevelOf(int productIndex)
+{
+    if (!GetTable<ProductTable>().Contains(productIndex)) {
+        return -1;
+    }
+    const int last = GetLastPriceLevel(productIndex);
+    return last >= 1
+               ? last
+               : GetTable<ProductPriceTable>().GetMaxLevel(GetTable<ProductTable>().GetData(productIndex).PriceIndex);
+}
+
+// A price level that play cannot reach takes the good copy's when play reaches that one, and else the nearest one
+// that it reaches. Whether it mended any.
+bool MendProductLevels(IdMap<ProductLevel>& products, const IdMap<ProductLevel>& goodCopy)
 {
     bool isMended = false;
     for (auto entry = products.begin(); entry != products.end(); ++entry) {
+        const int top = LastPriceLevelOf(entry->first);
+        const auto isReached = [top](int level) { return level >= 1 && (top < 1 || level <= top); };
         const int level = entry->second.level;
-        const ProductTableData& row = GetTable<ProductTable>().GetData(entry->first);
-        const int top = GetTable<ProductTable>().Contains(entry->first)
-                            ? GetTable<ProductPriceTable>().GetMaxLevel(row.PriceIndex)
-                            : -1;
-        const int mended = top >= 1 ? std::clamp(level, 1, top) : std::max(level, 1);
-        if (mended != level) {
-            log::Warning("The record holds product {} at price level {}, which its price list does not have; it is now "
-                         "at level {}",
-                         entry->first, level, mended);
-            entry.value().level = mended;
-            isMended = true;
+        if (isReached(level)) {
+            continue;
         }
+        const int copied = ValueOr(goodCopy, entry->first).level;
+        const bool isCopied = isReached(copied);
+        const int mended = isCopied ? copied : top >= 1 ? std::clamp(level, 1, top) : 1;
+        log::Warning("The record holds product {} at price level {}, which play cannot reach; it is now at level {}{}",
+                     entry->first, level, mended, Whence(isCopied));
+        entry.value().level = mended;
+        isMended = true;
     }
     return isMended;
 }
@@ -101,61 +119,88 @@ int TopLevelOf(int costumeIndex)
     return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
 }
 
-// A level outside the rows of the costume's grade, the nearest one of them, also as the highest that it has reached;
-// a slot that wears a costume that is not owned, or one of another slot, empty.
-void MendCostumes(UserCostumeData& costumes)
+// A level outside the rows of the costume's grade takes the good copy's level of that costume when that one is within
+// them, and else the nearest of them; so does the highest level that a costume has reached, which is also no lower
+// than a level owned now. A slot that wears a costume that is not owned, or one of another slot, wears what the good
+// copy's slot wears when that one is sound here, and is emptied otherwise.
+void MendCostumes(UserCostumeData& costumes, const UserCostumeData& goodCopy)
 {
     for (auto entry = costumes.costumeInventoryData.begin(); entry != costumes.costumeInventoryData.end(); ++entry) {
         const CostumeUserData& costume = entry->second;
-        const int mended = std::clamp(costume.costumeLevel, 1, TopLevelOf(costume.costumeIndex));
-        if (mended != costume.costumeLevel) {
-            log::Warning("The record holds costume number {} at level {}, which its grade does not have; it is now at "
-                         "level {}",
-                         costume.idNumber, costume.costumeLevel, mended);
-            entry.value().costumeLevel = mended;
+        const int top = TopLevelOf(costume.costumeIndex);
+        const auto isWithin = [top](int level) { return level >= 1 && level <= top; };
+        if (isWithin(costume.costumeLevel)) {
+            continue;
         }
+        const CostumeUserData copied = ValueOr(goodCopy.costumeInventoryData, entry->first);
+        const bool isCopied = copied.costumeIndex == costume.costumeIndex && isWithin(copied.costumeLevel);
+        const int mended = isCopied ? copied.costumeLevel : std::clamp(costume.costumeLevel, 1, top);
+        log::Warning("The record holds costume number {} at level {}, which its grade does not have; it is now at "
+                     "level {}{}",
+                     costume.idNumber, costume.costumeLevel, mended, Whence(isCopied));
+        entry.value().costumeLevel = mended;
     }
     for (auto entry = costumes.costumeHistoryLevelData.begin(); entry != costumes.costumeHistoryLevelData.end();
          ++entry) {
-        if (const int top = TopLevelOf(entry->first); entry->second > top) {
-            log::Warning("The record holds costume {} as having reached level {}, which its grade does not have; it "
-                         "now holds level {}",
-                         entry->first, entry->second, top);
-            entry.value() = top;
-        }
-    }
-    for (auto slot = costumes.equipedCostumeData.begin(); slot != costumes.equipedCostumeData.end(); ++slot) {
-        const int id = slot->second;
-        if (id == 0) {
+        const int top = TopLevelOf(entry->first);
+        if (entry->second <= top) {
             continue;
         }
+        const int copied = ValueOr(goodCopy.costumeHistoryLevelData, entry->first);
+        const bool isCopied = copied <= top && copied >= std::max(costumes.GetCostumeLevel(entry->first), 1);
+        const int mended = isCopied ? copied : top;
+        log::Warning("The record holds costume {} as having reached level {}, which its grade does not have; it "
+                     "now holds level {}{}",
+                     entry->first, entry->second, mended, Whence(isCopied));
+        entry.value() = mended;
+    }
+    const auto isWearable = [&](int id, CostumeType slot) {
         const auto owned = costumes.costumeInventoryData.find(id);
-        const bool isOwned = owned != costumes.costumeInventoryData.end();
-        if (!isOwned || GetTable<CostumeTable>().GetData(owned->second.costumeIndex).Type != slot->first) {
-            log::Warning("The record wears costume number {} in the slot {}, {}; the slot is now empty", id,
-                         ToString(slot->first), isOwned ? "which is not its slot" : "but does not own it");
-            slot.value() = 0;
+        return owned != costumes.costumeInventoryData.end() &&
+               GetTable<CostumeTable>().GetData(owned->second.costumeIndex).Type == slot;
+    };
+    for (auto slot = costumes.equipedCostumeData.begin(); slot != costumes.equipedCostumeData.end(); ++slot) {
+        const int id = slot->second;
+        if (id == 0 || isWearable(id, slot->first)) {
+            continue;
         }
+        const int copied = ValueOr(goodCopy.equipedCostumeData, slot->first);
+        const bool isCopied = copied != 0 && isWearable(copied, slot->first);
+        log::Warning("The record wears costume number {} in the slot {}, {}; {}", id, ToString(slot->first),
+                     costumes.costumeInventoryData.contains(id) ? "which is not its slot" : "but does not own it",
+                     isCopied ? fmt::format("the slot now wears number {}, as the good copy has it", copied)
+                              : std::string("the slot is now empty"));
+        slot.value() = isCopied ? copied : 0;
     }
 }
 
-// Drops an offer of a group that the tables do not have, or one that begins later than now. Whether it dropped any.
-bool MendTimedOffers(IdMap<int64_t>& offers)
+// An offer of a group that the tables lack is dropped. Starts are kept in local time, so after a clock set back, a
+// move west, or on a copy from a device whose clock ran ahead, a running offer may seem to begin later than now: it
+// begins when the good copy's offer of that group began, if that was not later than now, and else now, so that it
+// still ends. Whether it changed any.
+bool MendTimedOffers(IdMap<int64_t>& offers, const IdMap<int64_t>& goodCopy)
 {
     const int64_t now = TimeHelper::GetCurrentTime(true);
-    bool isDropped = false;
+    bool isMended = false;
     for (auto entry = offers.begin(); entry != offers.end();) {
-        const bool isKnown = GetTable<GroupTable>().Contains(entry->first);
-        if (isKnown && entry->second <= now) {
-            ++entry;
+        if (!GetTable<GroupTable>().Contains(entry->first)) {
+            log::Warning("The record holds an offer of group {}, which the game does not have; it is dropped",
+                         entry->first);
+            entry = offers.erase(entry);
+            isMended = true;
             continue;
         }
-        log::Warning("The record holds an offer of group {} {}; it is dropped", entry->first,
-                     isKnown ? "that begins later than now" : "that the game does not have");
-        entry = offers.erase(entry);
-        isDropped = true;
+        if (entry->second > now) {
+            const auto copied = goodCopy.find(entry->first);
+            const bool isCopied = copied != goodCopy.end() && copied->second <= now;
+            log::Warning("The record holds an offer of group {} that begins later than now; it begins {}", entry->first,
+                         isCopied ? "when the good copy has it begin" : "now");
+            entry.value() = isCopied ? copied->second : now;
+            isMended = true;
+        }
+        ++entry;
     }
-    return isDropped;
+    return isMended;
 }
 
 } // namespace
@@ -291,43 +336,70 @@ void UserData::ReadWhole(const Json& whole)
 
 void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
 {
-    bool isRepriced = false;
-    if (const Place place{userStageData.themeIndex, userStageData.stageIndex}; !IsSound(place)) {
-        const auto [mended, how] = [&]() -> std::pair<Place, std::string_view> {
-            // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
-            if (const Place ownTheme{ThemaOf(place.stage), place.stage}; IsSound(ownTheme)) {
-                return {ownTheme, "in the theme of that stage"};
-            }
-            UserStageData copy;
-            if (isGoodCopyOfThisRecord && copy.Fields().LoadGoodCopy() && IsSound({copy.themeIndex, copy.stageIndex})) {
-                return {{copy.themeIndex, copy.stageIndex}, "as the good copy has it"};
-            }
-            return {NearestSound(place), "the nearest"};
-        }();
-        log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
-                     place.theme, place.stage, mended.stage, how);
-        userStageData.themeIndex = mended.theme;
-        userStageData.stageIndex = mended.stage;
-        isRepriced = true;
+    // What the good copy held of the records that can be mended. A cloud copy has none: this stays fresh, and the
+    // nearest sound values stand in.
+    UserData goodCopy;
+    if (isGoodCopyOfThisRecord) {
+        goodCopy.userStageData.Fields().LoadGoodCopy();
+        goodCopy.userCostumeData.Fields().LoadGoodCopy();
+        goodCopy.userShopData.Fields().LoadGoodCopy();
+        WrapperOf(goodCopy._userGoodsData).LoadGoodCopy();
+        WrapperOf(goodCopy._userItemInventoryData).LoadGoodCopy();
     }
-    if (MendProductLevels(userStageData._currentProductData) || isRepriced) {
+
+    const bool isRepriced = MendStage(goodCopy.userStageData);
+    if (MendProductLevels(userStageData._currentProductData, goodCopy.userStageData._currentProductData) ||
+        isRepriced) {
         userStageData.InitProductPrice();
     }
-
-    MendCostumes(userCostumeData);
+    MendCostumes(userCostumeData, goodCopy.userCostumeData);
     // On a cloud copy the offers are handed to the HUD once the copy has been saved.
-    if (MendTimedOffers(userShopData.userTimingPackageRemainTimeData) && isGoodCopyOfThisRecord) {
+    if (MendTimedOffers(userShopData.userTimingPackageRemainTimeData,
+                        goodCopy.userShopData.userTimingPackageRemainTimeData) &&
+        isGoodCopyOfThisRecord) {
         userShopData.LoadTimingPackageRemainTime();
     }
+    MendAmounts("goods", _userGoodsData.Contents(), goodCopy._userGoodsData.Contents());
+    MendAmounts("item", _userItemInventoryData.Contents(), goodCopy._userItemInventoryData.Contents());
+}
 
-    decltype(_userGoodsData) goodGoods(_userGoodsData.key, _userGoodsData.wrapperMember);
-    decltype(_userItemInventoryData) goodItems(_userItemInventoryData.key, _userItemInventoryData.wrapperMember);
-    if (isGoodCopyOfThisRecord) {
-        WrapperOf(goodGoods).LoadGoodCopy();
-        WrapperOf(goodItems).LoadGoodCopy();
+bool UserData::MendStage(UserStageData& goodCopy)
+{
+    const Place place{userStageData.themeIndex, userStageData.stageIndex};
+    const Place copied{goodCopy.themeIndex, goodCopy.stageIndex};
+    if (place.stage == 0) {
+        UserStageData newPlayers;
+        if (userStageData.Fields().Write() == newPlayers.Fields().Write()) {
+            return false;
+        }
+        // Which stage the progress is of cannot be told, so the stage goes on with its own progress only.
+        const bool isCopied = IsSound(copied);
+        const Place mended = isCopied ? copied : NearestSound({}); // Or else the first stage of all.
+        userStageData.Fields().Read(isCopied ? goodCopy.Fields().Write() : Json());
+        userStageData.themeIndex = mended.theme;
+        userStageData.stageIndex = mended.stage;
+        log::Warning("The record names no stage, but holds the progress of one; it goes on at stage {}, {}",
+                     userStageData.stageIndex, isCopied ? "as the good copy has it" : "the first, from its start");
+        return true;
     }
-    MendAmounts("goods", _userGoodsData.Contents(), goodGoods.Contents());
-    MendAmounts("item", _userItemInventoryData.Contents(), goodItems.Contents());
+    if (IsSound(place)) {
+        return false;
+    }
+    const auto [mended, how] = [&]() -> std::pair<Place, std::string_view> {
+        // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
+        if (const Place ownTheme{ThemaOf(place.stage), place.stage}; IsSound(ownTheme)) {
+            return {ownTheme, "in the theme of that stage"};
+        }
+        if (IsSound(copied)) {
+            return {copied, "as the good copy has it"};
+        }
+        return {NearestSound(place), "the nearest"};
+    }();
+    log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
+                 place.theme, place.stage, mended.stage, how);
+    userStageData.themeIndex = mended.theme;
+    userStageData.stageIndex = mended.stage;
+    return true;
 }
 
 void UserData::ForgetUnsaved()

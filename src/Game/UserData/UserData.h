@@ -215,13 +215,16 @@ private:
     void ForEachRecord(auto&& visit);
     void ReadWhole(const Json& whole);
     void ForgetUnsaved();
-    // A save or a copy that is damaged in its meaning names a stage or theme that the tables lack, or holds a negative
-    // amount of goods or items. Each such value is the good copy's when that one is sound, and else the nearest sound
-    // one, with a warning; a stage of the tables goes on in its own theme. A product's price level or a costume's
-    // level that its list lacks becomes the nearest one there is, a slot that wears what it cannot wear is emptied,
-    // and a timed offer of a group that the tables lack, or one that begins later than now, is dropped. The rest of
-    // the record stays as it is.
+    // A save or a copy that is damaged in its meaning holds values that no play makes: a stage or theme that the
+    // tables lack, or no stage beside the progress of one; a price level past the last that play reaches; a costume
+    // level, or a highest level reached, that the grade lacks; a slot that wears what it cannot; a negative amount of
+    // goods or items. Each such value is the good copy's when that one is sound, and else the nearest sound one, with a
+    // warning: a stage of the tables goes on in its own theme, progress without a stage goes on at the first stage
+    // from its start, and a slot is emptied. A clock set back is no damage, but makes an offer seem to begin later than
+    // now: it begins as in the good copy, or now. An offer of a group that the tables lack is dropped. The rest of the
+    // record stays as it is. A copy from the cloud has no good copy.
     void MendImpossibleValues(bool isGoodCopyOfThisRecord);
+    bool MendStage(UserStageData& goodCopy); // Whether it moved the record to another stage.
 
     Stored<IdMap<BigInt>> _userGoodsData{"UserGoods", "goods"};
     Stored<IdMap<int>> _userItemInventoryData{"UserItem", "item"};

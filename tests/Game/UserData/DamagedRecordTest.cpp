@@ -89,10 +89,48 @@ TEST_F(DamagedRecordTest, AStageOfTheTablesKeepsItsThemeAndAnyOtherGoesToTheNear
     }
 }
 
-TEST_F(DamagedRecordTest, APriceLevelOutsideItsListBecomesTheNearestOneAndIsPricedAtIt)
+TEST_F(DamagedRecordTest, NoStageBesideTheProgressOfOneGoesOnAtTheFirstStageFromItsStart)
 {
-    test::SetRows<ProductTable>({{.Index = 5, .Stage = 101, .PriceIndex = 1}, {.Index = 6, .Stage = 101}});
-    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}, {.Index = 1, .Level = 2, .Profit = 9}});
+    test::SetRows<ProductTable>({{.Index = 5, .Stage = 202}});
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int mended;
+    };
+    const Case cases[] = {
+        {"another theme and bought steps",
+         [&] {
+             stage.themeIndex = 2;
+             stage.SetFacilityRemainCost(1, 0);
+         },
+         101},
+        {"an opened product", [&] { stage.AddCurrentProduct(5); }, 101},
+        {"nothing, as a new player's", [] {}, 0},
+    };
+    for (const bool isCloudCopy : Ways) {
+        for (const auto& [what, damage, mended] : cases) {
+            SCOPED_TRACE(testing::Message() << what << (isCloudCopy ? ", copy" : ""));
+            stage = {};
+            damage();
+            EXPECT_EQ(TakeIn(isCloudCopy), mended == 0 ? 0 : 1);
+            EXPECT_EQ(stage.stageIndex, mended);
+            EXPECT_EQ(stage.themeIndex, ThemaOf(mended));
+            EXPECT_THAT(stage.GetPurchasedFacilitys(), ElementsAre(0));
+            EXPECT_TRUE(stage.GetCurrentProducts().empty());
+            ExpectSavedAsMended(isCloudCopy);
+        }
+    }
+}
+
+TEST_F(DamagedRecordTest, APriceLevelThatPlayCannotReachBecomesTheNearestOneItReachesAndIsPricedAtIt)
+{
+    // As the shipped lists do, the price list goes on one level past the last one that play reaches.
+    test::SetRows<ProductTable>(
+        {{.Index = 5, .Stage = 101, .PriceIndex = 1, .MaxLevel = 1}, {.Index = 6, .Stage = 101}});
+    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7},
+                                      {.Index = 1, .Level = 2, .Profit = 9},
+                                      {.Index = 1, .Level = 3, .Profit = 11}});
+    test::SetRows<ProductJumpTable>({{.Index = 1, .Lv = 2}});
     stage.ChangeStageIndex(101);
     stage.AddCurrentProduct(5);
     stage.AddCurrentProduct(6);
@@ -102,7 +140,7 @@ TEST_F(DamagedRecordTest, APriceLevelOutsideItsListBecomesTheNearestOneAndIsPric
         int price;
     };
     for (const bool isCloudCopy : Ways) {
-        for (const auto& [level, mended, price] : {Case{9, 2, 9}, {0, 1, 7}, {-4, 1, 7}, {2, 2, 9}}) {
+        for (const auto& [level, mended, price] : {Case{9, 2, 9}, {3, 2, 9}, {0, 1, 7}, {-4, 1, 7}, {2, 2, 9}}) {
             SCOPED_TRACE(testing::Message() << "level " << level << (isCloudCopy ? ", copy" : ""));
             stage.SetProductPrice(5, level, false);
             stage.SetProductPrice(6, -level, false); // It has no list: only a level below 1 is wrong.
@@ -152,17 +190,28 @@ TEST_F(DamagedRecordTest, ACostumeLevelStaysWithinItsGradesRowsAndASlotWearsOnly
     }
 }
 
-TEST_F(DamagedRecordTest, ATimedOfferOfAGroupThatIsNotThereOrThatBeginsLaterIsDropped)
+TEST_F(DamagedRecordTest, AnOfferThatBeginsLaterThanNowBeginsNowAndOneOfAGroupThatIsNotThereIsDropped)
 {
-    test::SetRows<GroupTable>({{.Index = 3, .LimitedDuration = 3600}, {.Index = 4, .LimitedDuration = 3600}});
+    test::SetRows<GroupTable>({{.Index = 3, .LimitedDuration = 3600},
+                               {.Index = 4, .LimitedDuration = 3600},
+                               {.Index = 5, .LimitedDuration = 7200}});
     for (const bool isCloudCopy : Ways) {
         SCOPED_TRACE(isCloudCopy ? "copy" : "save");
         const int64_t now = TimeHelper::GetCurrentTime(true);
-        user.userShopData.userTimingPackageRemainTimeData = {
-            {3, now - 60 * TimeSpan::TicksPerSecond}, {4, now + TimeSpan::TicksPerSecond}, {9, now}};
-        EXPECT_EQ(TakeIn(isCloudCopy), 2);
-        EXPECT_THAT(user.userShopData.GetRunningOffers(), ElementsAre(RunningOffer{3, 3540}));
+        user.userShopData.userTimingPackageRemainTimeData = {{3, now - 60 * TimeSpan::TicksPerSecond},
+                                                             {4, now + TimeSpan::TicksPerSecond},
+                                                             {5, DateTime(9507, 1, 1).Ticks()},
+                                                             {9, now}};
+        EXPECT_EQ(TakeIn(isCloudCopy), 3);
+        EXPECT_THAT(user.userShopData.GetRunningOffers(),
+                    ElementsAre(RunningOffer{3, 3540}, RunningOffer{4, 3600}, RunningOffer{5, 7200}));
         ExpectSavedAsMended(isCloudCopy);
+
+        // They end one length of theirs from now.
+        SetNow(TimeHelper::GetCurrentDateTime() + TimeSpan::FromSeconds(3601));
+        EXPECT_THAT(user.userShopData.GetRunningOffers(), ElementsAre(RunningOffer{5, 3599}));
+        SetNow(TimeHelper::GetCurrentDateTime() + TimeSpan::FromSeconds(3600));
+        EXPECT_THAT(user.userShopData.GetRunningOffers(), testing::IsEmpty());
     }
 }
 

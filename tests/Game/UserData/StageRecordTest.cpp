@@ -74,6 +74,8 @@ TEST_F(StageRecordTest, TheFullPriceTakesWholeFactorsAndDoesNotWrap)
 
 TEST_F(StageRecordTest, FacilitiesAndTheVipOrderSurviveARestart)
 {
+    test::SetStages({101});
+    stage.ChangeStageIndex(101);
     stage.SetFacilityRemainCost(3, 0);
     stage.SetFacilityRemainCost(4, 15);
     stage.SetFacilityRemainCost(1, 0);
