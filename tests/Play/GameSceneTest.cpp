@@ -25,14 +25,17 @@ struct GameSceneTest : test::PlayTest {
     bool ShowsText(int textId) { return Shows(GameUtil::GetDes(textId)); }
 };
 
-// Under the intro, as under the loading screen, the back key offers to quit; the intro still plays to its end.
-TEST_F(GameSceneTest, OnlyANewPlayerSeesTheIntroAndTheBackKeyOffersToQuitUnderIt)
+// Over the intro, as over the loading screen, the back key offers to quit; once that is closed, the intro plays on.
+TEST_F(GameSceneTest, OnlyANewPlayerSeesTheIntroAndTheBackKeyOffersToQuitOverIt)
 {
     Launch();
     Run("wait 1");
     ASSERT_TRUE(StepUntil([&] { return ShowsText(Text::IntroArrival); }));
     Run("back");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+    Run("wait 0.3");
+    Run("tap Quit/Panel/Close");
+    Run("wait 0.3");
     Run("tap Intro/Skip");
     ASSERT_TRUE(StepUntil([] { return !game().IsActiveFullLoading(); }));
     EXPECT_EQ(Stage(), 101);

@@ -10,7 +10,9 @@
 #include "Game/Service/LocalManager.h"
 #include "Game/Service/SecretManager.h"
 #include "Game/Shop/TEMP_AD.h"
+#include "Game/Table/Tables.h"
 #include "Game/Text/Ads.h"
+#include "Game/Text/Popups.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Platform/Local/LocalServices.h"
@@ -155,6 +157,35 @@ TEST_F(ServicesTest, AnOldVersionIsSentToTheStore)
                 ElementsAre(Parameters{{"address", "https://store.example/fizz"}}));
     EXPECT_TRUE(Shows(Text::UpdateNeeded));
     EXPECT_FALSE(driver().engine().IsQuitRequested());
+}
+
+// The back key is answered from the first step. What it opens lies above the loading screen, in the language of the
+// save, and a notice that stops the boot comes as soon as it has been closed.
+TEST_F(ServicesTest, TheBackKeyAtBootOpensThePopupOnTopAndLetsTheNoticeThrough)
+{
+    ASSERT_TRUE(Boot());
+    UserData::Instance().userSettingData.SetLanguage(Language::_String_DE);
+
+    const std::pair<const char*, bool> gates[] = {
+        {"[remote]\nUpdateGameVersion_AOS = '1.0.1'\nStoreURL = 'https://store.example/fizz'", false},
+        {R"(remote.Maintenance = '{"isMaintenance": true, "maintenanceText": {"English": "Soon"}}')", true}};
+    for (const auto& [gate, isPressedOnceTheTextsAreThere] : gates) {
+        std::ofstream(Folder() / "settings.toml") << gate;
+        Launch();
+        driver().Step();
+        if (isPressedOnceTheTextsAreThere) {
+            ASSERT_TRUE(StepUntil(Tables::IsCreate, 2));
+        }
+        Run("back");
+        driver().StepFor(2);
+        EXPECT_TRUE(Shows(Text::QuitTitle)) << gate;
+        EXPECT_NO_THROW(Run("tap Quit/Panel/Close")) << gate;
+        driver().StepFor(0.5);
+        EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal")) << gate;
+        EXPECT_NO_THROW(Run("tap Normal/Panel/Body/Buttons/Left")) << gate;
+        EXPECT_FALSE(game().IsLoadComplete()) << gate;
+    }
+    EXPECT_TRUE(driver().engine().IsQuitRequested());
 }
 
 TEST_F(ServicesTest, APauseLeavesOneReminderUntilTheResume)

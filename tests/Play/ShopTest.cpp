@@ -12,6 +12,7 @@
 #include "Game/Shop/Screen/ShopPackageCategory.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Table/ConfigTables.h"
+#include "Game/Table/GachaTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Buttons/PackageButtons.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -393,28 +394,35 @@ TEST_F(ShopTest, TheCoolDownShowsFromTheStartOfTheSpin)
     EXPECT_EQ(screen.timerCountbubbleText->text(), GameUtil::ConvertTimeToUnit(whole + 1, true, 2));
 }
 
-// A store offer whose item is a draw box is granted at the tap, and its toast names the item, as every row's does.
+// A store offer whose item is a draw box is granted at the tap, and its toast names the box as the draws do, in the
+// player's language.
 TEST_F(ShopTest, AStoreOfferOfADrawBoxIsGrantedAndNamedByItsItem)
 {
-    constexpr int Offer = 11011;
-    constexpr int Box = 5002;
+    const std::tuple<int, int, const char*> cases[] = {
+        {11011, 5002, "_String_En"}, {11012, 5003, "_String_DE"}, {11013, 5004, "_String_ru"}};
     std::vector<ShopTableData> rows(GetTable<ShopTable>().DataList().begin(), GetTable<ShopTable>().DataList().end());
     for (ShopTableData& row : rows) {
-        if (row.Index == Offer) {
-            row.ItemId = Box;
-            row.ItemValue = 1;
+        for (const auto& [offer, box, language] : cases) {
+            if (row.Index == offer) {
+                row.ItemId = box;
+                row.ItemValue = 1;
+            }
         }
     }
     test::SetRows<ShopTable>(std::move(rows));
-    std::vector<StringTableData> texts(GetTable<StringTable>().DataList().begin(),
-                                       GetTable<StringTable>().DataList().end());
-    texts.push_back({.Index = Box, .String_En = "Box of bows"});
-    test::SetRows<StringTable>(std::move(texts));
 
-    OpenGems();
-    Tap(fmt::format("Item{}/Buy", Offer));
-    EXPECT_TRUE(Shows("Purchased: Box of bows x1"));
-    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupGachaSelect")));
+    for (const auto& [offer, box, language] : cases) {
+        Run(fmt::format("language {}", language));
+        OpenGems();
+        Tap(fmt::format("Item{}/Buy", offer));
+        const std::string name = GameUtil::GetDes(GetTable<GachaTable>().GetData(box).Name);
+        EXPECT_TRUE(Shows(name + " x1")) << language;
+        EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupGachaSelect")));
+        ASSERT_TRUE(StepUntil([] {
+            popups().CloseAllPopup();
+            return !popups().IsPopup();
+        }));
+    }
 }
 
 TEST_F(ShopTest, StartPopupsLeaveAPlaceForTheOfflineEarnings)

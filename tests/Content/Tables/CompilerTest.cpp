@@ -124,6 +124,16 @@ TEST_F(Compiler, NamesFileLineAndCauseOfABrokenSourceAndWritesNothing)
     EXPECT_FALSE(fs::exists(folders.assets));
 }
 
+// A product's picture is named in its stage by name, and the report names it so too.
+TEST_F(Compiler, NamesThePictureThatAStagesProductLacks)
+{
+    std::string art = ReadFile(folders.sources / "art/Products/beach.svg");
+    art.replace(art.find("id=\"Orange\""), 11, "id=\"Lemon\"");
+    Write("art/Products/beach.svg", art);
+    EXPECT_THAT(CompileTables(folders), Contains(AllOf(HasSubstr("stages/101.toml:5: error:"),
+                                                       HasSubstr("the sprite \"Orange\" must exist in art/Products"))));
+}
+
 // A small stage that keeps the rules, to break one at a time.
 struct Stage {
     static constexpr int Fish = 10111;

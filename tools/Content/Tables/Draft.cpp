@@ -1,5 +1,7 @@
 #include "Content/Tables/Draft.h"
 
+#include "Engine/Render/Sprite.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +63,19 @@ std::optional<int> Draft::Resolve(std::string_view name) const
 {
     const auto found = _names.find(name);
     return found != _names.end() ? std::optional(found->second) : std::nullopt;
+}
+
+int Draft::SpriteNumber(const std::string& name)
+{
+    const int number = Sprite::NumberOf(name);
+    _spriteNames.emplace(number, name);
+    return number;
+}
+
+std::string Draft::SpriteName(int number) const
+{
+    const auto found = _spriteNames.find(number);
+    return found != _spriteNames.end() ? found->second : std::to_string(number);
 }
 
 Tables BuildTables(Draft& draft)

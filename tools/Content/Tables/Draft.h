@@ -57,6 +57,10 @@ public:
 
     void AddSprite(std::string atlas, std::string name) { _sprites.emplace(std::move(atlas), std::move(name)); }
     bool HasSprite(std::string atlas, std::string name) const { return _sprites.contains({atlas, name}); }
+    // A column that names a picture by number holds this, and a report names the picture as its source wrote it. A
+    // number that no source gave is its own name, which a sprite answers to as well.
+    int SpriteNumber(const std::string& name);
+    std::string SpriteName(int number) const;
 
     // Any problem fails the build; the compiler goes on, to show as many as it can.
     template <class... Args>
@@ -71,6 +75,7 @@ private:
     std::map<const TableKind*, Rows> _rows;
     std::map<std::string, int, std::less<>> _names;
     std::set<std::pair<std::string, std::string>> _sprites;
+    std::map<int, std::string> _spriteNames;
     std::vector<std::string> _problems;
 };
 

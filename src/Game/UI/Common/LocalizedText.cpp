@@ -51,9 +51,15 @@ void LocalizedText::OnEnable()
     }
 }
 
+// Until the record is loaded, the text is in the language that the settings saved, or the system's: what the boot
+// shows, such as the quit popup, must be read before then, and also when a notice stops the boot.
 Routine LocalizedText::FollowLanguage()
 {
     if (!IsLanguageKnown()) {
+        if (!Tables::IsCreate()) {
+            co_await WaitUntil(Tables::IsCreate);
+        }
+        SetText();
         co_await WaitUntil(IsLanguageKnown);
     }
     _isSet = true;

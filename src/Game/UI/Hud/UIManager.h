@@ -34,7 +34,7 @@ public:
     Ref<Node> loadingTransform;
     Ref<Node> cutsceneTransform;
     Ref<Node> smallLoadingTransform;
-    Ref<Node> systemPopupTransform; // Updates, maintenance, errors and the publisher's popups.
+    Ref<Node> systemPopupTransform; // Updates, maintenance, errors, the publisher's popups; the quit popup at times.
     Ref<Node> toastTransform;
     Ref<Node> adTransform;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Format.h"
 #include "Engine/Widgets/Label.h"
+#include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Text/Popups.h"
@@ -26,11 +27,26 @@ void RaiseAboveAll(PopupNormal& popup)
     popup.SetLayer(*UIManager::Instance()->systemPopupTransform);
 }
 
+// The loading screen and the cutscenes lie above the popups, and the back key is answered under them too.
+bool IsPopupLayerCovered()
+{
+    const Ref<GameScene> game = GameScene::Instance();
+    return (game && game->IsActiveFullLoading()) || UIManager::Instance()->IsCovered();
+}
+
 } // namespace
 
+// Pressed while the game boots or plays a cutscene, the back key must still show the player what it opened, and the
+// notices that wait for it to close.
 void PopupManager::ShowClosePopup()
 {
-    AddPopup(*popupClose, [this] { popupClose->ShowPopup(); }, false);
+    const auto show = [this] {
+        popupClose->ShowPopup();
+        if (IsPopupLayerCovered()) {
+            popupClose->SetLayer(*UIManager::Instance()->systemPopupTransform);
+        }
+    };
+    AddPopup(*popupClose, show, false);
 }
 
 void PopupManager::ShowNormalPopup(int titleIndex, Sprite image, int mainIndex, int subIndex, int leftIndex,

@@ -83,7 +83,8 @@ public:
     // switched off.
     void ShowSpecialPackageReview();
 
-    // Messages: PopupManager.Generic.cpp. The last three lie above the loading screen and cannot be closed.
+    // Messages: PopupManager.Generic.cpp. The update, maintenance and error popups lie above the loading screen and
+    // cannot be closed; the quit popup lies above it while it shows, and above a cutscene.
     Ref<class PopupClose> popupClose;
     Ref<class PopupNormal> popupError;
     void ShowClosePopup();

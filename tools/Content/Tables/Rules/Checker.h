@@ -69,6 +69,10 @@ public:
     {
         return That(row, _draft.HasSprite(atlas, name), "the sprite \"{}\" must exist in art/{}", name, atlas);
     }
+    bool Sprite(const auto& row, const std::string& atlas, int number)
+    {
+        return Sprite(row, atlas, _draft.SpriteName(number));
+    }
 
     // The same for a column that may be left 0 or empty.
     template <class T>

@@ -74,6 +74,7 @@ void CheckCombinations(Checker& check)
 
 void CheckBox(Checker& check, const GachaTableData& box)
 {
+    check.Text(box, box.Index);
     check.Text(box, box.Name);
     check.Text(box, box.Des);
     for (const char* piece : {"_01", "_02", "_03", "_Ticket"}) {

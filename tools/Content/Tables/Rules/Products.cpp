@@ -24,7 +24,7 @@ void CheckIdentity(Checker& check, const Product& product)
     check.That(product, product.Index >= 10100 && product.Index <= 29999 && !isFacilityId,
                "a product's id must lie in 10100 to 29999, off 11101 to 11103");
     check.Text(product, product.Name);
-    check.Sprite(product, "Products", std::to_string(product.Icon));
+    check.Sprite(product, "Products", product.Icon);
 
     const auto steps = check.Get<StageTable>().Group(product.Stage);
     check.That(product, std::ranges::count(steps, product.Index, &StageTableData::ValueId1) >= 2,

@@ -1,6 +1,5 @@
 #include "Content/Tables/Curve.h"
 #include "Content/Tables/Stages/StageFile.h"
-#include "Engine/Render/Sprite.h"
 #include "Game/Table/CharacterTables.h"
 
 // The products of a stage, and what follows from each: its price levels, its making times, its worker and its hires.
@@ -39,7 +38,7 @@ public:
         _row.Index = ProductId(_stage.id, isMade, position);
         _row.Stage = _stage.id;
         _row.Name = _row.Index;
-        _row.Icon = Sprite::NumberOf(_product.name);
+        _row.Icon = _stage.draft.SpriteNumber(_product.name);
         _stage.ShareText(_row.Index, _stage.TextNamed("Product" + _product.name, _entry), _entry);
 
         if (isMade) {
