@@ -110,7 +110,7 @@ void BuildTitle(PopupLoading& screen)
     Loop(title, {Swing("", Channel::Y, -6, 6, LoopSeconds)});
 
     Label& motto = kit::Label(screen, Text::TitleMotto, {.size = {640, 56}, .font = 38, .outlined = true});
-    screen.titleText = kit::PinCentre(motto, Anchor::Top, {0, -450}).node();
+    screen.titleText = kit::PinCentre(motto, Anchor::Top, {0, -430}).node();
 }
 
 void BuildProgress(PopupLoading& screen)
