@@ -3,6 +3,7 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Table/ProductTables.h"
+#include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -40,9 +41,7 @@ BigInt StageObject::GetTimeRevenue(int64_t seconds) const
 void StageObject::SetProductUpgradeComplete() const
 {
     const auto isComplete = [](const auto& entry) {
-        const int topRow = GetTable<ProductTable>().GetData(entry.first).MaxLevel;
-        return UserData::Instance().userStageData.GetProductLevel(entry.first) >=
-               GetTable<ProductJumpTable>().GetData(topRow).Lv;
+        return UserData::Instance().userStageData.GetProductLevel(entry.first) >= GetLastPriceLevel(entry.first);
     };
     if (std::ranges::all_of(cachedProductData, isComplete)) {
         MissionManager::CountMission(MissionCategoryType::PRODUCT_UPGRADE_COMPLETE, 0, 1);

@@ -7,6 +7,7 @@
 #include "Game/Service/LogManager.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/StageTables.h"
+#include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/UserData.h"
 
@@ -272,7 +273,7 @@ void UserStageData::SetMaxUpgradeLevel()
 {
     _maxUpgradeLevel = 0;
     for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(stageIndex)) {
-        _maxUpgradeLevel += GetTable<ProductJumpTable>().GetData(product.MaxLevel).Lv;
+        _maxUpgradeLevel += GetLastPriceLevel(product.Index);
     }
 }
 
