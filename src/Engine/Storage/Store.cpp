@@ -324,16 +324,17 @@ void Store::Report(size_t handedCount)
         _isWriterHoldingChanges = outcome.isHoldingChanges;
         // In a quit, what the earlier flushes failed to write is held for the last one, which alone has its say. What
         // its copy holds the next start goes on from.
+        const bool isFailed = !outcome.writeError.empty();
         if (number == _lastTask) {
-            _isLastFlushKept = outcome.writeError.empty() || outcome.isCopyRenewed;
-        }
-        if (!outcome.writeError.empty() && number == _lastTask && outcome.isCopyRenewed) {
-            log::Warning("The game could not be saved in {} ({}); {} holds the last changes, and the next start goes "
-                         "on from there",
-                         SaveName, outcome.writeError, GoodCopyName);
-        } else if (!outcome.writeError.empty() && number == _lastTask) {
-            log::Warning("The game could not be saved, and the last changes are lost: {}", outcome.writeError);
-        } else if (!outcome.writeError.empty() && _lastTask == 0) {
+            _isLastFlushKept = !isFailed || outcome.isCopyRenewed;
+            if (isFailed && outcome.isCopyRenewed) {
+                log::Warning("The game could not be saved in {} ({}); {} holds the last changes, and the next start "
+                             "goes on from there",
+                             SaveName, outcome.writeError, GoodCopyName);
+            } else if (isFailed) {
+                log::Warning("The game could not be saved, and the last changes are lost: {}", outcome.writeError);
+            }
+        } else if (isFailed && _lastTask == 0) {
             log::Warning("The game could not be saved, and will try again: {}", outcome.writeError);
         }
         if (!outcome.copyError.empty()) {

@@ -76,16 +76,20 @@ void MendAmounts(std::string_view what, IdMap<Amount>& amounts, const IdMap<Amou
 }
 
 // The last price level that play reaches: the one that the upgrade screen stops at, or else the end of the price
-// list; none for a product that the tables lack.
+// list; no bound for a product that the tables lack or give no levels.
 int LastPriceLevelOf(int productIndex)
 {
-    if (!GetTable<ProductTable>().Contains(productIndex)) {
-        return -1;
+    const ProductTable& products = GetTable<ProductTable>();
+    if (products.Contains(productIndex)) {
+        if (const int last = GetLastPriceLevel(productIndex); last >= 1) {
+            return last;
+        }
+        const int priceIndex = products.GetData(productIndex).PriceIndex;
+        if (const int listed = GetTable<ProductPriceTable>().GetMaxLevel(priceIndex); listed >= 1) {
+            return listed;
+        }
     }
-    const int last = GetLastPriceLevel(productIndex);
-    return last >= 1
-               ? last
-               : GetTable<ProductPriceTable>().GetMaxLevel(GetTable<ProductTable>().GetData(productIndex).PriceIndex);
+    return std::numeric_limits<int>::max();
 }
 
 // A price level that play cannot reach takes the good copy's when play reaches that one, and else the nearest one
@@ -95,14 +99,14 @@ bool MendProductLevels(IdMap<ProductLevel>& products, const IdMap<ProductLevel>&
     bool isMended = false;
     for (auto entry = products.begin(); entry != products.end(); ++entry) {
         const int top = LastPriceLevelOf(entry->first);
-        const auto isReached = [top](int level) { return level >= 1 && (top < 1 || level <= top); };
+        const auto isReached = [top](int level) { return level >= 1 && level <= top; };
         const int level = entry->second.level;
         if (isReached(level)) {
             continue;
         }
         const int copied = ValueOr(goodCopy, entry->first).level;
         const bool isCopied = isReached(copied);
-        const int mended = isCopied ? copied : top >= 1 ? std::clamp(level, 1, top) : 1;
+        const int mended = isCopied ? copied : std::clamp(level, 1, top);
         log::Warning("The record holds product {} at price level {}, which play cannot reach; it is now at level {}{}",
                      entry->first, level, mended, Whence(isCopied));
         entry.value().level = mended;

@@ -22,7 +22,7 @@ void MakeUnclosable(PopupNormal& popup)
 }
 
 // Once it is filled and shown, it goes above the front popups too.
-void RaiseAboveAll(PopupNormal& popup)
+void RaiseAboveAll(PopupBase& popup)
 {
     popup.SetLayer(*UIManager::Instance()->systemPopupTransform);
 }
@@ -43,7 +43,7 @@ void PopupManager::ShowClosePopup()
     const auto show = [this] {
         popupClose->ShowPopup();
         if (IsPopupLayerCovered()) {
-            popupClose->SetLayer(*UIManager::Instance()->systemPopupTransform);
+            RaiseAboveAll(*popupClose);
         }
     };
     AddPopup(*popupClose, show, false);
