@@ -82,12 +82,18 @@ Language GetCurrentLanguage()
     const Json settings = Json::TryParse(Engine::Get().store().GetString("UserSetting")).value_or(Json());
     const Json& entry = settings["language"];
     const std::optional<int> saved = entry.IsString() ? ParseInt(entry.AsString()) : std::nullopt;
-    return saved ? Language(*saved) : GetSystemLanguage();
+    return saved ? GetUsableLanguage(Language(*saved)) : GetSystemLanguage();
 }
 
 Language GetSystemLanguage(SystemLanguage systemLanguage)
 {
     return FactsOf(systemLanguage).language;
+}
+
+Language GetUsableLanguage(Language saved)
+{
+    const bool isOurs = std::ranges::find(Languages, saved, &LanguageFacts::language) != std::end(Languages);
+    return isOurs ? saved : GetSystemLanguage();
 }
 
 std::string GetLanguageCode(SystemLanguage systemLanguage)

@@ -53,7 +53,7 @@ void UserSettingData::InitSettings()
 
 void UserSettingData::MendLanguage()
 {
-    UseLanguage(_language != Language::None && IsDefined(_language) ? _language : GameConfig::GetSystemLanguage());
+    UseLanguage(GameConfig::GetUsableLanguage(_language));
 }
 
 // Japanese and the two kinds of Chinese draw the same characters differently.
