@@ -1,5 +1,6 @@
 #include "Game/Text/Services.h"
 
+#include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
@@ -202,6 +203,7 @@ TEST_F(ServicesTest, TheQuitPopupIsReadWhileTheBootWaits)
         Run("back");
         driver().StepFor(60);
         ASSERT_FALSE(Tables::IsCreate()) << wait;
+        EXPECT_EQ(Typesetter::Get().Language(), "de") << wait;
         for (const std::string& shown : words) {
             EXPECT_TRUE(Shows(shown)) << wait << " " << shown;
         }

@@ -5,6 +5,7 @@
 #include "Engine/Base/Parse.h"
 #include "Engine/Engine.h"
 #include "Engine/Storage/Store.h"
+#include "Engine/Text/Typesetter.h"
 #include "Game/Table/ConfigTables.h"
 
 namespace fizz::GameConfig {
@@ -105,6 +106,11 @@ std::string GetLanguageTag(Language language)
 {
     const auto found = std::ranges::find(Languages, language, &LanguageFacts::language);
     return std::string((found != std::end(Languages) ? *found : Languages[0]).tag);
+}
+
+void TypesetIn(Language language)
+{
+    Typesetter::Get().SetLanguage(GetLanguageTag(language));
 }
 
 std::string GetLanguageDisplayName(Language language)

@@ -96,6 +96,10 @@ std::string GetLanguageCode(SystemLanguage systemLanguage);
 // What the typesetter knows a language by: "ja", "zh-TW".
 std::string GetLanguageTag(Language language);
 
+// Sets the typesetter for the texts of a language: Japanese and the two kinds of Chinese draw the same characters
+// differently.
+void TypesetIn(Language language);
+
 // A language's name for itself.
 std::string GetLanguageDisplayName(Language language);
 

@@ -28,6 +28,7 @@ void GameScene::Start()
     UserData::Instance().userTutorialData.isSkipTutorial = true;
     InitFacebook();
     _savedLanguage = GameConfig::GetCurrentLanguage();
+    GameConfig::TypesetIn(_savedLanguage);
     ReadTextsAhead();
     ShowFullLoading(0.2f, false);
     FirebaseManager::Init();

@@ -1,6 +1,5 @@
 #include "Game/UserData/UserSettingData.h"
 
-#include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/HapticManager.h"
 #include "Game/Core/SoundManager.h"
@@ -56,11 +55,10 @@ void UserSettingData::MendLanguage()
     UseLanguage(GameConfig::GetUsableLanguage(_language));
 }
 
-// Japanese and the two kinds of Chinese draw the same characters differently.
 void UserSettingData::UseLanguage(Language language)
 {
     _language = language;
-    Typesetter::Get().SetLanguage(GameConfig::GetLanguageTag(language));
+    GameConfig::TypesetIn(language);
 }
 
 void UserSettingData::ApplySwitches() const
