@@ -8,15 +8,21 @@
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Intro.h"
 #include "Game/Text/Loading.h"
+#include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Loading/PopupLoading.h"
+#include "Game/UI/Popup/PopupClose.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 struct GameSceneTest : test::PlayTest {
     static int Stage() { return user().userStageData.stageIndex; }
@@ -43,6 +49,55 @@ TEST_F(GameSceneTest, OnlyANewPlayerSeesTheIntroAndTheBackKeyOffersToQuitOverIt)
     Launch();
     Run("wait 1");
     EXPECT_TRUE(StepUntil([] { return !game().IsActiveFullLoading(); }));
+}
+
+// Pressed while a returning player's stage loads, the back key opens the quit popup above the loading screen. Once that
+// has gone, the popup is back on its layer: the lesson that opened after it lies above it, and is what the key closes.
+TEST_F(GameSceneTest, TheQuitPopupLiesAboveTheLoadingOnlyWhileItIsThere)
+{
+    Start(Tutorial::Lessons);
+    Launch();
+    driver().Step();
+    Run("back");
+    const PopupManager& popups = *PopupManager::Instance();
+    const Node& quit = popups.popupClose->node();
+    EXPECT_TRUE(quit.IsWithin(*UIManager::Instance()->systemPopupTransform));
+
+    ASSERT_TRUE(StepUntil([&] { return !game().IsActiveFullLoading() && popups.CurrentPopups().size() == 2; }));
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose", "PopupTutorialInfo"));
+    EXPECT_EQ(quit.Parent(), &popups.node());
+    EXPECT_TRUE(popups.CurrentPopups().back()->node().ComesAfter(quit));
+    Run("wait 0.5");
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+// The offer of the time away opens while the loading screen still covers it, under the quit popup that the back key
+// opened over that screen: the key closes what the player sees on top, and the offer is there once the screen goes.
+TEST_F(GameSceneTest, TheBackKeyClosesTheQuitPopupThatLiesAboveTheOfferOfTheTimeAway)
+{
+    Start();
+    for (int level = 1; StageObject::Current()->GetTimeRevenue(600) == 0; ++level) {
+        StageObject::Current()->SetPurchasedObject(level, true, false, false);
+    }
+    Run("wait 1");
+    Kill();
+    options.calendarStart = *options.calendarStart + std::chrono::hours(1);
+    Launch();
+    driver().Step();
+    Run("back");
+    const PopupManager& popups = *PopupManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return popups.CurrentPopups().size() == 2; }));
+    ASSERT_TRUE(game().IsActiveFullLoading());
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose", "PopupOfflineReward"));
+    Run("wait 0.5");
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), AllOf(Contains("PopupOfflineReward"), Not(Contains("PopupClose"))));
 }
 
 TEST_F(GameSceneTest, ARunningSwitchIgnoresOthers)

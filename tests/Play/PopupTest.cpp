@@ -87,7 +87,8 @@ TEST_F(PopupTest, NormalPopupsAndCameraVisitsWaitTheirTurn)
     EXPECT_FALSE(popups().node().Find("Normal"));
 }
 
-// Shown again while it is open, a popup keeps its place, and the back key still closes the one opened last.
+// Shown again while it is open, a popup keeps its place on the list, and is raised: the back key closes it, as it is
+// what the player sees on top.
 TEST_F(PopupTest, APopupShownAgainKeepsItsPlace)
 {
     PopupBase& quit = *popups().popupClose;
@@ -97,7 +98,7 @@ TEST_F(PopupTest, APopupShownAgainKeepsItsPlace)
     Run("wait 0.4");
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose", "PopupNormal"));
     Press("back");
-    EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose"));
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal"));
 }
 
 // A popup is listed and raised after its show step, so that what the step opens at once lies below it and the back key

@@ -1,5 +1,6 @@
 #include "Game/Text/Services.h"
 
+#include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
@@ -166,16 +167,12 @@ TEST_F(ServicesTest, TheBackKeyAtBootOpensThePopupOnTopAndLetsTheNoticeThrough)
     ASSERT_TRUE(Boot());
     UserData::Instance().userSettingData.SetLanguage(Language::_String_DE);
 
-    const std::pair<const char*, bool> gates[] = {
-        {"[remote]\nUpdateGameVersion_AOS = '1.0.1'\nStoreURL = 'https://store.example/fizz'", false},
-        {R"(remote.Maintenance = '{"isMaintenance": true, "maintenanceText": {"English": "Soon"}}')", true}};
-    for (const auto& [gate, isPressedOnceTheTextsAreThere] : gates) {
+    const char* gates[] = {"[remote]\nUpdateGameVersion_AOS = '1.0.1'\nStoreURL = 'https://store.example/fizz'",
+                           R"(remote.Maintenance = '{"isMaintenance": true, "maintenanceText": {"English": "Soon"}}')"};
+    for (const char* gate : gates) {
         std::ofstream(Folder() / "settings.toml") << gate;
         Launch();
         driver().Step();
-        if (isPressedOnceTheTextsAreThere) {
-            ASSERT_TRUE(StepUntil(Tables::IsCreate, 2));
-        }
         Run("back");
         driver().StepFor(2);
         EXPECT_TRUE(Shows(Text::QuitTitle)) << gate;
@@ -186,6 +183,54 @@ TEST_F(ServicesTest, TheBackKeyAtBootOpensThePopupOnTopAndLetsTheNoticeThrough)
         EXPECT_FALSE(game().IsLoadComplete()) << gate;
     }
     EXPECT_TRUE(driver().engine().IsQuitRequested());
+}
+
+// The quit popup reads its words long before the tables load: while the consent waits for the player, or a service
+// for an answer that never comes.
+TEST_F(ServicesTest, TheQuitPopupIsReadWhileTheBootWaits)
+{
+    ASSERT_TRUE(Boot());
+    UserData::Instance().userSettingData.SetLanguage(Language::_String_DE);
+    std::vector<std::string> words;
+    for (const int text : {Text::QuitTitle, Text::QuitQuestion, Text::QuitNote, Text::QuitButton}) {
+        words.push_back(GameUtil::GetDes(text, Language::_String_DE));
+    }
+
+    for (const char* wait : {"faults.remote_config = 'hang'", "remote.SHOW_PRIVACY_POLICY_POPUP_ON_START = true"}) {
+        std::ofstream(Folder() / "settings.toml") << wait;
+        Launch();
+        driver().StepFor(2);
+        Run("back");
+        driver().StepFor(60);
+        ASSERT_FALSE(Tables::IsCreate()) << wait;
+        EXPECT_EQ(Typesetter::Get().Language(), "de") << wait;
+        for (const std::string& shown : words) {
+            EXPECT_TRUE(Shows(shown)) << wait << " " << shown;
+        }
+        EXPECT_NO_THROW(Run("tap Quit/Panel/Close")) << wait;
+    }
+}
+
+// A saved language that is none of the game's reads as the device's, before the record loads as after it: the notice
+// of the update gate has its words.
+TEST_F(ServicesTest, ASavedLanguageThatIsNoneOfOursReadsAsTheDevices)
+{
+    setenv("LANGUAGE", "fr", 1);
+    for (const char* saved : {"0", "77"}) {
+        ASSERT_TRUE(Boot("", saved));
+        const std::string record = fmt::format(R"({{"isSFXOn":"true","language":"{}"}})", saved);
+        driver().engine().store().SetString("UserSetting", record);
+
+        EXPECT_FALSE(Boot("[remote]\nUpdateGameVersion_AOS = '1.0.1'", saved, 2)) << saved;
+        EXPECT_EQ(driver().engine().store().GetString("UserSetting"), record);
+        for (const int text : {Text::UpdateTitle, Text::UpdateNeeded, Text::UpdateButton}) {
+            EXPECT_TRUE(Shows(GameUtil::GetDes(text, Language::_String_Fr))) << saved << " " << text;
+        }
+
+        ASSERT_TRUE(Boot("", saved));
+        EXPECT_EQ(UserData::Instance().userSettingData.UserLanguage(), Language::_String_Fr) << saved;
+    }
+    unsetenv("LANGUAGE");
 }
 
 TEST_F(ServicesTest, APauseLeavesOneReminderUntilTheResume)

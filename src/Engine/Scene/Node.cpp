@@ -33,6 +33,25 @@ bool Node::IsWithin(const Node& ancestor) const
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }
 
+bool Node::ComesAfter(const Node& other) const
+{
+    const auto fromTheTop = [](const Node* node) {
+        std::vector<const Node*> chain;
+        for (; node; node = node->_parent) {
+            chain.push_back(node);
+        }
+        std::ranges::reverse(chain);
+        return chain;
+    };
+    const std::vector<const Node*> mine = fromTheTop(this);
+    const std::vector<const Node*> theirs = fromTheTop(&other);
+    const auto [mineAt, theirsAt] = std::ranges::mismatch(mine, theirs);
+    if (mineAt == mine.begin() || mineAt == mine.end()) {
+        return false;
+    }
+    return theirsAt == theirs.end() || (*mineAt)->SiblingIndex() > (*theirsAt)->SiblingIndex();
+}
+
 Node* Node::Find(std::string_view descendantName) const
 {
     for (Node* child : _children) {

@@ -37,6 +37,10 @@ public:
     Node& AddChild(std::string childName, Vec2 position = {}, float z = 0);
     bool IsWithin(const Node& ancestor) const;
 
+    // Whether a walk of the tree, each node before its children and siblings in their order, meets this node after
+    // `other`: of two widgets, whether this one is drawn over it. False for nodes of different trees.
+    bool ComesAfter(const Node& other) const;
+
     // The first descendant of that name, depth first.
     Node* Find(std::string_view descendantName) const;
 

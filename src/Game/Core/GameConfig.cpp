@@ -5,6 +5,7 @@
 #include "Engine/Base/Parse.h"
 #include "Engine/Engine.h"
 #include "Engine/Storage/Store.h"
+#include "Engine/Text/Typesetter.h"
 #include "Game/Table/ConfigTables.h"
 
 namespace fizz::GameConfig {
@@ -82,12 +83,18 @@ Language GetCurrentLanguage()
     const Json settings = Json::TryParse(Engine::Get().store().GetString("UserSetting")).value_or(Json());
     const Json& entry = settings["language"];
     const std::optional<int> saved = entry.IsString() ? ParseInt(entry.AsString()) : std::nullopt;
-    return saved ? Language(*saved) : GetSystemLanguage();
+    return saved ? GetUsableLanguage(Language(*saved)) : GetSystemLanguage();
 }
 
 Language GetSystemLanguage(SystemLanguage systemLanguage)
 {
     return FactsOf(systemLanguage).language;
+}
+
+Language GetUsableLanguage(Language saved)
+{
+    const bool isOurs = std::ranges::find(Languages, saved, &LanguageFacts::language) != std::end(Languages);
+    return isOurs ? saved : GetSystemLanguage();
 }
 
 std::string GetLanguageCode(SystemLanguage systemLanguage)
@@ -99,6 +106,11 @@ std::string GetLanguageTag(Language language)
 {
     const auto found = std::ranges::find(Languages, language, &LanguageFacts::language);
     return std::string((found != std::end(Languages) ? *found : Languages[0]).tag);
+}
+
+void TypesetIn(Language language)
+{
+    Typesetter::Get().SetLanguage(GetLanguageTag(language));
 }
 
 std::string GetLanguageDisplayName(Language language)

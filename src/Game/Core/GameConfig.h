@@ -80,17 +80,25 @@ GoodsType GetGoodsType(int itemIndex);
 // The item id of the cards that enhance a costume.
 int GetCostumeCardItemIndex(GradeType gradeType, CostumeType costumeType);
 
-// The language to start in: the saved one, or else the device's. It needs no loaded record.
+// The language to start in: the saved one when it is one of the game's, or else the device's. It needs no loaded
+// record.
 Language GetCurrentLanguage();
 
 // The display language that fits a device's.
 Language GetSystemLanguage(SystemLanguage systemLanguage = DeviceLanguage());
+
+// A saved language when it is one of the game's, or else the device's: before the record loads as after it.
+Language GetUsableLanguage(Language saved);
 
 // The country that six of the device languages stand for; "None" for the others.
 std::string GetLanguageCode(SystemLanguage systemLanguage);
 
 // What the typesetter knows a language by: "ja", "zh-TW".
 std::string GetLanguageTag(Language language);
+
+// Sets the typesetter for the texts of a language: Japanese and the two kinds of Chinese draw the same characters
+// differently.
+void TypesetIn(Language language);
 
 // A language's name for itself.
 std::string GetLanguageDisplayName(Language language);

@@ -14,6 +14,7 @@
 #include "Game/Service/FirebaseManager.h"
 #include "Game/Service/LocalPushManager.h"
 #include "Game/Service/Mail/CouponManager.h"
+#include "Game/Table/ConfigTables.h"
 #include "Game/Table/Tables.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -27,6 +28,8 @@ void GameScene::Start()
     UserData::Instance().userTutorialData.isSkipTutorial = true;
     InitFacebook();
     _savedLanguage = GameConfig::GetCurrentLanguage();
+    GameConfig::TypesetIn(_savedLanguage);
+    ReadTextsAhead();
     ShowFullLoading(0.2f, false);
     FirebaseManager::Init();
     LocalPushManager::Init();
@@ -34,6 +37,17 @@ void GameScene::Start()
     MissionManager::InitManager();
     HireManager::InitManager();
     StartRoutine(BootProcess());
+}
+
+// The back key opens the quit popup from the next step on, long before the tables load behind the services. A text
+// table that cannot be read stops the game when the tables load.
+void GameScene::ReadTextsAhead()
+{
+    try {
+        Tables::ReadAhead<StringTable>();
+    } catch (const TableError& error) {
+        log::Error("{}", error.what());
+    }
 }
 
 Routine GameScene::BootProcess()

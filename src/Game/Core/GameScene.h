@@ -117,6 +117,7 @@ private:
 
     // GameScene.Boot.cpp
     void Start() override;
+    static void ReadTextsAhead();
     Routine BootProcess();
     Routine ResourcesProcess();
     void GameInitProcess();

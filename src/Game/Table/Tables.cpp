@@ -20,6 +20,13 @@ void ReadAsset(const Assets& assets, const std::string& address, const std::func
     }
 }
 
+std::unique_ptr<TableBase> ReadTable(const Assets& assets, const TableKind& kind)
+{
+    std::unique_ptr<TableBase> table = kind.MakeEmpty();
+    ReadAsset(assets, kind.Address(), [&](const Json& asset) { kind.ReadAsset(*table, asset); });
+    return table;
+}
+
 const TableKind& KindAt(const std::string& address)
 {
     const auto found = std::ranges::find(TableKind::All(), address, &TableKind::Address);
@@ -73,11 +80,15 @@ Tables Tables::Read(const Assets& assets)
 
     Tables tables;
     for (const TableKind* kind : kinds) {
-        std::unique_ptr<TableBase> table = kind->MakeEmpty();
-        ReadAsset(assets, kind->Address(), [&](const Json& asset) { kind->ReadAsset(*table, asset); });
-        tables.AddTable(std::move(table));
+        tables.AddTable(ReadTable(assets, *kind));
     }
+    tables._isCreate = true;
     return tables;
+}
+
+void Tables::ReadAhead(const std::type_info& type)
+{
+    Instance().AddTable(ReadTable(Engine::Get().assets(), TableKind::Of(type)));
 }
 
 Tables Tables::MakeEmpty()
@@ -86,6 +97,7 @@ Tables Tables::MakeEmpty()
     for (const TableKind* kind : TableKind::All()) {
         tables.AddTable(kind->MakeEmpty());
     }
+    tables._isCreate = true;
     return tables;
 }
 

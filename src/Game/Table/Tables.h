@@ -18,7 +18,22 @@ public:
 
     // The running game's, which is empty until it has been created.
     static Tables& Instance();
-    static bool IsCreate() { return Instance().Count() > 0; }
+    static bool IsCreate() { return Instance()._isCreate; }
+
+    // Reads one table ahead of the others, into the running game's, for what shows before they are created: the texts
+    // of the quit popup, which the back key opens from the first step. Create reads it again with the rest. It only
+    // throws.
+    template <class T>
+    static void ReadAhead()
+    {
+        ReadAhead(typeid(T));
+    }
+    // Whether the running game's holds a table of that class, read ahead or created.
+    template <class T>
+    static bool Has()
+    {
+        return Instance().GetTable<T>() != nullptr;
+    }
 
     // Loads the running game's tables anew. When that fails the game cannot start: it is asked to quit, and the error
     // ends the routine that awaits this one.
@@ -55,7 +70,10 @@ private:
         std::unique_ptr<TableBase> table;
     };
 
+    static void ReadAhead(const std::type_info& type);
+
     std::vector<Entry> _tableList;
+    bool _isCreate = false;
 };
 
 } // namespace fizz

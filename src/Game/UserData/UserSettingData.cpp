@@ -1,6 +1,5 @@
 #include "Game/UserData/UserSettingData.h"
 
-#include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/HapticManager.h"
 #include "Game/Core/SoundManager.h"
@@ -53,14 +52,13 @@ void UserSettingData::InitSettings()
 
 void UserSettingData::MendLanguage()
 {
-    UseLanguage(_language != Language::None && IsDefined(_language) ? _language : GameConfig::GetSystemLanguage());
+    UseLanguage(GameConfig::GetUsableLanguage(_language));
 }
 
-// Japanese and the two kinds of Chinese draw the same characters differently.
 void UserSettingData::UseLanguage(Language language)
 {
     _language = language;
-    Typesetter::Get().SetLanguage(GameConfig::GetLanguageTag(language));
+    GameConfig::TypesetIn(language);
 }
 
 void UserSettingData::ApplySwitches() const

@@ -96,6 +96,24 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement)
     EXPECT_NEAR(item.Position().x, 2, 1e-4f);
 }
 
+// The order of drawing: a node before its children, siblings in their order, whatever the depth.
+TEST_F(SceneTest, ANodeComesAfterItsParentAndAfterEverythingUnderAnEarlierSibling)
+{
+    Node& low = Root().AddChild("low");
+    Node& deep = low.AddChild("a").AddChild("b");
+    Node& high = Root().AddChild("high");
+    Node& top = high.AddChild("top");
+    const std::tuple<const Node&, const Node&, bool> cases[] = {
+        {top, deep, true}, {deep, top, false}, {high, deep, true},
+        {deep, low, true}, {low, deep, false}, {top, top, false},
+    };
+    for (const auto& [node, other, comesAfter] : cases) {
+        EXPECT_EQ(node.ComesAfter(other), comesAfter) << node.Path() << " " << other.Path();
+    }
+    high.SetAsFirstSibling();
+    EXPECT_TRUE(deep.ComesAfter(top));
+}
+
 TEST_F(SceneTest, AFailingUpdateIsLoggedWithItsPathAndTheGameGoesOn)
 {
     struct Faulty : Component {

@@ -85,7 +85,8 @@ TEST_F(Configuration, ReadsTextsAndSettingsAndComplainsOfMissingOnes)
 TEST_F(Configuration, StartsInTheSavedLanguageOrElseTheDevices)
 {
     setenv("LANGUAGE", "zh", 1);
-    for (const char* record : {"", "{", "[]", R"({"sound":"true"})", R"({"language":"Korean"})"}) {
+    for (const char* record : {"", "{", "[]", R"({"sound":"true"})", R"({"language":"Korean"})", R"({"language":"0"})",
+                               R"({"language":"77"})"}) {
         engine.store().SetString("UserSetting", record);
         EXPECT_EQ(GameConfig::GetCurrentLanguage(), Language::_String_zh_CN) << record;
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/Table/ConfigTables.h"
 #include "Game/Table/Tables.h"
 #include "Game/UserData/UserData.h"
 
@@ -11,6 +12,11 @@ namespace {
 UserSettingData& Settings()
 {
     return UserData::Instance().userSettingData;
+}
+
+bool HasTexts()
+{
+    return Tables::Has<StringTable>();
 }
 
 bool IsLanguageKnown()
@@ -38,7 +44,7 @@ void LocalizedText::SetText(int textId, Language language)
 void LocalizedText::OnAttached()
 {
     _label = node().Get<Label>();
-    if (Tables::IsCreate()) {
+    if (HasTexts()) {
         SetText();
     }
 }
@@ -56,8 +62,8 @@ void LocalizedText::OnEnable()
 Routine LocalizedText::FollowLanguage()
 {
     if (!IsLanguageKnown()) {
-        if (!Tables::IsCreate()) {
-            co_await WaitUntil(Tables::IsCreate);
+        if (!HasTexts()) {
+            co_await WaitUntil(HasTexts);
         }
         SetText();
         co_await WaitUntil(IsLanguageKnown);

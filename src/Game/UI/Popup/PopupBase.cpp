@@ -85,7 +85,7 @@ void PopupBase::SetFrontPopup()
 
 void PopupBase::SetLayer(Node& layer)
 {
-    _isFront = true;
+    _isFront = &layer != &PopupManager::Instance()->node();
     node().SetParent(layer, Node::Keep::Local);
 }
 

@@ -45,7 +45,7 @@ public:
     virtual void OnClickClose();
     virtual void ClosePopup();
 
-    // Until it closes, the popup lies on the front layer, or on another above the normal one.
+    // Until it closes, the popup lies on the front layer, or on another; the manager's node is the normal one.
     void SetFrontPopup();
     void SetLayer(Node& layer);
 

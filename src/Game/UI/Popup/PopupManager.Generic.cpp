@@ -42,11 +42,26 @@ void PopupManager::ShowClosePopup()
 {
     const auto show = [this] {
         popupClose->ShowPopup();
-        if (IsPopupLayerCovered()) {
-            RaiseAboveAll(*popupClose);
-        }
+        PlaceClosePopup();
     };
     AddPopup(*popupClose, show, false);
+}
+
+// Once the cover has gone, the popup goes back to its layer, where what has opened since lies above it; it rises
+// again over the next cover while it is open.
+void PopupManager::PlaceClosePopup()
+{
+    if (!popupClose || !popupClose->node().IsActive()) {
+        return;
+    }
+    const bool isCovered = IsPopupLayerCovered();
+    const bool isRaised = popupClose->node().Parent() == UIManager::Instance()->systemPopupTransform.Get();
+    if (isCovered && !isRaised) {
+        _closePopupLayer = popupClose->node().Parent();
+        RaiseAboveAll(*popupClose);
+    } else if (!isCovered && isRaised && _closePopupLayer) {
+        popupClose->SetLayer(*_closePopupLayer);
+    }
 }
 
 void PopupManager::ShowNormalPopup(int titleIndex, Sprite image, int mainIndex, int subIndex, int leftIndex,

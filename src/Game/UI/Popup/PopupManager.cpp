@@ -32,6 +32,7 @@ PopupBase* PopupManager::MakePopup(std::string_view key, bool isDestroy)
 // it and is listed before it. One that is open already keeps its place on the list.
 void PopupManager::Open(const Opener& opener)
 {
+    PlaceClosePopup();
     const Ref<PopupBase>& popup = opener.popup;
     if (popup) {
         opener.show();
@@ -82,14 +83,25 @@ void PopupManager::CloseAllPopup()
 
 void PopupManager::Update()
 {
+    PlaceClosePopup();
     if (!Input::Get().WasBackPressed() || !TakesBackKey()) {
         return;
     }
     if (IsPopup()) {
-        _currentPopups.back()->OnClickClose();
+        TopPopup().OnClickClose();
     } else {
         ShowClosePopup();
     }
+}
+
+// The listed popup that the player sees on top: the one drawn last. That is mostly the last one opened, but not while
+// the quit popup lies above a cover, nor after an open popup has been shown again.
+PopupBase& PopupManager::TopPopup() const
+{
+    const auto isUnder = [](const Ref<PopupBase>& popup, const Ref<PopupBase>& other) {
+        return other->node().ComesAfter(popup->node());
+    };
+    return *std::ranges::max(_currentPopups, isUnder);
 }
 
 // The tutorial and the small loading popup take the key from the popups; an advertisement takes it for itself, as a

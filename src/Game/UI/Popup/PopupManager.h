@@ -84,7 +84,8 @@ public:
     void ShowSpecialPackageReview();
 
     // Messages: PopupManager.Generic.cpp. The update, maintenance and error popups lie above the loading screen and
-    // cannot be closed; the quit popup lies above it while it shows, and above a cutscene.
+    // cannot be closed; the quit popup lies above it and above a cutscene while they are there, and on its own layer
+    // otherwise, under what opens after it.
     Ref<class PopupClose> popupClose;
     Ref<class PopupNormal> popupError;
     void ShowClosePopup();
@@ -253,11 +254,14 @@ private:
     void Open(const Opener& opener);
     void OpenNext();
     bool TakesBackKey() const;
+    PopupBase& TopPopup() const;
+    void PlaceClosePopup();
     Routine SpecialPackageReview();
 
     std::deque<Opener> _popupQueue;
     std::vector<Ref<PopupBase>> _currentPopups;
     Ref<PopupTutorial> _popupTutorial; // Once it is made, the back key does nothing.
+    Ref<Node> _closePopupLayer;        // Where the quit popup lay before it rose over a cover.
     Signal<bool> _activateCheat;
     bool _networkcheck = true;
 };
