@@ -17,7 +17,9 @@ Application::Application(const ApplicationOptions& options)
         throw std::runtime_error("The game's content is missing from " + _engine.assets().Folder().string());
     }
     if (options.isDriven) {
-        _engine.clock().SetCalendar(options.calendarStart.value_or(_engine.clock().LocalNow()));
+        const Clock::LocalTime start = options.calendarStart.value_or(_engine.clock().LocalNow());
+        _engine.clock().SetUtcOffset(options.utcOffset);
+        _engine.clock().SetCalendar(start);
     }
 
     const Launcher launcher = options.isDriven ? Launcher() : LaunchOnDesktop;

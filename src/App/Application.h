@@ -17,6 +17,8 @@ struct ApplicationOptions {
     // A driven run repeats step for step: its calendar moves with the steps, from `calendarStart` or else from now.
     bool isDriven = false;
     std::optional<Clock::LocalTime> calendarStart;
+    // The zone of a driven calendar, by its offset from universal time.
+    std::chrono::seconds utcOffset{0};
 };
 
 // One run of the game, put together and ready for its first step. The program shows it in a window, the driver steps

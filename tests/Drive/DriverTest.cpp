@@ -78,6 +78,12 @@ TEST_F(DriverTest, TheCalendarMovesWithStepsAndAbsences)
     EXPECT_EQ(driver.engine().clock().LocalNow() - start, 3602s);
     EXPECT_EQ(driver.Run("state").at(0)["step"], 120);
     EXPECT_FALSE(driver.engine().IsPaused());
+
+    // A journey: the reading moves, universal time does not.
+    const DateTime universal = driver.engine().clock().UtcNow();
+    driver.Run("zone -5.5");
+    EXPECT_EQ(driver.engine().clock().UtcNow(), universal);
+    EXPECT_EQ(driver.engine().clock().LocalNow() - start, 3602s - 5h - 30min);
 }
 
 TEST_F(DriverTest, SaysWhichLineFailedAndWhy)

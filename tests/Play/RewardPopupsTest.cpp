@@ -124,12 +124,82 @@ TEST_F(RewardPopupsTest, AGameKilledMidPlayIsAwayOnlySinceItLastSaved)
     EXPECT_LT(*CountedAbsence(), 3600 + 60);
 }
 
+// What the offer counted stays owed until it is collected: through a kill, a quit and a pause, each adding only the
+// time that it was away, and it is paid once.
+TEST_F(RewardPopupsTest, AnUncollectedAbsenceStaysOwedUntilItIsCollected)
+{
+    StartWithRevenue();
+    Run("away 3600");
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), 3600, 1);
+
+    Run("wait 40"); // The autosave has moved the last visit on.
+    Kill();
+    options.calendarStart = *options.calendarStart + std::chrono::minutes(10);
+    Start();
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), 3600 + 600 + 10, 11);
+    const double owed = *CountedAbsence();
+
+    Launch(); // A quit, and a start on the spot.
+    Start();
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), owed, 2);
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupOfflineReward"));
+
+    Run("away 400");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupOfflineReward"));
+    EXPECT_NEAR(*CountedAbsence(), owed + 400, 3);
+
+    const BigInt before = Money();
+    const BigInt reward = Revenue(int(*CountedAbsence() + 0.5));
+    Tap("Collect");
+    EXPECT_EQ(Money(), before + reward);
+    Launch();
+    Start();
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+    EXPECT_EQ(user().userTimeData.OwedOfflineTime(), 0);
+}
+
+// An absence is measured in universal time: a journey east or summer time that begins pays nothing, and a real hour
+// away in another zone pays an hour. So does a cloud copy that travels.
+TEST_F(RewardPopupsTest, AJourneyOrSummerTimeIsNoAbsence)
+{
+    using std::chrono::hours;
+    options.utcOffset = -hours(5);
+    StartWithRevenue();
+    SignIn();
+    Run("wait 400");
+    SaveToCloud();
+
+    MoveZone(hours(9));
+    LoadFromCloud();
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+    Launch();
+    Start();
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+
+    MoveZone(hours(10));
+    Launch();
+    Start();
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+
+    Kill();
+    options.calendarStart = *options.calendarStart - hours(10 + 5) + hours(1); // An hour later, back home.
+    options.utcOffset = -hours(5);
+    Start();
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), 3600, 60);
+}
+
+// Every absence while the next stage loads is owed, and the stage that comes pays them all, within the cap.
 TEST_F(RewardPopupsTest, AnAbsenceWhileTheNextStageFadesInIsPricedAndPaidThere)
 {
     StartWithRevenue();
     const BigInt earnedHere = Revenue(3600);
     game().NextStage(false);
     Run("away 3600");
+    Run("away 1800");
     ASSERT_TRUE(StepUntil([] {
         return user().userStageData.stageIndex == 102 && StageObject::Current() && StageObject::Current()->HasStarted();
     }));
@@ -141,10 +211,13 @@ TEST_F(RewardPopupsTest, AnAbsenceWhileTheNextStageFadesInIsPricedAndPaidThere)
     }
     ASSERT_NE(popup, nullptr);
 
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), 5400, 1);
+
     const BigInt before = Money();
     popup->rewardButton->onButtonClickEvent();
     Run("wait 0.5");
-    EXPECT_EQ(Money(), before + Revenue(3600));
+    EXPECT_EQ(Money(), before + Revenue(5400));
 }
 
 TEST_F(RewardPopupsTest, TheNoticeOfNoConnectionWithoutItsTemplateIsLoggedAndNotShown)

@@ -60,7 +60,7 @@ struct SafetyTest : test::PlayTest {
         }
         for (const auto& [group, start] : user().userShopData.userTimingPackageRemainTimeData) {
             EXPECT_TRUE(GetTable<GroupTable>().Contains(group)) << "group " << group;
-            EXPECT_LE(start, TimeHelper::GetCurrentTime(true)) << "group " << group;
+            EXPECT_LE(start, TimeHelper::GetUniversalTime()) << "group " << group;
         }
     }
 

@@ -302,6 +302,37 @@ TEST_F(ShopTest, ATimedOfferShowsItsLastSecondUntilItEnds)
     EXPECT_FALSE(button.node().IsActive());
 }
 
+// The countdown is the offer's end against the clock: game time that stands still (as during an advertisement) does
+// not hold it up, an offer that ended while the clock moved on does not open, and one that ended while the game was
+// away is over as it comes back and leaves the save, so that no clock set back can show it again.
+TEST_F(ShopTest, ATimedOfferEndsByTheClockNotBySecondsOfPlay)
+{
+    StartOffer(CollectorGroup);
+    Back();
+    const TimePackageButton& button = *UIManager::Instance()->timePackageButton;
+    Clock& clock = driver().engine().clock();
+    clock.timeScale = 0;
+    Run("wait 600");
+    clock.timeScale = 1;
+    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("49:5"));
+
+    clock.SetCalendar(clock.LocalNow() + std::chrono::hours(2)); // Nothing has counted since.
+    button.button->onClick();
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), IsEmpty());
+    EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
+
+    StartOffer(CollectorGroup);
+    Back();
+    Run("away 7200");
+    EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
+    EXPECT_FALSE(button.node().IsActive());
+    Launch();
+    options.calendarStart = *options.calendarStart - std::chrono::days(1);
+    Start();
+    EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
+}
+
 // An offer handed over in its last second ends at the next tick, whatever the button showed before.
 TEST_F(ShopTest, AnOfferHandedOverWithNoTimeLeftEndsAtTheNextTick)
 {

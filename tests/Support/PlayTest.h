@@ -31,7 +31,7 @@ protected:
     void Launch()
     {
         if (_driver) {
-            options.calendarStart = _driver->engine().clock().LocalNow();
+            CarryCalendar();
             _driver->Quit();
         }
         _driver.reset();
@@ -43,9 +43,13 @@ protected:
     void Kill()
     {
         driver().engine().store().WaitForWriter();
-        options.calendarStart = driver().engine().clock().LocalNow();
+        CarryCalendar();
         _driver.reset();
     }
+
+    // The running game's calendar is in that zone from now on, by its offset from universal time, as after a
+    // journey or as summer time begins; and so is the next launch.
+    void MoveZone(std::chrono::seconds utcOffset) { driver().engine().clock().SetUtcOffset(utcOffset); }
 
     // Launches, and plays up to the start of the stage.
     void Start(Tutorial tutorial = Tutorial::Skipped)
@@ -114,6 +118,12 @@ protected:
                                    std::chrono::local_days(std::chrono::year(2025) / 3 / 3) + std::chrono::hours(12)};
 
 private:
+    void CarryCalendar()
+    {
+        options.calendarStart = driver().engine().clock().LocalNow();
+        options.utcOffset = driver().engine().clock().UtcOffset();
+    }
+
     std::optional<drive::Driver> _driver;
     Tutorial _tutorial = Tutorial::Skipped;
 };

@@ -34,15 +34,23 @@ public:
 
     void Advance();
 
-    // The calendar: the machine's, or after SetCalendar one that moves with the steps, in a zone without an offset.
+    // The calendar: the machine's, which follows its zone (TZ), or after SetCalendar one that moves with the steps,
+    // in a zone of a fixed offset (none, unless SetUtcOffset gives one). A length that runs across a quit is measured
+    // in universal time, which no zone and no summer time moves; a question of the calendar is asked in local time.
     LocalTime LocalNow() const;
     DateTime Now() const { return DateTime(LocalNow()); }
-    DateTime UtcNow() const { return DateTime(LocalNow() - UtcOffset()); }
+    DateTime UtcNow() const;
     std::chrono::seconds UtcOffset() const;
-    // What this calendar read at a moment of universal time, by the offset that its zone had then.
+    // What this calendar read at a moment of universal time, by the offset that its zone had then; and back. A
+    // reading that the zone skips or shows twice (as summer time begins or ends) takes the offset before the change.
     DateTime ToLocal(DateTime universal) const;
+    DateTime ToUniversal(DateTime local) const;
+    // Sets the local reading; universal time follows by the zone's offset.
     void SetCalendar(LocalTime now);
     void SetCalendar(DateTime now);
+    // For a driven calendar, before SetCalendar or after: the zone that it is in from now on. Universal time goes on,
+    // the local reading moves, as after a journey or when summer time begins.
+    void SetUtcOffset(std::chrono::seconds offset);
 
 private:
     std::chrono::microseconds Elapsed() const;
@@ -50,7 +58,9 @@ private:
     int64_t _step = 0;
     double _gameTime = 0;
     float _delta = 0;
-    std::optional<LocalTime> _calendarStart;
+    // A driven calendar: the universal moment of step 0, and its zone.
+    std::optional<std::chrono::sys_time<std::chrono::microseconds>> _calendarStart;
+    std::chrono::seconds _drivenOffset{0};
 };
 
 } // namespace fizz

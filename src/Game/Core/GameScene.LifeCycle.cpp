@@ -42,9 +42,9 @@ void GameScene::Resume()
     InitFacebook();
     RemoveLocalPush();
 
+    UserData::Instance().userShopData.DropEndedOffers();
     UserTimeData& time = UserData::Instance().userTimeData;
-    const DateTime now = TimeHelper::GetCurrentDateTime();
-    if (now.Date() != time.RecentAccessDateTime().Date()) {
+    if (TimeHelper::GetCurrentDateTime().Date() != time.RecentAccessDateTime().Date()) {
         time.OnDayChanged();
     }
     if (_stageBuild == StageBuild::FirstOfRun) {
@@ -52,11 +52,12 @@ void GameScene::Resume()
     }
 
     // While a switch of stage runs, the stage that earned is going; the one that is coming prices and takes the reward.
+    // Until then the absence is owed, as every one is until it is collected.
     const Absence absence = CurrentAbsence();
     if (_stageBuild == StageBuild::None && !_isSwitchingStage) {
         OfferOfflineEarnings(absence);
-    } else if (!_absenceDuringBuild || absence.seconds > _absenceDuringBuild->seconds) {
-        _absenceDuringBuild = absence;
+    } else {
+        PopupManager::Instance()->CountOfflineTime(absence.savedTick, absence.seconds);
     }
     time.SetRecentAccessTime();
     if (float(absence.seconds) > GameConfig::Time_Offline_Money_Min()) {
@@ -64,10 +65,11 @@ void GameScene::Resume()
     }
 }
 
+// In universal time, which neither a journey nor summer time moves.
 GameScene::Absence GameScene::CurrentAbsence()
 {
     const UserTimeData& time = UserData::Instance().userTimeData;
-    const TimeSpan absence = TimeHelper::GetCurrentDateTime() - time.RecentAccessDateTime();
+    const TimeSpan absence = DateTime(TimeHelper::GetUniversalTime()) - DateTime(time.recentAccessTime);
     return {time.recentAccessTime, absence.Ticks() / TimeSpan::TicksPerSecond};
 }
 

@@ -115,9 +115,8 @@ void GameScene::OnStageBuilt()
     if (std::exchange(_stageBuild, StageBuild::None) == StageBuild::FirstOfRun) {
         TellOfLostSave();
         OfferOfflineEarnings(CurrentAbsence());
-    }
-    if (const auto absence = std::exchange(_absenceDuringBuild, std::nullopt)) {
-        OfferOfflineEarnings(*absence);
+    } else {
+        PopupManager::Instance()->ShowOwedOfflineReward(); // What the build was away for.
     }
 }
 

@@ -4,8 +4,6 @@
 #include "Game/Core/SceneSingleton.h"
 #include "Game/Table/Enums.h"
 
-#include <optional>
-
 namespace fizz {
 
 class Customer;
@@ -62,7 +60,8 @@ public:
     bool IsLastStage() const;
     bool IsCompleteAllStage() const;
 
-    // The stage calls this once it is built. The run's first stage brings the offer of the offline earnings.
+    // The stage calls this once it is built. It brings the offer of the offline earnings: on the run's first stage
+    // what the absence before it earned, on every stage what is still owed.
     void OnStageBuilt();
 
     // The player is in the game at this moment: the next absence counts from it. Until a stage that offers the
@@ -154,7 +153,6 @@ private:
     bool _isLoadComplete = false;
     bool _isSwitchingStage = false;
     StageBuild _stageBuild = StageBuild::None;
-    std::optional<Absence> _absenceDuringBuild;
     RoutineHandle _updateNavMeshProcess;
     RoutineHandle _scheduledNavMeshProcess;
 };

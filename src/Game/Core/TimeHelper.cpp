@@ -56,6 +56,21 @@ int64_t GetCurrentTime(bool isTicks)
     return GetCurrentDateTime().Ticks() / (isTicks ? 1 : TimeSpan::TicksPerSecond);
 }
 
+int64_t GetUniversalTime()
+{
+    return (Engine::Get().clock().UtcNow() + State().testTimeOffset).Ticks();
+}
+
+DateTime ToLocal(int64_t universalTicks)
+{
+    return Engine::Get().clock().ToLocal(DateTime(universalTicks));
+}
+
+int64_t ToUniversal(DateTime local)
+{
+    return Engine::Get().clock().ToUniversal(local).Ticks();
+}
+
 void SetTestTime(DateTime testTime)
 {
     State().testTimeOffset = testTime - Engine::Get().clock().Now();

@@ -2,8 +2,10 @@
 
 #include "Engine/Base/DateTime.h"
 
-// The game's one calendar clock: the device's local time, which a developer can shift. Every saved time comes from
-// here.
+// The game's one calendar clock, which a developer can shift. Every saved time comes from here: a moment that measures
+// a length (the last visit, an advertisement's or a hire's start, an offer's start) in universal time, so that neither
+// a journey nor summer time lengthens or shortens it; a question of the calendar (a new day, a new week) in the
+// device's local time.
 namespace fizz::TimeHelper {
 
 // Starts the day and week tests from now, and ends any shift.
@@ -11,8 +13,15 @@ void Init();
 
 DateTime GetCurrentDateTime();
 
-// In ticks, or else in whole seconds.
+// Local time, in ticks, or else in whole seconds.
 int64_t GetCurrentTime(bool isTicks);
+
+// Universal time, in ticks.
+int64_t GetUniversalTime();
+
+// A moment of universal time as the local calendar read it then, and back.
+DateTime ToLocal(int64_t universalTicks);
+int64_t ToUniversal(DateTime local);
 
 // Shifts the clock so that it now reads `testTime`, until the shift is reset or a new day or week is noticed.
 void SetTestTime(DateTime testTime);

@@ -141,7 +141,7 @@ void PopupGachaSelect::SetADCost()
 
     // A clock that was set back does not lengthen the wait.
     const int64_t sinceLastDraw =
-        TimeHelper::GetCurrentTime(true) - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
+        TimeHelper::GetUniversalTime() - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
     _remainADTime = row.LimitedCoolTime - std::max<int64_t>(sinceLastDraw, 0) / TimeSpan::TicksPerSecond;
     SetADButtonEnable(MayBuy() && _remainADTime <= 0);
     if (MayBuy() && _remainADTime > 0) {

@@ -29,7 +29,7 @@ void ForgetHire(int hireKey)
 int64_t SavedRemainTime(int hireKey)
 {
     const UserData& user = UserData::Instance();
-    const int64_t ticks = TimeHelper::GetCurrentTime(true) - user.userTimeData.GetADHistory(hireKey);
+    const int64_t ticks = TimeHelper::GetUniversalTime() - user.userTimeData.GetADHistory(hireKey);
     const int64_t elapsed = std::max<int64_t>(ticks / TimeSpan::TicksPerSecond, 0);
     return std::max<int64_t>(user.GetADSHireTime(hireKey) - elapsed, 0);
 }

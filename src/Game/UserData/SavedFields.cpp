@@ -75,9 +75,11 @@ void SavedFields::Read(const Json& object) const
     if (!object.IsNull() && !object.IsObject()) {
         throw JsonError(fmt::format("The record of \"{}\" is not an object", _key));
     }
+    BeginReading();
     for (const Field& field : _fields) {
         field.read(object[field.name]);
     }
+    EndReading();
 }
 
 void SavedFields::Save() const
@@ -94,12 +96,29 @@ void SavedFields::Save() const
 
 void SavedFields::ReadWrapper(const Json& wrapper) const
 {
+    BeginReading();
     for (const auto& [name, text] : wrapper.AsObject()) {
         for (const Field& field : _fields) {
             if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
                 field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
             }
         }
+    }
+    EndReading();
+}
+
+void SavedFields::BeginReading() const
+{
+    if (_formMark.mark) {
+        *_formMark.mark = false;
+    }
+}
+
+void SavedFields::EndReading() const
+{
+    if (_formMark.mark && !*_formMark.mark) {
+        _formMark.upgrade();
+        *_formMark.mark = true;
     }
 }
 

@@ -35,6 +35,15 @@ public:
         _fields.push_back({name, {}, [&field] { return ToJson(field); }, [](const Json&) {}});
     }
 
+    // A mark of the form that the stamps or values of the record are stored in, saved as any field. A reading that
+    // finds none, in either form, has `upgrade` bring what it read to the present form, and then sets the mark: a
+    // record from before reads as it always did.
+    void AddFormMark(bool& mark, std::string_view name, WrapperMember wrapperMember, std::function<void()> upgrade)
+    {
+        Add(mark, name, wrapperMember);
+        _formMark = {&mark, std::move(upgrade)};
+    }
+
     // The whole record's form. Reading gives a field that is missing its fresh value, and throws JsonError.
     Json Write() const;
     void Read(const Json& object) const;
@@ -48,6 +57,8 @@ public:
 
 private:
     void ReadWrapper(const Json& wrapper) const;
+    void BeginReading() const;
+    void EndReading() const;
 
     struct Field {
         std::string_view name;
@@ -58,6 +69,10 @@ private:
 
     std::string_view _key;
     std::vector<Field> _fields;
+    struct FormMark {
+        bool* mark = nullptr;
+        std::function<void()> upgrade;
+    } _formMark;
 };
 
 // A record that is stored bare, as the JSON of its one collection. When `read` throws JsonError, the text is kept in a

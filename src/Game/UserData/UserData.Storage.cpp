@@ -178,13 +178,13 @@ void MendCostumes(UserCostumeData& costumes, const UserCostumeData& goodCopy)
     }
 }
 
-// An offer of a group that the tables lack is dropped. Starts are kept in local time, so after a clock set back, a
-// move west, or on a copy from a device whose clock ran ahead, a running offer may seem to begin later than now: it
+// An offer of a group that the tables lack is dropped. After a clock set back, or on a copy from a device whose clock
+// ran ahead, a running offer may seem to begin later than now: it
 // begins when the good copy's offer of that group began, if that was not later than now, and else now, so that it
 // still ends. Whether it changed any.
 bool MendTimedOffers(IdMap<int64_t>& offers, const IdMap<int64_t>& goodCopy)
 {
-    const int64_t now = TimeHelper::GetCurrentTime(true);
+    const int64_t now = TimeHelper::GetUniversalTime();
     bool isMended = false;
     for (auto entry = offers.begin(); entry != offers.end();) {
         if (!GetTable<GroupTable>().Contains(entry->first)) {

@@ -55,6 +55,11 @@ SavedFields UserOtherData::Fields()
     fields.Add(adGuardFree, "_adGuardFree", {16, "guardfree"});
     fields.Add(isMembershipPurchased, "_isMembershipPurchased", {6, "isMembershipPurchased"});
     fields.Add(dailyMembershipReceivedTime, "_dailyMembershipReceivedTime", {7, "dailyMembershipReceivedTime"});
+    fields.AddFormMark(_isUniversalTime, "_isUniversalTime", {17, "isUniversalTime"}, [this] {
+        if (lastDailyRouletteTime > 0) {
+            lastDailyRouletteTime = TimeHelper::ToUniversal(DateTime(lastDailyRouletteTime));
+        }
+    });
     fields.AddCopy(lastDailyRouletteTime, "LastDailyRouletteTime");
     fields.AddCopy(usedFreeRouletteCount, "UsedFreeRouletteCount");
     fields.AddCopy(usedADRouletteCount, "UsedADRouletteCount");
@@ -74,14 +79,14 @@ void UserOtherData::LoadOtherData()
 
 void UserOtherData::RefreshDailyRouletteStatus()
 {
-    if (IsDayOver(lastDailyRouletteTime)) {
+    if (IsDayOver(TimeHelper::ToLocal(lastDailyRouletteTime).Ticks())) {
         ResetRouletteUseCount();
     }
 }
 
 void UserOtherData::OnUseDailyRoulette()
 {
-    lastDailyRouletteTime = TimeHelper::GetCurrentTime(true);
+    lastDailyRouletteTime = TimeHelper::GetUniversalTime();
     if (usedFreeRouletteCount < GetDailyFreeRouletteCount()) {
         ++usedFreeRouletteCount;
     } else {

@@ -8,10 +8,12 @@
 namespace fizz {
 
 // The state of the small recurring features. They renew by calendar date, when their screens ask. Read the fields
-// freely; change them through the operations, which save. Times are ticks of the game clock.
+// freely; change them through the operations, which save. Times are ticks of the game clock, in local time but for
+// the last spin.
 class UserOtherData {
 public:
-    // The roulette. The counts are those of the day of the last spin.
+    // The roulette. The counts are those of the day of the last spin, whose moment is in universal time, since the
+    // spin's cool-down is measured from it (a record from before held it in local time).
     int64_t lastDailyRouletteTime = 0;
     int usedFreeRouletteCount = 0;
     int usedADRouletteCount = 0;
@@ -75,6 +77,7 @@ private:
     int64_t _lastDailyStoreTime = 0;
     int _adCostumeBankCount = 0;
     int64_t _adCostumeBankGetTime = 0;
+    bool _isUniversalTime = false;
 };
 
 } // namespace fizz

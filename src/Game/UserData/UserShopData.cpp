@@ -60,6 +60,14 @@ SavedFields UserShopData::Fields()
     fields.Add(userCurrentStageGroupData, "userCurrentStageGroupData", {3, "currentStageTimingPackage"});
     fields.Add(userTimingPackageRemainTimeData, "userTimingPackageRemainTimeData", {5, "timingPackageRemainTime"});
     fields.Add(_userDisposableTimingData, "userDisposableTimingData", {4, "disposableTimingPackage"});
+    fields.AddFormMark(_isUniversalTime, "isUniversalTime", {8, "isUniversalTime"}, [this] {
+        for (auto offer = userTimingPackageRemainTimeData.begin(); offer != userTimingPackageRemainTimeData.end();
+             ++offer) {
+            if (offer->second > 0) {
+                offer.value() = TimeHelper::ToUniversal(DateTime(offer->second));
+            }
+        }
+    });
     return fields;
 }
 
@@ -274,7 +282,7 @@ bool UserShopData::CanGroupElement(const GroupElementTableData& element) const
 
 void UserShopData::AddTimingPackageRemainTime(const GroupTableData& group)
 {
-    userTimingPackageRemainTimeData[group.Index] = TimeHelper::GetCurrentTime(true);
+    userTimingPackageRemainTimeData[group.Index] = TimeHelper::GetUniversalTime();
     LoadTimingPackageRemainTime(group.Index);
 }
 
@@ -289,7 +297,8 @@ std::vector<RunningOffer> UserShopData::GetRunningOffers() const
 {
     std::vector<RunningOffer> offers;
     for (const auto& [group, start] : userTimingPackageRemainTimeData) {
-        const int64_t elapsed = (TimeHelper::GetCurrentDateTime() - DateTime(start)).Ticks() / TimeSpan::TicksPerSecond;
+        const int64_t elapsed =
+            (DateTime(TimeHelper::GetUniversalTime()) - DateTime(start)).Ticks() / TimeSpan::TicksPerSecond;
         if (const int64_t remain = GetTable<GroupTable>().GetData(group).LimitedDuration - elapsed; remain >= 0) {
             offers.push_back({group, remain});
         }
@@ -308,6 +317,13 @@ void UserShopData::LoadTimingPackageRemainTime(int newIndex)
     SaveShopData();
     if (const Ref<UIManager> ui = UIManager::Instance()) {
         ui->SetTimingPackageDatas(offers, newIndex);
+    }
+}
+
+void UserShopData::DropEndedOffers()
+{
+    if (GetRunningOffers().size() < userTimingPackageRemainTimeData.size()) {
+        LoadTimingPackageRemainTime();
     }
 }
 

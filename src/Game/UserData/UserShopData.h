@@ -70,8 +70,9 @@ public:
     std::optional<std::vector<int>> ConvertStartPopupData(std::span<const StartPopupTableData> popups) const;
 
     // Timed groups of offers.
-    std::vector<int> userCurrentStageGroupData;     // The elements bought on this stage.
-    IdMap<int64_t> userTimingPackageRemainTimeData; // By group, the ticks at which its offer began.
+    std::vector<int> userCurrentStageGroupData; // The elements bought on this stage.
+    // By group, the universal ticks at which its offer began (a record from before held them in local time).
+    IdMap<int64_t> userTimingPackageRemainTimeData;
     // Opens the group's offer and starts its timer, if it is on offer now.
     bool RunGroupTiming(const GroupTimingTableData& timing, bool isFront);
     bool CanGroupElement(const GroupElementTableData& element) const;
@@ -80,6 +81,8 @@ public:
     std::vector<RunningOffer> GetRunningOffers() const;
     // Drops the timers that have run out and hands the HUD the others. `newIndex` is the group that gets a red dot.
     void LoadTimingPackageRemainTime(int newIndex = 0);
+    // The same, when any has run out: on coming back, an offer that ended meanwhile is over and leaves the save.
+    void DropEndedOffers();
     // Groups that are offered only once.
     void AddDisposableTimingGroup(int group);
     bool IsDisposableTimingGroup(int group) const { return Contains(_userDisposableTimingData, group); }
@@ -127,6 +130,7 @@ private:
 
     SavedFields Fields();
     void ForgetUnsaved();
+    bool _isUniversalTime = false;
     void RecordPurchase(int index, int count);
     void CollectPackages();
     bool IsGroupOffered(const GroupTableData& group) const;

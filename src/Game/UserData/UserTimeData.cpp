@@ -18,7 +18,22 @@ SavedFields UserTimeData::Fields()
     fields.Add(_adHistoryData, "_adHistoryData", {2, "adHistoryData"});
     fields.Add(dayReferenceTime, "dayReferenceTime", {4, "dayReferenceTime"});
     fields.Add(weeklyReferenceTime, "weeklyReferenceTime", {3, "weeklyReferenceTime"});
+    fields.AddFormMark(_isUniversalTime, "isUniversalTime", {5, "isUniversalTime"}, [this] { StampsToUniversal(); });
+    fields.Add(owedOfflineTime, "owedOfflineTime", {6, "owedOfflineTime"});
     return fields;
+}
+
+void UserTimeData::StampsToUniversal()
+{
+    const auto toUniversal = [](int64_t& ticks) {
+        if (ticks > 0) {
+            ticks = TimeHelper::ToUniversal(DateTime(ticks));
+        }
+    };
+    toUniversal(recentAccessTime);
+    for (auto entry = _adHistoryData.begin(); entry != _adHistoryData.end(); ++entry) {
+        toUniversal(entry.value());
+    }
 }
 
 void UserTimeData::SaveTimeData()
@@ -41,15 +56,33 @@ void UserTimeData::ForgetUnsaved()
     _hiredStaff.clear();
 }
 
+DateTime UserTimeData::RecentAccessDateTime() const
+{
+    return TimeHelper::ToLocal(recentAccessTime);
+}
+
 void UserTimeData::SetRecentAccessTime()
 {
-    recentAccessTime = TimeHelper::GetCurrentTime(true);
+    recentAccessTime = TimeHelper::GetUniversalTime();
+    SaveTimeData();
+}
+
+void UserTimeData::OweOfflineTime(int64_t seconds, int64_t cap)
+{
+    cap = std::max<int64_t>(cap, 0);
+    owedOfflineTime = std::min(std::min(OwedOfflineTime(), cap) + std::clamp<int64_t>(seconds, 0, cap), cap);
+    SaveTimeData();
+}
+
+void UserTimeData::PayOfflineTime()
+{
+    owedOfflineTime = 0;
     SaveTimeData();
 }
 
 void UserTimeData::SetADHistory(int adIndex)
 {
-    _adHistoryData[adIndex] = TimeHelper::GetCurrentTime(true);
+    _adHistoryData[adIndex] = TimeHelper::GetUniversalTime();
     SaveTimeData();
 }
 
@@ -61,7 +94,7 @@ void UserTimeData::RemoveADHistory(int adIndex)
 
 void UserTimeData::SetLocalADHistory(int adIndex)
 {
-    _localADHistoryData[adIndex] = TimeHelper::GetCurrentTime(true);
+    _localADHistoryData[adIndex] = TimeHelper::GetUniversalTime();
 }
 
 void UserTimeData::EndHire(int npcIndex)

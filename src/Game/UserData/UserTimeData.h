@@ -6,23 +6,35 @@
 
 namespace fizz {
 
-// Moments in the player's life, as ticks of the game clock: the last visit, the last use of each advertisement, and
-// when the next game day and week begin. Read the fields freely; change them through the operations, which save.
+// Moments in the player's life, as ticks of the game clock: the last visit and the last use of each advertisement in
+// universal time, when the next game day and week begin in local time; and the time away that the player is owed.
+// Read the fields freely; change them through the operations, which save.
 class UserTimeData {
 public:
     int64_t recentAccessTime = 0;
     int64_t dayReferenceTime = 0;
     int64_t weeklyReferenceTime = 0;
 
+    // Seconds away that the offer of the offline earnings has counted and the player has not collected: they stay
+    // owed through a quit, a kill or a cloud copy, and are paid at the stage that is being played when they are.
+    // Only collecting ends them (a cloud copy that is loaded brings what it owed instead). Within the offer's cap.
+    int64_t owedOfflineTime = 0;
+
     Signal<> dayChangeCallback;
     Signal<> weeklyChangeCallback;
 
-    DateTime RecentAccessDateTime() const { return DateTime(recentAccessTime); }
+    // As the local calendar read them.
+    DateTime RecentAccessDateTime() const;
     DateTime DayReferenceDateTime() const { return DateTime(dayReferenceTime); }
     DateTime WeeklyReferenceDateTime() const { return DateTime(weeklyReferenceTime); }
     void SetRecentAccessTime();
 
-    // When a key was last used; -1 for never. The local history lasts for this run only.
+    // Adds an absence to what is owed, up to `cap` seconds in all; collecting ends what is owed.
+    void OweOfflineTime(int64_t seconds, int64_t cap);
+    int64_t OwedOfflineTime() const { return std::max<int64_t>(owedOfflineTime, 0); }
+    void PayOfflineTime();
+
+    // When a key was last used, in universal ticks; -1 for never. The local history lasts for this run only.
     void SetADHistory(int adIndex);
     void RemoveADHistory(int adIndex);
     int64_t GetADHistory(int adIndex) const { return ValueOr(_adHistoryData, adIndex, -1); }
@@ -52,6 +64,10 @@ private:
 
     SavedFields Fields();
     void ForgetUnsaved();
+    // A record from before kept the last visit and the advertisements' uses in the local time of its device.
+    void StampsToUniversal();
+
+    bool _isUniversalTime = false;
 
     IdMap<int64_t> _adHistoryData;
     IdMap<int64_t> _localADHistoryData;

@@ -95,10 +95,34 @@ TEST(Clock, ShowsAMomentOfUniversalTimeByTheOffsetThatItsZoneHadThen)
         EXPECT_EQ(machine.ToLocal(DateTime(2025, 3, 3, 3)), DateTime(2025, 3, 3, 12));
     }
 
-    // A driven calendar has no zone.
+    // A driven calendar has no zone until it is given one. Then universal time goes on and the reading moves.
     Clock driven;
     driven.SetCalendar(DateTime(2025, 3, 3));
     EXPECT_EQ(driven.ToLocal(DateTime(2025, 7, 15, 12)), DateTime(2025, 7, 15, 12));
+    driven.SetUtcOffset(std::chrono::hours(9));
+    EXPECT_EQ(driven.UtcNow(), DateTime(2025, 3, 3));
+    EXPECT_EQ(driven.Now(), DateTime(2025, 3, 3, 9));
+    EXPECT_EQ(driven.ToUniversal(DateTime(2025, 3, 3, 9)), DateTime(2025, 3, 3));
+    driven.SetCalendar(DateTime(2025, 3, 3, 12));
+    EXPECT_EQ(driven.UtcNow(), DateTime(2025, 3, 3, 3));
+}
+
+// A reading that summer time skips, or shows twice, is taken by the offset before the change.
+TEST(Clock, TakesALocalReadingBackToUniversalTime)
+{
+    const test::TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+    const Clock machine;
+    const std::pair<DateTime, DateTime> cases[] = {
+        {DateTime(2025, 1, 15, 13), DateTime(2025, 1, 15, 12)},
+        {DateTime(2025, 7, 16, 1, 30), DateTime(2025, 7, 15, 23, 30)},
+        {DateTime(2025, 3, 30, 2, 30), DateTime(2025, 3, 30, 1, 30)},
+        {DateTime(2025, 3, 30, 3, 30), DateTime(2025, 3, 30, 1, 30)},
+        {DateTime(2025, 10, 26, 2, 30), DateTime(2025, 10, 26, 0, 30)},
+        {DateTime(2025, 10, 26, 3, 30), DateTime(2025, 10, 26, 2, 30)},
+    };
+    for (const auto& [local, universal] : cases) {
+        EXPECT_EQ(machine.ToUniversal(local), universal) << local.ToString();
+    }
 }
 
 TEST(DateTime, StaysInTheCalendarWhateverASaveHolds)

@@ -92,6 +92,43 @@ TEST_F(CalendarRulesTest, TheRouletteTheStoreAndTheMembershipRenewAtMidnight)
     EXPECT_EQ(state(), std::tuple(0, 0, 0, true));
 }
 
+// A record from before kept its moments in the local time of its device. In the zone that it was made in it reads as
+// it did, and once it is written it is read the same way in any other. The game's days stay in local time.
+TEST_F(CalendarRulesTest, ARecordFromBeforeKeepsItsMomentsInTheZoneItWasMadeIn)
+{
+    using std::chrono::hours;
+    test::SetRows<GroupTable>({{.Index = 5, .LimitedDuration = 3600}});
+    engine.clock().SetUtcOffset(-hours(5));
+    SetNow({2024, 5, 15, 12});
+    const auto ticks = [](int hour, int minute = 0) {
+        return std::to_string(DateTime(2024, 5, 15, hour, minute).Ticks());
+    };
+    const std::string dayBegins = std::to_string(DateTime(2024, 5, 16, 6).Ticks());
+    store.SetString("UserTime", R"({"recentAccessTime":")" + ticks(11) + R"(","adHistoryData":"{\"7\":)" + ticks(10) +
+                                    R"(}","dayReferenceTime":")" + dayBegins + R"("})");
+    store.SetString("UserShop", R"({"timingPackageRemainTime":"{\"5\":)" + ticks(11, 30) + R"(}"})");
+    store.SetString("UserOtherData", R"({"lastDailyRouletteTime":")" + ticks(11, 45) + R"("})");
+
+    const auto expectUniversal = [&] {
+        EXPECT_EQ(time.recentAccessTime, DateTime(2024, 5, 15, 16).Ticks());
+        EXPECT_EQ(time.GetADHistory(7), DateTime(2024, 5, 15, 15).Ticks());
+        EXPECT_THAT(user.userShopData.GetRunningOffers(), testing::ElementsAre(RunningOffer{5, 1800}));
+        EXPECT_EQ(other.lastDailyRouletteTime, DateTime(2024, 5, 15, 16, 45).Ticks());
+        EXPECT_EQ(std::to_string(time.dayReferenceTime), dayBegins);
+    };
+    Reload();
+    expectUniversal();
+    EXPECT_EQ(time.RecentAccessDateTime(), DateTime(2024, 5, 15, 11));
+
+    engine.clock().SetUtcOffset(hours(9));
+    Reload();
+    expectUniversal();
+
+    // A cloud copy from before, too.
+    ASSERT_TRUE(user.SetAllUserData(R"({"userStageData":{},"userTimeData":{"recentAccessTime":)" + ticks(12) + "}}"));
+    EXPECT_EQ(time.recentAccessTime, DateTime(2024, 5, 15, 3).Ticks());
+}
+
 TEST_F(CalendarRulesTest, TheCostumeBankOffersItsNextCostumeEachMonday)
 {
     test::SetSettings({{"Const_ADBank_RewardCount", 5}});

@@ -197,7 +197,7 @@ TEST_F(DamagedRecordTest, AnOfferThatBeginsLaterThanNowBeginsNowAndOneOfAGroupTh
                                {.Index = 5, .LimitedDuration = 7200}});
     for (const bool isCloudCopy : Ways) {
         SCOPED_TRACE(isCloudCopy ? "copy" : "save");
-        const int64_t now = TimeHelper::GetCurrentTime(true);
+        const int64_t now = TimeHelper::GetUniversalTime();
         user.userShopData.userTimingPackageRemainTimeData = {{3, now - 60 * TimeSpan::TicksPerSecond},
                                                              {4, now + TimeSpan::TicksPerSecond},
                                                              {5, DateTime(9507, 1, 1).Ticks()},

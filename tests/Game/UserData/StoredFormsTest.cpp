@@ -47,15 +47,16 @@ const Texts Player = {
      R"({"purchaseHistory":"{\"10003\":{\"Item1\":1,\"Item2\":638513712000000001}}",)"
      R"("dailyPurchaseHistory":"{\"11001\":2}","currentStageTimingPackage":"[3]","disposableTimingPackage":"[4]",)"
      R"("timingPackageRemainTime":"{\"5\":638513270000000005}","lookBookBuffHistory":"{\"6\":true}",)"
-     R"("themaOnlyPackage":"[{\"Item1\":2,\"Item2\":7}]"})"},
+     R"("themaOnlyPackage":"[{\"Item1\":2,\"Item2\":7}]","isUniversalTime":"true"})"},
     {"UserOtherData",
      R"({"lastDailyRouletteTime":"31","usedFreeRouletteCount":"32","usedADRouletteCount":"33","piggyBankCount":"34",)"
      R"("piggyBankStep":"2","isMembershipPurchased":"true","dailyMembershipReceivedTime":"35",)"
      R"("adCostumeBankCount":"36","isAdCostumeBankReceived":"false","adCostumeBankGetTime":"37",)"
      R"("adCostumeBankClothIndex":"1","dailystoreitem":"{\"38\":false}","dailystoretime":"39",)"
-     R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42"})"},
+     R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42","isUniversalTime":"true"})"},
     {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":51}",)"
-                 R"("weeklyReferenceTime":"52","dayReferenceTime":"53"})"},
+                 R"("weeklyReferenceTime":"52","dayReferenceTime":"53","isUniversalTime":"true",)"
+                 R"("owedOfflineTime":"54"})"},
 };
 
 // The same player as one text.
@@ -75,18 +76,20 @@ const std::string WholePlayer =
     R"("costumeInventoryData":{"8":{"idNumber":8,"costumeIndex":50001,"costumeLevel":2,"costumeExp":3}},)"
     R"("equipedCostumeData":{"Head":8,"Body":0,"Accessory":0,"Vehicle":0}},)"
     R"("userTimeData":{"recentAccessTime":638513712000000003,"_adHistoryData":{"1":51},"dayReferenceTime":53,)"
-    R"("weeklyReferenceTime":52},"userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
+    R"("weeklyReferenceTime":52,"isUniversalTime":true,"owedOfflineTime":54},)"
+    R"("userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
     R"("userSettingData":{"isSFXOn":false,"isBGMOn":true,"isHaptic":true,"isAlarm":false,"userlanguage":9,)"
     R"("IsSFXOn":false,"IsBGMOn":true,"IsHaptic":true,"IsAlarm":false,"UserLanguage":9},)"
     R"("userShopData":{"userPurchaseHistory":{"10003":{"Item1":1,"Item2":638513712000000001}},)"
     R"("userDailyPurchaseHistory":{"11001":2},"lookBookBuffHistory":{"6":true},)"
     R"("themaOnlyPurchaseHistory":[{"Item1":2,"Item2":7}],"userCurrentStageGroupData":[3],)"
-    R"("userTimingPackageRemainTimeData":{"5":638513270000000005},"userDisposableTimingData":[4]},)"
+    R"("userTimingPackageRemainTimeData":{"5":638513270000000005},"userDisposableTimingData":[4],"isUniversalTime":true},)"
     R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":31,"_usedFreeRouletteCount":32,)"
     R"("_usedADRouletteCount":33,"_lastDailyStoreTime":39,"_dailyStoreItem":{"38":false},)"
     R"("_lookBookRewardList":{"40":true},"_piggyBankCount":34,"_piggyBankStep":2,"_adCostumeBankCount":36,)"
     R"("_isAdCostumeBankReceived":false,"_adCostumeBankGetTime":37,"_adCostumeBankClothIndex":1,"_adGuardFree":42,)"
-    R"("_isMembershipPurchased":true,"_dailyMembershipReceivedTime":35,"LastDailyRouletteTime":31,)"
+    R"("_isMembershipPurchased":true,"_dailyMembershipReceivedTime":35,"_isUniversalTime":true,)"
+    R"("LastDailyRouletteTime":31,)"
     R"("UsedFreeRouletteCount":32,"UsedADRouletteCount":33,"LoginCount":41},"_userInteractionCountData":{"5003":6},)"
     R"("_userInhouseRewardData":{"1":true},"_userSimpleLogData":["m_tutorial_Guard"],)"
     R"("_userLogCount":{"Roulette":2,"RewardAD":8},"_userMissionGroupData":)" +

@@ -18,6 +18,13 @@ void Away(Driver& driver, Arguments& arguments)
     engine.Resume();
 }
 
+// zone HOURS: the calendar's zone is that many hours ahead of universal time from now on (behind, when negative).
+void Zone(Driver& driver, Arguments& arguments)
+{
+    const std::chrono::duration<double, std::ratio<3600>> offset(arguments.Number());
+    driver.engine().clock().SetUtcOffset(std::chrono::round<std::chrono::seconds>(offset));
+}
+
 // expect FIELD VALUE: fails unless that field of the state is that JSON value.
 void Expect(Driver& driver, Arguments& arguments)
 {
@@ -50,6 +57,7 @@ void AddRunCommands(Commands& commands)
 {
     commands.byName["wait"] = [](Driver& driver, Arguments& arguments) { driver.StepFor(arguments.Seconds()); };
     commands.byName["away"] = Away;
+    commands.byName["zone"] = Zone;
     commands.byName["kill"] = [](Driver& driver, Arguments&) { driver.Kill(); };
     commands.byName["state"] = [](Driver& driver, Arguments&) { driver.Report(driver.State()); };
     commands.byName["expect"] = Expect;

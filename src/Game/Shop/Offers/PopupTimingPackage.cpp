@@ -1,6 +1,7 @@
 #include "Game/Shop/Offers/PopupTimingPackage.h"
 
 #include "Game/Core/GameUtil.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Costume/Elements/CostumeBuffElement.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Shop/Offers/Packages.h"
@@ -126,14 +127,19 @@ void PopupTimingPackage::OnClickPurchase(ShopPackageSelectElement& element)
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased), GameUtil::GetDes(_group.Index));
 }
 
+// Against the clock in universal time, and in real time, so that neither an absence nor an advertisement puts it
+// behind the offer.
 Routine PopupTimingPackage::timeProcess(int remainTime)
 {
+    const int64_t end = TimeHelper::GetUniversalTime() + int64_t(std::max(remainTime, 0)) * TimeSpan::TicksPerSecond;
     while (true) {
-        remainTimeText->SetText(GameUtil::ConvertTimeToUnit(remainTime, true, 3));
-        if (remainTime-- <= 0) {
+        const int64_t left = end - TimeHelper::GetUniversalTime();
+        remainTimeText->SetText(
+            GameUtil::ConvertTimeToUnit(int(std::max<int64_t>(left, 0) / TimeSpan::TicksPerSecond), true, 3));
+        if (left <= 0) {
             break;
         }
-        co_await WaitSeconds(1);
+        co_await WaitRealSeconds(1);
     }
     co_await WaitWhile([this] { return IsAnim(); });
     OnClickClose();

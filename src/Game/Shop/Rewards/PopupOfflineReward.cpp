@@ -47,7 +47,17 @@ void PopupOfflineReward::ShowOfflinePopup(int64_t gap)
 {
     blockClose = true;
     ShowPopup();
+    ShowGap(gap);
+    CouponManager::Instance()->GetAutoCoupons();
+}
 
+bool PopupOfflineReward::IsUnpaid() const
+{
+    return blockClose && node().IsActive();
+}
+
+void PopupOfflineReward::ShowGap(int64_t gap)
+{
     const int64_t cap = GetOfflineTimeCap();
     gap = std::min(gap, cap);
     timeValue->SetText(GameUtil::ConvertTimeToUnit(int(gap), true, 3));
@@ -55,8 +65,6 @@ void PopupOfflineReward::ShowOfflinePopup(int64_t gap)
 
     _reward = GetOfflineEarnings(gap);
     rewardValue->SetText(GameUtil::ConvertNumberToShort(_reward));
-
-    CouponManager::Instance()->GetAutoCoupons();
 }
 
 // The close is blocked for exactly as long as the reward is unpaid.
@@ -65,6 +73,7 @@ void PopupOfflineReward::Pay(int factor)
     if (!std::exchange(blockClose, false)) {
         return;
     }
+    UserData::Instance().userTimeData.PayOfflineTime();
     UserData::Instance().AddGoods(GoodsType::Money, _reward * factor);
     EffectManager::Instance()->EarnGoodsEffect(GoodsType::Money, FlyingCoins * factor, rewardButton->node());
     OnOpenComplete();

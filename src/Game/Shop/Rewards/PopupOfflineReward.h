@@ -24,8 +24,11 @@ public:
     Ref<CommonButton> rewardButton;
     Ref<CommonButton> adRewardButton;
 
-    // `gap` is the seconds away.
+    // `gap` is the seconds away. Collecting ends what the player is owed.
     void ShowOfflinePopup(int64_t gap);
+    // While it is open and unpaid, the seconds can grow.
+    bool IsUnpaid() const;
+    void ShowGap(int64_t gap);
 
 private:
     void InitializePopup() override;

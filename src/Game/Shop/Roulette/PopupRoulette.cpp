@@ -52,7 +52,8 @@ int ADSpinsADay()
 // The first spin for an advertisement has none. A clock that was set back does not lengthen it.
 double CoolDownLeft()
 {
-    const double since = (TimeHelper::GetCurrentDateTime() - DateTime(Record().lastDailyRouletteTime)).TotalSeconds();
+    const double since =
+        (DateTime(TimeHelper::GetUniversalTime()) - DateTime(Record().lastDailyRouletteTime)).TotalSeconds();
     const double whole = GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration();
     return Record().usedADRouletteCount > 0 ? whole - std::max(since, 0.0) : 0;
 }

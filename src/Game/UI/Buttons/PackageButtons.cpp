@@ -4,6 +4,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Table/ConfigTables.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -64,8 +65,13 @@ void TimePackageButton::SetGroupData(const GroupTableData& groupData)
 {
     _currentGroupData = groupData;
     buttonIcon->sprite = Sprite::Named(groupData.Icon);
+    // An offer that has ended while the button still showed it ends now, and does not open.
     SetOnClick({this, [this] {
-                    PopupManager::Instance()->ShowTimingPackagePopup(_currentGroupData, int(_currentRemainTime), false);
+                    if (const int64_t left = RemainTime(); left >= 0) {
+                        PopupManager::Instance()->ShowTimingPackagePopup(_currentGroupData, int(left), false);
+                    } else {
+                        UserData::Instance().userShopData.KillTimingPackageRemainTime(_currentGroupData);
+                    }
                 }});
 }
 
@@ -88,9 +94,16 @@ void TimePackageButton::SetOnClick(Callback<> onClickCallBack)
 // A time of 0 or less hides the time, and the offer ends at the next tick.
 void TimePackageButton::SetRemainTime(int64_t remainTime)
 {
-    _currentRemainTime = remainTime;
+    _endTime =
+        TimeHelper::GetUniversalTime() + std::clamp<int64_t>(remainTime, 0, INT32_MAX) * TimeSpan::TicksPerSecond;
     reaminTimeArea->SetActive(remainTime > 0);
     remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
+}
+
+int64_t TimePackageButton::RemainTime() const
+{
+    const int64_t left = _endTime - TimeHelper::GetUniversalTime();
+    return left < 0 ? -1 : left / TimeSpan::TicksPerSecond;
 }
 
 void TimePackageButton::EnableTimePackageButton(bool isEnable)
@@ -118,12 +131,12 @@ std::optional<GroupTableData> TimePackageButton::ReduceTime()
     if (_currentGroupData.Index <= 0) {
         return std::nullopt;
     }
-    if (_currentRemainTime <= 0) {
+    // The last second shows as 0:00 until the next tick ends the offer.
+    const int64_t left = RemainTime();
+    if (left < 0) {
         return _currentGroupData;
     }
-    // The last second shows as 0:00 until the next tick ends the offer.
-    --_currentRemainTime;
-    remainTimeText->SetText(GameUtil::ConvertTimeToSimple(_currentRemainTime, 3));
+    remainTimeText->SetText(GameUtil::ConvertTimeToSimple(left, 3));
     return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ private:
     bool _isNew = false;
 };
 
-// A timed group with its countdown; without a group, a plain button.
+// A timed group with its countdown; without a group, a plain button. The countdown is the offer's end against the
+// clock, in universal time, so that neither an absence nor game time standing still puts it behind.
 class TimePackageButton : public Component {
 public:
     Ref<Button> button;
@@ -60,12 +61,15 @@ public:
     void SetReddot(int newIndex);
     void SetGroupReddot();
 
-    // Counts one second down. Gives the group if its time had run out already, for the caller to end.
+    // Shows the time left. Gives the group if its time had run out already, for the caller to end.
     std::optional<GroupTableData> ReduceTime();
 
 private:
+    // Whole seconds to the end; below 0 once it has passed.
+    int64_t RemainTime() const;
+
     GroupTableData _currentGroupData;
-    int64_t _currentRemainTime = 0;
+    int64_t _endTime = 0; // Universal ticks.
     bool _isNew = false;
 };
 

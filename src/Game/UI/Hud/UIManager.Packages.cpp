@@ -86,11 +86,12 @@ void UIManager::CloseTimePackageArea()
     timePackageArea->SetActive(false);
 }
 
-// Ending a group refills the buttons, so that waits until all have counted.
+// Ending a group refills the buttons, so that waits until all have counted. It ticks in real time, so that it goes on
+// while game time stands still.
 Routine UIManager::packageTimeProcess()
 {
     while (true) {
-        co_await WaitSeconds(1);
+        co_await WaitRealSeconds(1);
         std::vector expired{timePackageButton->ReduceTime()};
         for (const Ref<TimePackageButton>& button : _timePackageButtons) {
             expired.push_back(button->ReduceTime());

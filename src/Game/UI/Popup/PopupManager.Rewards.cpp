@@ -61,12 +61,40 @@ void PopupManager::ShowMoneyShopPopup()
 
 bool PopupManager::ShowOfflinePopup(int64_t savedTick, int64_t offlineTime)
 {
+    CountOfflineTime(savedTick, offlineTime);
+    return ShowOwedOfflineReward();
+}
+
+bool PopupManager::CountOfflineTime(int64_t savedTick, int64_t offlineTime)
+{
     if (!UserData::Instance().userTutorialData.IsTutorialCleared(TutorialStep::Guard) || savedTick <= 0 ||
         float(offlineTime) < GameConfig::Time_Offline_Money_Min()) {
         return false;
     }
-    const auto show = [=](PopupOfflineReward& popup) { popup.ShowOfflinePopup(offlineTime); };
-    return AddPopup<PopupOfflineReward>(KEY_UI_Popup_OfflineReward, show, true);
+    UserData::Instance().userTimeData.OweOfflineTime(offlineTime, GetOfflineTimeCap());
+    return true;
+}
+
+bool PopupManager::ShowOwedOfflineReward()
+{
+    const auto owed = [] { return UserData::Instance().userTimeData.OwedOfflineTime(); };
+    if (!UserData::Instance().userTutorialData.IsTutorialCleared(TutorialStep::Guard) || owed() <= 0) {
+        return false;
+    }
+    if (_offlineReward && _offlineReward->IsUnpaid()) {
+        _offlineReward->ShowGap(owed());
+        return true;
+    }
+    PopupBase* made = MakePopup(KEY_UI_Popup_OfflineReward, true);
+    _offlineReward = dynamic_cast<PopupOfflineReward*>(made);
+    if (!_offlineReward) {
+        if (made) {
+            made->node().Destroy();
+        }
+        return false;
+    }
+    AddPopup(*_offlineReward, {_offlineReward.Get(), [this, owed] { _offlineReward->ShowOfflinePopup(owed()); }}, true);
+    return true;
 }
 
 void PopupManager::ShowOfflinePopup()

@@ -13,6 +13,7 @@ namespace fizz {
 
 class BigInt;
 class Sprite;
+class PopupOfflineReward;
 struct CostumeTableData;
 struct CostumeUserData;
 struct ShopTableData;
@@ -142,9 +143,14 @@ public:
     void ShowLackItemPopup(GoodsType goodsType, const BigInt& consumeAmount, Callback<> closeCallback, bool isShowShop);
     void ShowADRewardPopup(int reward);
     void ShowDiamondPopup();
-    void ShowMoneyShopPopup();                                     // Not on the first stage.
-    bool ShowOfflinePopup(int64_t savedTick, int64_t offlineTime); // False when the absence earns nothing.
-    void ShowOfflinePopup();                                       // The notice that there is no connection.
+    void ShowMoneyShopPopup(); // Not on the first stage.
+    // The offer of the offline earnings: an absence that it counts (from a stored visit, at least the minimum, once
+    // the guard has been met) is owed until it is collected. One offer shows all that is owed: an absence while it
+    // is open adds to it. False when nothing is owed.
+    bool ShowOfflinePopup(int64_t savedTick, int64_t offlineTime);
+    bool CountOfflineTime(int64_t savedTick, int64_t offlineTime); // Owed, and offered later.
+    bool ShowOwedOfflineReward();
+    void ShowOfflinePopup(); // The notice that there is no connection.
     void CloseOfflinePopup();
 
     // Upgrades and the stage lists: PopupManager.Upgrade.cpp.
@@ -260,8 +266,9 @@ private:
 
     std::deque<Opener> _popupQueue;
     std::vector<Ref<PopupBase>> _currentPopups;
-    Ref<PopupTutorial> _popupTutorial; // Once it is made, the back key does nothing.
-    Ref<Node> _closePopupLayer;        // Where the quit popup lay before it rose over a cover.
+    Ref<PopupTutorial> _popupTutorial;      // Once it is made, the back key does nothing.
+    Ref<Node> _closePopupLayer;             // Where the quit popup lay before it rose over a cover.
+    Ref<PopupOfflineReward> _offlineReward; // The one offer of all that is owed, while it is open.
     Signal<bool> _activateCheat;
     bool _networkcheck = true;
 };

@@ -114,7 +114,7 @@ void UpgradeEmployElement::ShowHireElement()
         return ShowLastingHire();
     }
     const int64_t hiredAt = UserData::Instance().userTimeData.GetLocalADHistory(_adIndex);
-    const int64_t elapsed = (TimeHelper::GetCurrentTime(true) - hiredAt) / TimeSpan::TicksPerSecond;
+    const int64_t elapsed = (TimeHelper::GetUniversalTime() - hiredAt) / TimeSpan::TicksPerSecond;
     _currentRemainHireTime = double(std::max<int64_t>(OfferSeconds() - elapsed, 0));
     SetButtonRemainTime();
 }

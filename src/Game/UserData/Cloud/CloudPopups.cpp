@@ -109,7 +109,7 @@ void PopupDataSave::OnSaved(const SaveLoadManager::Result_SaveLoadData& saved)
 {
     UIManager& hud = *UIManager::Instance();
     if (saved.result == Result::TimeOut) {
-        const int seconds = int((saved.dateTime - Engine::Get().clock().Now()).TotalSeconds());
+        const int seconds = int((saved.dateTime - Engine::Get().clock().UtcNow()).TotalSeconds());
         hud.ShowToastMessage(GameUtil::GetDes(Text::SaveTooOften), GameUtil::ConvertTimeToUnit(seconds, true, 1));
     } else if (saved.result == Result::Success) {
         hud.ShowToastMessage(Text::SaveSucceeded);

@@ -10,7 +10,7 @@ void SaveLoadManager::Send_SaveData(std::string saveData, OnResult cb)
     if (saveData.empty()) {
         return cb({});
     }
-    const DateTime now = Engine::Get().clock().Now();
+    const DateTime now = Engine::Get().clock().UtcNow();
     while (!_saveAttempts.empty() && _saveAttempts.front().AddSeconds(SaveTimeLimit) < now) {
         _saveAttempts.pop_front();
     }
@@ -37,7 +37,7 @@ Routine SaveLoadManager::CallFirebaseFunction(Json sendData, OnResult callback)
     if (!reply->IsSuccess() || !reply->value.IsObject()) {
         co_return callback({});
     }
-    callback({Result::Success, reply->value, Engine::Get().clock().Now()});
+    callback({Result::Success, reply->value, Engine::Get().clock().UtcNow()});
 }
 
 } // namespace fizz

@@ -20,7 +20,9 @@ public:
     struct Result_SaveLoadData {
         Result result = Result::Failed;
         Json data;
-        DateTime dateTime; // When the answer came; with TimeOut, when the next save is allowed.
+        // In universal time, so that the limit holds across summer time: when the answer came; with TimeOut, when
+        // the next save is allowed.
+        DateTime dateTime;
     };
     using OnResult = Callback<const Result_SaveLoadData&>;
 
