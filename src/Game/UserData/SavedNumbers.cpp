@@ -50,7 +50,9 @@ Bounds Amount()
 Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead)
 {
     return {[=](const BigInt& value) { return value >= low && value <= high; },
-            [=](const BigInt& value) { return instead ? *instead : value < low ? low : high; }};
+            [=](const BigInt& value) { return instead       ? *instead
+                                              : value < low ? low
+                                                            : high; }};
 }
 
 Bounds Moment(bool isNeverAllowed, std::function<int64_t()> instead)

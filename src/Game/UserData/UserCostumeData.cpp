@@ -78,16 +78,18 @@ void UserCostumeData::Numbers(NumberWalk& walk, const UserCostumeData& copy)
     const IdMap<CostumeUserData>& copied = copy.costumeInventoryData;
     walk.Each("the number of costume", owned, copied, AnyValue(), &CostumeUserData::idNumber);
     walk.Each("the table row of costume number", owned, copied, AnyValue(), &CostumeUserData::costumeIndex);
-    walk.Each("the level of costume number", owned, copied,
-              [](int, const CostumeUserData& costume) { return Within(1, TopLevelOf(costume.costumeIndex)); },
-              &CostumeUserData::costumeLevel);
+    walk.Each(
+        "the level of costume number", owned, copied,
+        [](int, const CostumeUserData& costume) { return Within(1, TopLevelOf(costume.costumeIndex)); },
+        &CostumeUserData::costumeLevel);
     // Below the top, what would pay for the next level has paid for it.
-    walk.Each("the experience of costume number", owned, copied,
-              [](int, const CostumeUserData& costume) {
-                  const int cost = NextLevelCost(costume);
-                  return cost > 0 ? Within(0, cost - 1) : Amount();
-              },
-              &CostumeUserData::costumeExp);
+    walk.Each(
+        "the experience of costume number", owned, copied,
+        [](int, const CostumeUserData& costume) {
+            const int cost = NextLevelCost(costume);
+            return cost > 0 ? Within(0, cost - 1) : Amount();
+        },
+        &CostumeUserData::costumeExp);
     // The highest level reached is no lower than one owned now.
     walk.Each("the highest level reached of costume", costumeHistoryLevelData, copy.costumeHistoryLevelData,
               [this](int costumeIndex, int) {

@@ -71,9 +71,8 @@ int StageOfProducts(const IdMap<ProductLevel>& products)
 {
     int stage = 0;
     for (const auto& [productIndex, product] : products) {
-        const int own = GetTable<ProductTable>().Contains(productIndex)
-                            ? GetTable<ProductTable>().GetData(productIndex).Stage
-                            : 0;
+        const int own =
+            GetTable<ProductTable>().Contains(productIndex) ? GetTable<ProductTable>().GetData(productIndex).Stage : 0;
         if (own == 0 || (stage != 0 && own != stage)) {
             return 0;
         }
@@ -250,8 +249,7 @@ void UserData::WalkNumbers(NumberWalk& walk, const UserData& copy)
         static const std::vector<Coupon::Reward> none;
         const auto copied = std::ranges::find(copy._userCouponeData, coupon.id, &Coupon::id);
         walk.EachItem(fmt::format("the count of the reward of coupon {}, its", coupon.id), coupon.rewards,
-                      copied != copy._userCouponeData.end() ? copied->rewards : none, Amount(),
-                      &Coupon::Reward::count);
+                      copied != copy._userCouponeData.end() ? copied->rewards : none, Amount(), &Coupon::Reward::count);
     }
     walk.Each("the state of the button", _userButtonShowData, copy._userButtonShowData,
               Within(ShowButtonState::Shown, ShowButtonState::Hidden, ShowButtonState::Hidden));
@@ -274,17 +272,20 @@ void UserData::WalkNumbers(NumberWalk& walk, const UserData& copy)
         static const MissionSaveTable none;
         const auto copied = copy._userMissionGroupData.find(group);
         const MissionSaveTable& copyRecords = copied != copy._userMissionGroupData.end() ? *copied->second : none;
-        const auto member = [](auto pointer) { return [pointer](const auto& record) -> auto& { return *record.*pointer; }; };
+        const auto member = [](auto pointer) {
+            return [pointer](const auto& record) -> auto& { return *record.*pointer; };
+        };
         walk.Each(fmt::format("the count of the {} mission", group), *records, copyRecords, Amount(),
                   member(&MissionSaveData::count));
         walk.Each(fmt::format("the row of the {} mission", group), *records, copyRecords, AnyValue(),
                   member(&MissionSaveData::missionDataIndex));
-        walk.Each(fmt::format("the held step of the {} mission", group), *records, copyRecords,
-                  [](const std::string&, const auto& record) {
-                      // A claim holds the step whose flag it has just set.
-                      return Within(MissionSaveData::NotHeld, std::ssize(record->completeList), MissionSaveData::NotHeld);
-                  },
-                  member(&MissionSaveData::holdIndex));
+        walk.Each(
+            fmt::format("the held step of the {} mission", group), *records, copyRecords,
+            [](const std::string&, const auto& record) {
+                // A claim holds the step whose flag it has just set.
+                return Within(MissionSaveData::NotHeld, std::ssize(record->completeList), MissionSaveData::NotHeld);
+            },
+            member(&MissionSaveData::holdIndex));
     }
 }
 

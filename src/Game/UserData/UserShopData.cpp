@@ -78,14 +78,14 @@ void UserShopData::Numbers(NumberWalk& walk, const UserShopData& copy)
     walk.Each("the last purchase of", _userPurchaseHistory, copy._userPurchaseHistory, Moment(true),
               &Purchase::lastTicks);
     walk.Each("the purchases today of", _userDailyPurchaseHistory, copy._userDailyPurchaseHistory, Amount());
-    walk.EachItem("the theme of the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory, AnyValue(),
-                  &ThemaPurchase::theme);
+    walk.EachItem("the theme of the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory,
+                  AnyValue(), &ThemaPurchase::theme);
     walk.EachItem("the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory, AnyValue(),
                   &ThemaPurchase::index);
     walk.EachItem("the offer bought on this stage", userCurrentStageGroupData, copy.userCurrentStageGroupData,
                   AnyValue());
-    walk.Each("the start of the offer of group", userTimingPackageRemainTimeData,
-              copy.userTimingPackageRemainTimeData, Begun());
+    walk.Each("the start of the offer of group", userTimingPackageRemainTimeData, copy.userTimingPackageRemainTimeData,
+              Begun());
     walk.EachItem("the group offered once", _userDisposableTimingData, copy._userDisposableTimingData, AnyValue());
 }
 

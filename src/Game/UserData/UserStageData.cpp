@@ -91,12 +91,11 @@ void UserStageData::Numbers(NumberWalk& walk, const UserStageData& copy)
                   const BigInt& cost = steps[size_t(level - 1)].UnlockCost;
                   return Within(0, cost, cost);
               });
-    walk.Each("the price level of product", _currentProductData, copy._currentProductData,
-              [](int product, const ProductLevel&) { return Within(1, LastPriceLevelOf(product)); },
-              &ProductLevel::level);
+    walk.Each(
+        "the price level of product", _currentProductData, copy._currentProductData,
+        [](int product, const ProductLevel&) { return Within(1, LastPriceLevelOf(product)); }, &ProductLevel::level);
     // Worked out anew from the level once the record is mended.
-    walk.Each("the price of product", _currentProductData, copy._currentProductData, AnyValue(),
-              &ProductLevel::price);
+    walk.Each("the price of product", _currentProductData, copy._currentProductData, AnyValue(), &ProductLevel::price);
     walk.Each("the count on the display of product", _currentProductCount, copy._currentProductCount, Amount());
     walk.Add("the customers of the stage", visitCustomer, copy.visitCustomer, Amount());
     walk.Add("the VIP customers of the stage", visitVipCustomer, copy.visitVipCustomer, Amount());
@@ -105,12 +104,13 @@ void UserStageData::Numbers(NumberWalk& walk, const UserStageData& copy)
     walk.Each("the sales of product", _buyProductList, copy._buyProductList, Amount());
     walk.Each("the VIP's order of product", _vipCustomerProductData, copy._vipCustomerProductData, Amount(),
               &VipOrderLine::wanted);
-    walk.Each("what the VIP still waits for of product", _vipCustomerProductData, copy._vipCustomerProductData,
-              [](int, const VipOrderLine& line) {
-                  return Bounds{[wanted = line.wanted](const BigInt& left) { return left <= wanted; },
-                                [wanted = line.wanted](const BigInt&) { return BigInt(wanted); }};
-              },
-              &VipOrderLine::remaining);
+    walk.Each(
+        "what the VIP still waits for of product", _vipCustomerProductData, copy._vipCustomerProductData,
+        [](int, const VipOrderLine& line) {
+            return Bounds{[wanted = line.wanted](const BigInt& left) { return left <= wanted; },
+                          [wanted = line.wanted](const BigInt&) { return BigInt(wanted); }};
+        },
+        &VipOrderLine::remaining);
     walk.Add("the VIP's time", vipDuration, copy.vipDuration, Amount());
 }
 

@@ -244,7 +244,8 @@ int CountNumbers(const Json& value, bool isWrapper = false)
         }
     } else if (value.IsObject()) {
         for (const auto& [name, member] : value.AsObject()) {
-            count += isWrapper && member.IsString() ? CountNumbers(Json::Parse(member.AsString())) : CountNumbers(member);
+            count +=
+                isWrapper && member.IsString() ? CountNumbers(Json::Parse(member.AsString())) : CountNumbers(member);
         }
     }
     return count;
