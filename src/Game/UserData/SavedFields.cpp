@@ -156,7 +156,6 @@ bool SavedFields::LoadGoodCopy() const
         }
     } catch (const JsonError&) {
     }
-    Read(Json());
     return false;
 }
 

@@ -52,7 +52,7 @@ public:
     // record, or none that can be read, which leaves every field fresh.
     void Save() const;
     bool Load() const;
-    // The same from the good copy of the store, into fields that are fresh. False when it holds none that can be read.
+    // The same from the good copy of the store. False when it holds none that can be read.
     bool LoadGoodCopy() const;
 
 private:

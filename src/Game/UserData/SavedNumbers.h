@@ -53,7 +53,7 @@ Bounds AnyValue();
 // copy holds one. Each record lists its numbers in a `Numbers` beside its `Fields`:
 //
 //     walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount, Amount());
-//     walk.Each("the count of purchase", _userPurchaseHistory, copy._userPurchaseHistory, &Purchase::count, Amount());
+//     walk.Each("the purchases of", _userPurchaseHistory, copy._userPurchaseHistory, Amount(), &Purchase::count);
 //
 // `what` and the entry's key name the number in the log.
 class NumberWalk {

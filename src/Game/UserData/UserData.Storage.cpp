@@ -49,10 +49,9 @@ public:
     }
 };
 
-// An offer of a group that the tables lack is dropped. Whether it dropped any.
-bool DropUnknownOffers(IdMap<int64_t>& offers)
+// An offer of a group that the tables lack is dropped.
+void DropUnknownOffers(IdMap<int64_t>& offers)
 {
-    bool isDropped = false;
     for (auto entry = offers.begin(); entry != offers.end();) {
         if (GetTable<GroupTable>().Contains(entry->first)) {
             ++entry;
@@ -61,9 +60,7 @@ bool DropUnknownOffers(IdMap<int64_t>& offers)
         log::Warning("The record holds an offer of group {}, which the game does not have; it is dropped",
                      entry->first);
         entry = offers.erase(entry);
-        isDropped = true;
     }
-    return isDropped;
 }
 
 // The stage whose products the progress holds, when they are all of one stage of the tables; else 0.
@@ -215,8 +212,10 @@ void UserData::ReadWhole(const Json& whole)
 
 void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
 {
-    // What the good copy holds. A cloud copy has none: this stays fresh, and the nearest sound values stand in.
+    // What the good copy holds, over this record's own values where it holds none, so that those never pass for the
+    // copy's. A cloud copy has no good copy, and the nearest sound values stand in.
     UserData goodCopy;
+    goodCopy.ReadWhole(Json::Parse(GetAllUserData()));
     if (isGoodCopyOfThisRecord) {
         goodCopy.ForEachRecord(Overloaded{
             []<class T>(const char*, Stored<T>& collection) { LoadGoodCopy(collection); },
