@@ -104,6 +104,7 @@ void UserStageData::Numbers(NumberWalk& walk, const UserStageData& copy)
     walk.Each("the sales of product", _buyProductList, copy._buyProductList, Amount());
     walk.Each("the VIP's order of product", _vipCustomerProductData, copy._vipCustomerProductData, Amount(),
               &VipOrderLine::wanted);
+    // What the VIP still waits for is no more than was ordered.
     walk.Each(
         "what the VIP still waits for of product", _vipCustomerProductData, copy._vipCustomerProductData,
         [](int, const VipOrderLine& line) {
