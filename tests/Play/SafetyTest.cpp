@@ -373,8 +373,12 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
         }
     };
 
-    for (const bool isCopyDamaged : {false, true}) {
-        SCOPED_TRACE(isCopyDamaged ? "both files damaged" : "the good copy sound");
+    // The stage number damaged beside a sound good copy, in both files, or a step of 103 that 102 had bought shown
+    // as bought beside the copy at 102.
+    enum class Damage { Stage, BothStages, Step };
+    for (const Damage damage : {Damage::Stage, Damage::BothStages, Damage::Step}) {
+        SCOPED_TRACE(int(damage));
+        const bool isCopyDamaged = damage == Damage::BothStages;
         fs::remove_all(options.dataFolder);
         {
             drive::Driver run(options);
@@ -395,8 +399,12 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
             play({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {40, 40, 20, 16}, 3);
             run.Run("give 41001 7");
             at103 = progress();
-            user().userStageData.stageIndex = 4203;
-            user().userStageData.SaveStageData();
+            if (damage == Damage::Step) {
+                user().userStageData.SetFacilityRemainCost(17, -100);
+            } else {
+                user().userStageData.stageIndex = 4203;
+                user().userStageData.SaveStageData();
+            }
             run.Quit();
         }
         // The quit wrote the damage into both files; the good copy of the last game goes back in its place.
@@ -407,14 +415,19 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
         {
             drive::Driver run(options);
             run.Run("start");
-            progress().ExpectEqual(isCopyDamaged ? at103 : at102);
+            progress().ExpectEqual(damage == Damage::Stage ? at102 : at103);
             EXPECT_EQ(user().GetGoods(GoodsType::Dia), 7) << "The save's own";
+            if (damage == Damage::Step) {
+                EXPECT_EQ(user().userStageData.GetFacilityRemainCost(17),
+                          GetTable<StageTable>().GetStageData(103)[16].UnlockCost)
+                    << "The copy's step 17 is one of another stage";
+            }
             ExpectNothingImpossible();
             run.Quit();
         }
         // Both files are written so.
         const Store store(options.dataFolder);
-        const int stage = isCopyDamaged ? 103 : 102;
+        const int stage = damage == Damage::Stage ? 102 : 103;
         for (const std::string& text : {store.GetString("UserStage"), *store.GoodCopyString("UserStage")}) {
             EXPECT_EQ(Json::Parse(text)["stage"], Json(std::to_string(stage)));
         }

@@ -225,6 +225,10 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
     }
 
     MendStage(goodCopy);
+    // What the copy holds of another stage belongs to that one: a step of one stage is not the same step of another.
+    if (goodCopy.userStageData.stageIndex != userStageData.stageIndex) {
+        goodCopy.TakeStageRecords(*this);
+    }
     Mend mend;
     WalkNumbers(mend, goodCopy);
     userStageData.InitProductPrice();
