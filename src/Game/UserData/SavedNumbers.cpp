@@ -65,8 +65,8 @@ Bounds Moment(bool isNeverAllowed, std::function<int64_t()> instead)
 
 Bounds Begun()
 {
-    return {[](const BigInt& value) { return value >= EarliestMoment && value <= Now(); },
-            [](const BigInt&) { return BigInt(Now()); }};
+    return {[](const BigInt& value) { return value >= EarliestMoment && value <= TimeHelper::GetUniversalTime(); },
+            [](const BigInt&) { return BigInt(TimeHelper::GetUniversalTime()); }};
 }
 
 Bounds AnyValue()

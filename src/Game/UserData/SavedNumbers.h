@@ -40,8 +40,9 @@ struct Bounds {
 //  - an amount, a count or a length of time: from 0 on, and else 0;
 //  - a number within two ends: the nearer end, or `instead` when one is given;
 //  - a moment: from the year 2000 on (0 too where it stands for never), and else now, so that it pays no absence
-//    that never was; a moment that is the next boundary of a day or week stands in with that boundary from now;
-//  - a moment that has begun: not later than now either, and else now;
+//    that never was: the local now, or `instead` (the universal now for a universal moment, or the next boundary of a
+//    day or week from now for one);
+//  - a universal moment that has begun: not later than now either, and else now;
 //  - a name of a row of the tables, or a value worked out anew at every load: any value.
 Bounds Amount();
 Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead = {});

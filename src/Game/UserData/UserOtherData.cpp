@@ -71,7 +71,8 @@ SavedFields UserOtherData::Fields()
 void UserOtherData::Numbers(NumberWalk& walk, const UserOtherData& copy)
 {
     walk.Add("the login count", loginCount, copy.loginCount, Amount());
-    walk.Add("the last spin of the roulette", lastDailyRouletteTime, copy.lastDailyRouletteTime, Moment(true));
+    walk.Add("the last spin of the roulette", lastDailyRouletteTime, copy.lastDailyRouletteTime,
+             Moment(true, TimeHelper::GetUniversalTime));
     walk.Add("the free spins used", usedFreeRouletteCount, copy.usedFreeRouletteCount, Amount());
     walk.Add("the spins for advertisements used", usedADRouletteCount, copy.usedADRouletteCount, Amount());
     walk.Add("the last day of the daily store", _lastDailyStoreTime, copy._lastDailyStoreTime, Moment(true));
