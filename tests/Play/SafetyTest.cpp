@@ -208,10 +208,10 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
         run->Quit();
     }
 
-    // Damaged in the good copy too, the last stage of the theme stands in, or that of the last theme, or the first
-    // stage of all; a stage of the tables goes on in its own theme, and no stage at the first one, from its start.
+    // Damaged in the good copy too, and without products to tell the stage, the first stage of the theme stands in,
+    // or the first of all, from its start; a stage of the tables goes on in its own theme.
     for (const auto& [damage, stage] :
-         {std::pair{damages[0], 105}, {damages[1], 305}, {damages[2], 101}, {damages[3], 102}, {damages[4], 101}}) {
+         {std::pair{damages[0], 101}, {damages[1], 101}, {damages[2], 101}, {damages[3], 102}, {damages[4], 201}}) {
         SCOPED_TRACE(damage);
         std::optional<drive::Driver> run;
         damageAndStart(damage, true, run);
@@ -254,7 +254,7 @@ TEST_F(SafetyTest, ASaveOrCloudCopyThatNamesWhatCannotBeGoesOnFromTheGoodCopyOrT
     Run("wait 0.5");
     Run("tap Load");
     Run("start");
-    expectAt(305, 0);
+    expectAt(101, 0);
     ExpectTheMartStillEarns();
 }
 
@@ -328,6 +328,110 @@ TEST_F(SafetyTest, ADamagedSaveTakesTheLevelsWornCostumesAndOffersOfItsSoundGood
     EXPECT_THAT(user().userShopData.userTimingPackageRemainTimeData,
                 testing::ElementsAre(testing::Pair(group, offerStart)));
     ExpectNothingImpossible();
+}
+
+TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOrElseAtTheStageOfItsProgress)
+{
+    // What belongs to a stage, as the record holds it.
+    struct Progress {
+        int stage = 0;
+        std::vector<int> steps;
+        std::vector<std::pair<int, int>> levels;
+        int upgrade = 0;
+
+        void ExpectEqual(const Progress& other) const
+        {
+            EXPECT_EQ(stage, other.stage);
+            EXPECT_EQ(steps, other.steps);
+            EXPECT_EQ(levels, other.levels);
+            EXPECT_EQ(upgrade, other.upgrade);
+        }
+    };
+    constexpr int upgrade = int(BuffType::SalesRevenue);
+    const auto progress = [&] {
+        const UserStageData& stage = user().userStageData;
+        Progress now{stage.stageIndex, stage.GetPurchasedFacilitys(), {}, user().GetMartStageUpgradeLevel(upgrade)};
+        for (const auto& [product, level] : stage.GetCurrentProducts()) {
+            now.levels.emplace_back(product, level.level);
+        }
+        return now;
+    };
+    // Buys the steps, sets the first products' price levels as far as play reaches, and buys the stage's upgrade.
+    const auto play = [&](std::initializer_list<int> steps, std::initializer_list<int> levels, int upgrades) {
+        UserStageData& stage = user().userStageData;
+        for (const int step : steps) {
+            stage.SetFacilityRemainCost(step, 0);
+        }
+        auto products = GetTable<ProductTable>().GetProductDataList(stage.stageIndex).begin();
+        for (const int level : levels) {
+            stage.AddCurrentProduct(products->Index);
+            stage.SetProductPrice(products->Index, std::min(level, GetLastPriceLevel(products->Index)));
+            ++products;
+        }
+        for (int bought = 0; bought < upgrades; ++bought) {
+            user().AddMartStageUpgradeLevel(upgrade);
+        }
+    };
+
+    // The stage number damaged beside a sound good copy, in both files, or a step of 103 that 102 had bought shown
+    // as bought beside the copy at 102.
+    enum class Damage { Stage, BothStages, Step };
+    for (const Damage damage : {Damage::Stage, Damage::BothStages, Damage::Step}) {
+        SCOPED_TRACE(int(damage));
+        const bool isCopyDamaged = damage == Damage::BothStages;
+        fs::remove_all(options.dataFolder);
+        {
+            drive::Driver run(options);
+            run.Run("start");
+            run.Run("stage 102");
+            play({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17}, {20, 20, 5}, 1);
+            run.Quit();
+        }
+        const fs::path copyAt102 = options.dataFolder.parent_path() / "copy-at-102.db";
+        fs::copy_file(options.dataFolder / "save.good.db", copyAt102, fs::copy_options::overwrite_existing);
+        Progress at102;
+        Progress at103;
+        {
+            drive::Driver run(options);
+            run.Run("start");
+            at102 = progress();
+            run.Run("stage 103");
+            play({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {40, 40, 20, 16}, 3);
+            run.Run("give 41001 7");
+            at103 = progress();
+            if (damage == Damage::Step) {
+                user().userStageData.SetFacilityRemainCost(17, -100);
+            } else {
+                user().userStageData.stageIndex = 4203;
+                user().userStageData.SaveStageData();
+            }
+            run.Quit();
+        }
+        // The quit wrote the damage into both files; the good copy of the last game goes back in its place.
+        if (!isCopyDamaged) {
+            fs::copy_file(copyAt102, options.dataFolder / "save.good.db", fs::copy_options::overwrite_existing);
+        }
+        ASSERT_EQ(at102.stage, 102);
+        {
+            drive::Driver run(options);
+            run.Run("start");
+            progress().ExpectEqual(damage == Damage::Stage ? at102 : at103);
+            EXPECT_EQ(user().GetGoods(GoodsType::Dia), 7) << "The save's own";
+            if (damage == Damage::Step) {
+                EXPECT_EQ(user().userStageData.GetFacilityRemainCost(17),
+                          GetTable<StageTable>().GetStageData(103)[16].UnlockCost)
+                    << "The copy's step 17 is one of another stage";
+            }
+            ExpectNothingImpossible();
+            run.Quit();
+        }
+        // Both files are written so.
+        const Store store(options.dataFolder);
+        const int stage = damage == Damage::Stage ? 102 : 103;
+        for (const std::string& text : {store.GetString("UserStage"), *store.GoodCopyString("UserStage")}) {
+            EXPECT_EQ(Json::Parse(text)["stage"], Json(std::to_string(stage)));
+        }
+    }
 }
 
 TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndStillEnds)

@@ -128,8 +128,8 @@ void MissionManager::OnStageMissionClaimed(const MissionTableData& row)
 
 void MissionManager::InitStageMission()
 {
-    _stageProgressMissionGroup = MissionGroup("StageProgressMission");
-    _stageMissionGroup = MissionGroup("StageMission");
+    _stageProgressMissionGroup = MissionGroup(std::string(StageProgressMissionGroupName));
+    _stageMissionGroup = MissionGroup(std::string(StageMissionGroupName));
     _stageProgressMissionGroup.RegisterMissions(GetTable<StageProgressTable>().GetStageProgress(StageIndex()));
 
     // What can happen only once is counted from the start, whichever set asks for it.

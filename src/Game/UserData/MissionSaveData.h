@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fizz {
@@ -43,6 +44,10 @@ struct MissionSaveData {
         member("holdIndex", self.holdIndex);
     }
 };
+
+// The groups whose records end with their stage.
+inline constexpr std::string_view StageProgressMissionGroupName = "StageProgressMission";
+inline constexpr std::string_view StageMissionGroupName = "StageMission";
 
 // The records of one mission group, by keys like "PRODUCT_SELL-0". A group shares the table with the player's record,
 // and a mission shares its record with the table, so that neither goes away under its holder.

@@ -56,6 +56,7 @@ struct Stored : Collection {
     const std::string_view wrapperMember;
 };
 
+class NumberWalk;
 class SavedFields;
 
 } // namespace fizz

@@ -61,6 +61,19 @@ bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& re
     }
 }
 
+bool LoadRecordGoodCopy(std::string_view key, const std::function<void(const Json&)>& read)
+{
+    const std::optional<std::string> copy = Engine::Get().store().GoodCopyString(key);
+    try {
+        if (const Json record = copy ? DeserializeData(*copy) : Json(); !record.IsNull()) {
+            read(record);
+            return true;
+        }
+    } catch (const JsonError&) {
+    }
+    return false;
+}
+
 Json SavedFields::Write() const
 {
     Json::Object members;
@@ -143,7 +156,6 @@ bool SavedFields::LoadGoodCopy() const
         }
     } catch (const JsonError&) {
     }
-    Read(Json());
     return false;
 }
 

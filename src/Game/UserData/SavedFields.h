@@ -52,7 +52,7 @@ public:
     // record, or none that can be read, which leaves every field fresh.
     void Save() const;
     bool Load() const;
-    // The same from the good copy of the store, into fields that are fresh. False when it holds none that can be read.
+    // The same from the good copy of the store. False when it holds none that can be read.
     bool LoadGoodCopy() const;
 
 private:
@@ -81,6 +81,8 @@ private:
 void SaveRecord(std::string_view key, const Json& record);
 bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read,
                 const std::function<void()>& undo = {});
+// The same from the good copy of the store, which is not set aside when it cannot be read.
+bool LoadRecordGoodCopy(std::string_view key, const std::function<void(const Json&)>& read);
 
 template <class Collection>
 SavedFields WrapperOf(Stored<Collection>& stored)
@@ -107,6 +109,16 @@ void Load(Stored<Collection>& stored)
         LoadRecord(stored.key, [&](const Json& json) { stored.Contents() = FromJson<Collection>(json); });
     } else {
         WrapperOf(stored).Load();
+    }
+}
+
+template <class Collection>
+void LoadGoodCopy(Stored<Collection>& stored)
+{
+    if (stored.wrapperMember.empty()) {
+        LoadRecordGoodCopy(stored.key, [&](const Json& json) { stored.Contents() = FromJson<Collection>(json); });
+    } else {
+        WrapperOf(stored).LoadGoodCopy();
     }
 }
 

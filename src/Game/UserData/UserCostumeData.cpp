@@ -6,6 +6,7 @@
 #include "Game/Core/GameScene.h"
 #include "Game/Table/CostumeTables.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -34,6 +35,24 @@ void DressBird(CostumeType slot, int costumeIndex)
     }
 }
 
+// The highest level of a costume's grade; none for a costume or grade that the tables lack.
+int TopLevelOf(int costumeIndex)
+{
+    const CostumeTableData& row = GetTable<CostumeTable>().GetData(costumeIndex);
+    const int rows = GetTable<CostumeUpgradeTable>().TopLevel(row.Grade);
+    return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
+}
+
+// The cards that lead from the costume's level to the next, as the enhancement counts them; 0 at the top, and for a
+// costume or grade that the tables lack.
+int NextLevelCost(const CostumeUserData& costume)
+{
+    const auto steps = GetTable<CostumeUpgradeTable>().CachedCostumeUpgradeData(RowOf(costume).Grade);
+    const bool isBelowTop = GetTable<CostumeTable>().IsCostume(costume.costumeIndex) && costume.costumeLevel >= 1 &&
+                            costume.costumeLevel < std::ssize(steps);
+    return isBelowTop ? steps[size_t(costume.costumeLevel)].CostCard : 0;
+}
+
 } // namespace
 
 SavedFields UserCostumeData::Fields()
@@ -44,6 +63,50 @@ SavedFields UserCostumeData::Fields()
     fields.Add(costumeInventoryData, "costumeInventoryData", {2, "costumeInventoryData"});
     fields.Add(equipedCostumeData, "equipedCostumeData", {3, "equipedCostumeData"});
     return fields;
+}
+
+void UserCostumeData::Numbers(NumberWalk& walk, const UserCostumeData& copy)
+{
+    // Past every owned number, with room for another.
+    int highest = 0;
+    for (const auto& [id, costume] : costumeInventoryData) {
+        highest = std::max(highest, id);
+    }
+    walk.Add("the next costume number", _currentIDNumber, copy._currentIDNumber,
+             Within(SaturatingAdd(highest, 1), std::numeric_limits<int>::max() - 1, SaturatingAdd(highest, 1)));
+    IdMap<CostumeUserData>& owned = costumeInventoryData;
+    const IdMap<CostumeUserData>& copied = copy.costumeInventoryData;
+    walk.Each("the number of costume", owned, copied, AnyValue(), &CostumeUserData::idNumber);
+    walk.Each("the table row of costume number", owned, copied, AnyValue(), &CostumeUserData::costumeIndex);
+    walk.Each(
+        "the level of costume number", owned, copied,
+        [](int, const CostumeUserData& costume) { return Within(1, TopLevelOf(costume.costumeIndex)); },
+        &CostumeUserData::costumeLevel);
+    // Below the top, what would pay for the next level has paid for it.
+    walk.Each(
+        "the experience of costume number", owned, copied,
+        [](int, const CostumeUserData& costume) {
+            const int cost = NextLevelCost(costume);
+            return cost > 0 ? Within(0, cost - 1) : Amount();
+        },
+        &CostumeUserData::costumeExp);
+    // The highest level reached is no lower than one owned now.
+    walk.Each("the highest level reached of costume", costumeHistoryLevelData, copy.costumeHistoryLevelData,
+              [this](int costumeIndex, int) {
+                  return Within(std::max(GetCostumeLevel(costumeIndex), 1), TopLevelOf(costumeIndex));
+              });
+    walk.Each("the costume worn in the slot", equipedCostumeData, copy.equipedCostumeData,
+              [this](CostumeType slot, int) {
+                  return Bounds{[this, slot](const BigInt& id) { return id == 0 || IsWearable(id.ToInt(), slot); },
+                                [](const BigInt&) { return BigInt(); }};
+              });
+}
+
+bool UserCostumeData::IsWearable(int idNumber, CostumeType slot) const
+{
+    const auto owned = costumeInventoryData.find(idNumber);
+    return owned != costumeInventoryData.end() &&
+           GetTable<CostumeTable>().GetData(owned->second.costumeIndex).Type == slot;
 }
 
 void UserCostumeData::SaveCostumeData()

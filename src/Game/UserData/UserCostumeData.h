@@ -77,6 +77,8 @@ private:
     friend class UserData;
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserCostumeData& copy);
+    bool IsWearable(int idNumber, CostumeType slot) const; // Owned, and of that slot.
     void RaiseHistory(const CostumeUserData& costume);
     void ChangeLevel(const CostumeUserData& changed);
 

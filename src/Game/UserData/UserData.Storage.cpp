@@ -2,14 +2,13 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
-#include "Game/Core/TimeHelper.h"
-#include "Game/Table/CostumeTables.h"
+#include "Game/Table/ConfigTables.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
-#include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 
 #include <string_view>
 #include <utility>
@@ -25,186 +24,58 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-struct Place {
-    int theme = 0;
-    int stage = 0;
-};
-
-// A stage of the tables, in its own theme.
-bool IsSound(Place place)
-{
-    const MapThemaTable& themes = GetTable<MapThemaTable>();
-    const int number = StageNumberOf(place.stage);
-    return place.stage >= 1 && themes.Contains(place.theme) && ThemaOf(place.stage) == place.theme && number >= 1 &&
-           number <= themes.GetData(place.theme).MaxStageCount && GetTable<StageTypeTable>().Contains(place.stage);
-}
-
-// The nearest theme there is, and in it: the first stage for one before the first of a theme, the stage of the same
-// number, or else the last one that there is.
-Place NearestSound(Place place)
-{
-    const MapThemaTable& themes = GetTable<MapThemaTable>();
-    const int theme = std::clamp(place.theme, 1, std::max(themes.Count(), 1));
-    const int last = std::max(themes.GetData(theme).MaxStageCount, 1);
-    const int given = StageNumberOf(place.stage);
-    int number = place.stage < 1 || given < 1 ? 1 : ThemaOf(place.stage) == theme ? std::min(given, last) : last;
-    while (number > 1 && !GetTable<StageTypeTable>().Contains(StageId(theme, number))) {
-        --number;
-    }
-    return {theme, StageId(theme, number)};
-}
-
 // How a warning tells where a mended value came from.
 std::string_view Whence(bool isGoodCopys)
 {
     return isGoodCopys ? ", as the good copy has it" : "";
 }
 
-// A negative amount takes the good copy's, unless that is negative too.
-template <class Amount>
-void MendAmounts(std::string_view what, IdMap<Amount>& amounts, const IdMap<Amount>& goodCopy)
-{
-    for (auto entry = amounts.begin(); entry != amounts.end(); ++entry) {
-        if (entry->second < 0) {
-            const Amount copied = ValueOr(goodCopy, entry->first);
-            const Amount mended = copied < 0 ? Amount() : copied;
-            log::Warning("The record holds {} of {} {}, which cannot be; it now holds {}", entry->second, what,
-                         entry->first, mended);
-            entry.value() = mended;
+// Each number outside its bounds takes the good copy's when that is within them, and else the nearest sound value of
+// its kind.
+class Mend : public NumberWalk {
+public:
+    void Visit(std::string_view what, const std::string& key, NumberRef value, std::optional<BigInt> copy,
+               const Bounds& bounds) override
+    {
+        const BigInt held = value.Get();
+        if (bounds.IsSound(held)) {
+            return;
         }
+        const bool isCopied = copy && bounds.IsSound(*copy);
+        const BigInt mended = isCopied ? *copy : bounds.nearest(held);
+        log::Warning("The record holds {}{}{} at {}, which no play makes; it now holds {}{}", what,
+                     key.empty() ? "" : " ", key, held, mended, Whence(isCopied));
+        value.Set(mended);
     }
-}
+};
 
-// The last price level that play reaches: the one that the upgrade screen stops at, or else the end of the price
-// list; no bound for a product that the tables lack or give no levels.
-int LastPriceLevelOf(int productIndex)
+// An offer of a group that the tables lack is dropped.
+void DropUnknownOffers(IdMap<int64_t>& offers)
 {
-    const ProductTable& products = GetTable<ProductTable>();
-    if (products.Contains(productIndex)) {
-        if (const int last = GetLastPriceLevel(productIndex); last >= 1) {
-            return last;
-        }
-        const int priceIndex = products.GetData(productIndex).PriceIndex;
-        if (const int listed = GetTable<ProductPriceTable>().GetMaxLevel(priceIndex); listed >= 1) {
-            return listed;
-        }
-    }
-    return std::numeric_limits<int>::max();
-}
-
-// A price level that play cannot reach takes the good copy's when play reaches that one, and else the nearest one
-// that it reaches. Whether it mended any.
-bool MendProductLevels(IdMap<ProductLevel>& products, const IdMap<ProductLevel>& goodCopy)
-{
-    bool isMended = false;
-    for (auto entry = products.begin(); entry != products.end(); ++entry) {
-        const int top = LastPriceLevelOf(entry->first);
-        const auto isReached = [top](int level) { return level >= 1 && level <= top; };
-        const int level = entry->second.level;
-        if (isReached(level)) {
-            continue;
-        }
-        const int copied = ValueOr(goodCopy, entry->first).level;
-        const bool isCopied = isReached(copied);
-        const int mended = isCopied ? copied : std::clamp(level, 1, top);
-        log::Warning("The record holds product {} at price level {}, which play cannot reach; it is now at level {}{}",
-                     entry->first, level, mended, Whence(isCopied));
-        entry.value().level = mended;
-        isMended = true;
-    }
-    return isMended;
-}
-
-// The highest level of a costume's grade; none for a costume or grade that the tables lack.
-int TopLevelOf(int costumeIndex)
-{
-    const CostumeTableData& row = GetTable<CostumeTable>().GetData(costumeIndex);
-    const int rows = GetTable<CostumeUpgradeTable>().TopLevel(row.Grade);
-    return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
-}
-
-// A level outside the rows of the costume's grade takes the good copy's level of that costume when that one is within
-// them, and else the nearest of them; so does the highest level that a costume has reached, which is also no lower
-// than a level owned now. A slot that wears a costume that is not owned, or one of another slot, wears what the good
-// copy's slot wears when that one is sound here, and is emptied otherwise.
-void MendCostumes(UserCostumeData& costumes, const UserCostumeData& goodCopy)
-{
-    for (auto entry = costumes.costumeInventoryData.begin(); entry != costumes.costumeInventoryData.end(); ++entry) {
-        const CostumeUserData& costume = entry->second;
-        const int top = TopLevelOf(costume.costumeIndex);
-        const auto isWithin = [top](int level) { return level >= 1 && level <= top; };
-        if (isWithin(costume.costumeLevel)) {
-            continue;
-        }
-        const CostumeUserData copied = ValueOr(goodCopy.costumeInventoryData, entry->first);
-        const bool isCopied = copied.costumeIndex == costume.costumeIndex && isWithin(copied.costumeLevel);
-        const int mended = isCopied ? copied.costumeLevel : std::clamp(costume.costumeLevel, 1, top);
-        log::Warning("The record holds costume number {} at level {}, which its grade does not have; it is now at "
-                     "level {}{}",
-                     costume.idNumber, costume.costumeLevel, mended, Whence(isCopied));
-        entry.value().costumeLevel = mended;
-    }
-    for (auto entry = costumes.costumeHistoryLevelData.begin(); entry != costumes.costumeHistoryLevelData.end();
-         ++entry) {
-        const int top = TopLevelOf(entry->first);
-        if (entry->second <= top) {
-            continue;
-        }
-        const int copied = ValueOr(goodCopy.costumeHistoryLevelData, entry->first);
-        const bool isCopied = copied <= top && copied >= std::max(costumes.GetCostumeLevel(entry->first), 1);
-        const int mended = isCopied ? copied : top;
-        log::Warning("The record holds costume {} as having reached level {}, which its grade does not have; it "
-                     "now holds level {}{}",
-                     entry->first, entry->second, mended, Whence(isCopied));
-        entry.value() = mended;
-    }
-    const auto isWearable = [&](int id, CostumeType slot) {
-        const auto owned = costumes.costumeInventoryData.find(id);
-        return owned != costumes.costumeInventoryData.end() &&
-               GetTable<CostumeTable>().GetData(owned->second.costumeIndex).Type == slot;
-    };
-    for (auto slot = costumes.equipedCostumeData.begin(); slot != costumes.equipedCostumeData.end(); ++slot) {
-        const int id = slot->second;
-        if (id == 0 || isWearable(id, slot->first)) {
-            continue;
-        }
-        const int copied = ValueOr(goodCopy.equipedCostumeData, slot->first);
-        const bool isCopied = copied != 0 && isWearable(copied, slot->first);
-        log::Warning("The record wears costume number {} in the slot {}, {}; {}", id, ToString(slot->first),
-                     costumes.costumeInventoryData.contains(id) ? "which is not its slot" : "but does not own it",
-                     isCopied ? fmt::format("the slot now wears number {}, as the good copy has it", copied)
-                              : std::string("the slot is now empty"));
-        slot.value() = isCopied ? copied : 0;
-    }
-}
-
-// An offer of a group that the tables lack is dropped. After a clock set back, or on a copy from a device whose clock
-// ran ahead, a running offer may seem to begin later than now: it
-// begins when the good copy's offer of that group began, if that was not later than now, and else now, so that it
-// still ends. Whether it changed any.
-bool MendTimedOffers(IdMap<int64_t>& offers, const IdMap<int64_t>& goodCopy)
-{
-    const int64_t now = TimeHelper::GetUniversalTime();
-    bool isMended = false;
     for (auto entry = offers.begin(); entry != offers.end();) {
-        if (!GetTable<GroupTable>().Contains(entry->first)) {
-            log::Warning("The record holds an offer of group {}, which the game does not have; it is dropped",
-                         entry->first);
-            entry = offers.erase(entry);
-            isMended = true;
+        if (GetTable<GroupTable>().Contains(entry->first)) {
+            ++entry;
             continue;
         }
-        if (entry->second > now) {
-            const auto copied = goodCopy.find(entry->first);
-            const bool isCopied = copied != goodCopy.end() && copied->second <= now;
-            log::Warning("The record holds an offer of group {} that begins later than now; it begins {}", entry->first,
-                         isCopied ? "when the good copy has it begin" : "now");
-            entry.value() = isCopied ? copied->second : now;
-            isMended = true;
-        }
-        ++entry;
+        log::Warning("The record holds an offer of group {}, which the game does not have; it is dropped",
+                     entry->first);
+        entry = offers.erase(entry);
     }
-    return isMended;
+}
+
+// The stage whose products the progress holds, when they are all of one stage of the tables; else 0.
+int StageOfProducts(const IdMap<ProductLevel>& products)
+{
+    int stage = 0;
+    for (const auto& [productIndex, product] : products) {
+        const int own =
+            GetTable<ProductTable>().Contains(productIndex) ? GetTable<ProductTable>().GetData(productIndex).Stage : 0;
+        if (own == 0 || (stage != 0 && own != stage)) {
+            return 0;
+        }
+        stage = own;
+    }
+    return UserStageData::IsPlayable(stage) ? stage : 0;
 }
 
 } // namespace
@@ -261,6 +132,7 @@ void UserData::LoadAllUserData(const Callback<>& done)
     userOtherData.LoadOtherData();
     userTimeData.LoadTimeData();
     MendImpossibleValues(true);
+    userSettingData.MendLanguage();
 
     NotifyAllGoods();
     SetAllBuff();
@@ -321,8 +193,8 @@ bool UserData::SetAllUserData(std::string_view text)
 
     ForgetUnsaved();
     ReadWhole(whole);
-    MendImpossibleValues(false);
     userCostumeData.InitCostumeData();
+    MendImpossibleValues(false);
     userSettingData.MendLanguage();
     userShopData.SetDayChangeCallback();
     SetAllBuff();
@@ -340,70 +212,147 @@ void UserData::ReadWhole(const Json& whole)
 
 void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
 {
-    // What the good copy held of the records that can be mended. A cloud copy has none: this stays fresh, and the
-    // nearest sound values stand in.
+    // What the good copy holds, over this record's own values where it holds none, so that those never pass for the
+    // copy's. A cloud copy has no good copy, and the nearest sound values stand in.
     UserData goodCopy;
+    goodCopy.ReadWhole(Json::Parse(GetAllUserData()));
     if (isGoodCopyOfThisRecord) {
-        goodCopy.userStageData.Fields().LoadGoodCopy();
-        goodCopy.userCostumeData.Fields().LoadGoodCopy();
-        goodCopy.userShopData.Fields().LoadGoodCopy();
-        WrapperOf(goodCopy._userGoodsData).LoadGoodCopy();
-        WrapperOf(goodCopy._userItemInventoryData).LoadGoodCopy();
+        goodCopy.ForEachRecord(Overloaded{
+            []<class T>(const char*, Stored<T>& collection) { LoadGoodCopy(collection); },
+            [](const char*, const SavedFields& subRecord) { subRecord.LoadGoodCopy(); },
+        });
+        goodCopy.userStageData.LoadProductCount(true);
     }
 
-    const bool isRepriced = MendStage(goodCopy.userStageData);
-    if (MendProductLevels(userStageData._currentProductData, goodCopy.userStageData._currentProductData) ||
-        isRepriced) {
-        userStageData.InitProductPrice();
+    MendStage(goodCopy);
+    // What the copy holds of another stage belongs to that one: a step of one stage is not the same step of another.
+    if (goodCopy.userStageData.stageIndex != userStageData.stageIndex) {
+        goodCopy.TakeStageRecords(*this);
     }
-    MendCostumes(userCostumeData, goodCopy.userCostumeData);
-    // On a cloud copy the offers are handed to the HUD once the copy has been saved.
-    if (MendTimedOffers(userShopData.userTimingPackageRemainTimeData,
-                        goodCopy.userShopData.userTimingPackageRemainTimeData) &&
-        isGoodCopyOfThisRecord) {
+    Mend mend;
+    WalkNumbers(mend, goodCopy);
+    userStageData.InitProductPrice();
+    // After the mend, so that a damaged start takes the good copy's before it seems over. On a cloud copy the offers
+    // are handed to the HUD once the copy has been saved.
+    DropUnknownOffers(userShopData.userTimingPackageRemainTimeData);
+    if (isGoodCopyOfThisRecord) {
         userShopData.LoadTimingPackageRemainTime();
     }
-    MendAmounts("goods", _userGoodsData.Contents(), goodCopy._userGoodsData.Contents());
-    MendAmounts("item", _userItemInventoryData.Contents(), goodCopy._userItemInventoryData.Contents());
 }
 
-bool UserData::MendStage(UserStageData& goodCopy)
+void UserData::WalkNumbers(NumberWalk& walk, const UserData& copy)
 {
-    const Place place{userStageData.themeIndex, userStageData.stageIndex};
-    const Place copied{goodCopy.themeIndex, goodCopy.stageIndex};
-    if (place.stage == 0) {
-        UserStageData newPlayers;
-        if (userStageData.Fields().Write() == newPlayers.Fields().Write()) {
-            return false;
-        }
-        // Which stage the progress is of cannot be told, so the stage goes on with its own progress only.
-        const bool isCopied = IsSound(copied);
-        const Place mended = isCopied ? copied : NearestSound({}); // Or else the first stage of all.
-        userStageData.Fields().Read(isCopied ? goodCopy.Fields().Write() : Json());
-        userStageData.themeIndex = mended.theme;
-        userStageData.stageIndex = mended.stage;
-        log::Warning("The record names no stage, but holds the progress of one; it goes on at stage {}, {}",
-                     userStageData.stageIndex, isCopied ? "as the good copy has it" : "the first, from its start");
-        return true;
+    walk.Each("the amount of goods", _userGoodsData, copy._userGoodsData, Amount());
+    walk.Each("the count of item", _userItemInventoryData, copy._userItemInventoryData, Amount());
+    walk.Each("the level of the stage's upgrade", _userMartStageUpgradeData, copy._userMartStageUpgradeData, Amount());
+    walk.Each("the level of the making time of product", _userProductMakeTimeUpgradeData,
+              copy._userProductMakeTimeUpgradeData, Amount());
+    walk.Each("the level of the staff", _userHireNpcUpgradeData, copy._userHireNpcUpgradeData, Amount());
+    for (Coupon& coupon : _userCouponeData) {
+        static const std::vector<Coupon::Reward> none;
+        const auto copied = std::ranges::find(copy._userCouponeData, coupon.id, &Coupon::id);
+        walk.EachItem(fmt::format("the count of the reward of coupon {}, its", coupon.id), coupon.rewards,
+                      copied != copy._userCouponeData.end() ? copied->rewards : none, Amount(), &Coupon::Reward::count);
     }
-    if (IsSound(place)) {
-        return false;
+    walk.Each("the state of the button", _userButtonShowData, copy._userButtonShowData,
+              Within(ShowButtonState::Shown, ShowButtonState::Hidden, ShowButtonState::Hidden));
+    walk.Each("the level of the manager's upgrade", _userManagerUpgradeData, copy._userManagerUpgradeData, Amount());
+    walk.Each("the seconds of the hire for an advertisement", _userADSHireTimeData, copy._userADSHireTimeData,
+              Amount());
+    walk.Each("the price jump of product", _userProductJumpUpgradeData, copy._userProductJumpUpgradeData, Amount());
+    walk.Each("the level of the stage's hire", _userMartStageHireUpgradeData, copy._userMartStageHireUpgradeData,
+              Amount());
+    userStageData.Numbers(walk, copy.userStageData);
+    userCostumeData.Numbers(walk, copy.userCostumeData);
+    userTimeData.Numbers(walk, copy.userTimeData);
+    userTutorialData.Numbers(walk, copy.userTutorialData);
+    userSettingData.Numbers(walk, copy.userSettingData);
+    userShopData.Numbers(walk, copy.userShopData);
+    userOtherData.Numbers(walk, copy.userOtherData);
+    walk.Each("the count of", _userInteractionCountData, copy._userInteractionCountData, Amount());
+    walk.Each("the log count of", _userLogCount, copy._userLogCount, Amount());
+    for (auto& [group, records] : _userMissionGroupData) {
+        static const MissionSaveTable none;
+        const auto copied = copy._userMissionGroupData.find(group);
+        const MissionSaveTable& copyRecords = copied != copy._userMissionGroupData.end() ? *copied->second : none;
+        const auto member = [](auto pointer) {
+            return [pointer](const auto& record) -> auto& { return *record.*pointer; };
+        };
+        walk.Each(fmt::format("the count of the {} mission", group), *records, copyRecords, Amount(),
+                  member(&MissionSaveData::count));
+        walk.Each(fmt::format("the row of the {} mission", group), *records, copyRecords, AnyValue(),
+                  member(&MissionSaveData::missionDataIndex));
+        walk.Each(
+            fmt::format("the held step of the {} mission", group), *records, copyRecords,
+            [](const std::string&, const auto& record) {
+                // A claim holds the step whose flag it has just set.
+                return Within(MissionSaveData::NotHeld, std::ssize(record->completeList), MissionSaveData::NotHeld);
+            },
+            member(&MissionSaveData::holdIndex));
     }
-    const auto [mended, how] = [&]() -> std::pair<Place, std::string_view> {
+}
+
+void UserData::MendStage(UserData& goodCopy)
+{
+    UserStageData& stage = userStageData;
+    const int named = stage.stageIndex;
+    const int theme = stage.themeIndex;
+    // Tables without stages give none to go on at.
+    const bool isSound = named == 0 ? stage.IsFresh() : UserStageData::IsPlayable(named) && ThemaOf(named) == theme;
+    if (isSound || !UserStageData::IsPlayable(StageId(1, 1))) {
+        return;
+    }
+    const auto [mended, how] = [&]() -> std::pair<int, std::string_view> {
         // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
-        if (const Place ownTheme{ThemaOf(place.stage), place.stage}; IsSound(ownTheme)) {
-            return {ownTheme, "in the theme of that stage"};
+        if (UserStageData::IsPlayable(named)) {
+            return {named, "in the theme of that stage"};
         }
-        if (IsSound(copied)) {
-            return {copied, "as the good copy has it"};
+        // The stage goes with all that belongs to it: the good copy's stage with the good copy's record of it.
+        if (const UserStageData& copied = goodCopy.userStageData;
+            UserStageData::IsPlayable(copied.stageIndex) && copied.themeIndex == ThemaOf(copied.stageIndex)) {
+            TakeStageRecords(goodCopy);
+            return {copied.stageIndex, "as the good copy has it, with the good copy's record of it"};
         }
-        return {NearestSound(place), "the nearest"};
+        // Else a stage that the record shows reached. The products of the progress name their stage, and the
+        // progress goes on there; a theme is entered at its first stage, which starts afresh.
+        if (const int own = StageOfProducts(stage.GetCurrentProducts()); own != 0) {
+            return {own, "the stage of the products that its progress holds"};
+        }
+        UserData fresh;
+        TakeStageRecords(fresh);
+        if (const int first = StageId(theme, 1); UserStageData::IsPlayable(first)) {
+            return {first, "the first of its theme, from its start"};
+        }
+        return {StageId(1, 1), "the first of all, from its start"};
     }();
-    log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
-                 place.theme, place.stage, mended.stage, how);
-    userStageData.themeIndex = mended.theme;
-    userStageData.stageIndex = mended.stage;
-    return true;
+    if (named == 0) {
+        log::Warning("The record names no stage, but holds the progress of one; it goes on at stage {}, {}", mended,
+                     how);
+    } else {
+        log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
+                     theme, named, mended, how);
+    }
+    stage.themeIndex = ThemaOf(mended);
+    stage.stageIndex = mended;
+}
+
+void UserData::TakeStageRecords(UserData& from)
+{
+    userStageData.Fields().Read(from.userStageData.Fields().Write());
+    std::apply(
+        [&](auto&... mine) {
+            std::apply([&](auto&... theirs) { ((mine.Contents() = theirs.Contents()), ...); }, from.StageUpgrades());
+        },
+        StageUpgrades());
+    for (const std::string_view group : {StageProgressMissionGroupName, StageMissionGroupName}) {
+        const std::string name(group);
+        if (const auto copied = from._userMissionGroupData.find(name); copied != from._userMissionGroupData.end()) {
+            _userMissionGroupData[name] = std::make_shared<MissionSaveTable>(*copied->second);
+        } else {
+            _userMissionGroupData.erase(name);
+        }
+    }
+    userShopData.userCurrentStageGroupData = from.userShopData.userCurrentStageGroupData;
 }
 
 void UserData::ForgetUnsaved()

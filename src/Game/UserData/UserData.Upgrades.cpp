@@ -145,10 +145,7 @@ bool UserData::IsCompleteUpgradeStageManagement() const
 // No listener is told: the next stage registers its own.
 void UserData::ResetUpgradeStageData()
 {
-    const auto empty = [](auto&... records) { ((records.clear(), Save(records)), ...); };
-    empty(_userMartStageUpgradeData, _userMartStageHireUpgradeData, _userStageManagementUpgradeData,
-          _userStageManagementIndividualUpgradeData, _userProductJumpUpgradeData, _userProductMakeTimeUpgradeData,
-          _userHireNpcUpgradeData);
+    std::apply([](auto&... records) { ((records.clear(), Save(records)), ...); }, StageUpgrades());
     Save(_userButtonShowData);
     Save(_userADSHireTimeData);
 

@@ -193,6 +193,9 @@ public:
     // Wipes the store and quits.
     static void RemoveUserData();
 
+    // Every number that the record holds, with its bounds, beside the same number of `copy` when that holds one.
+    void WalkNumbers(NumberWalk& walk, const UserData& copy);
+
     // The whole record as one text: the backup, and the cloud copy.
     std::string GetAllUserData();
     // Takes over the contents of such a text and works out the buffs, without saving. Listeners and running boosts
@@ -215,16 +218,24 @@ private:
     void ForEachRecord(auto&& visit);
     void ReadWhole(const Json& whole);
     void ForgetUnsaved();
-    // A save or a copy that is damaged in its meaning holds values that no play makes: a stage or theme that the
-    // tables lack, or no stage beside the progress of one; a price level past the last that play reaches; a costume
-    // level, or a highest level reached, that the grade lacks; a slot that wears what it cannot; a negative amount of
-    // goods or items. Each such value is the good copy's when that one is sound, and else the nearest sound one, with a
-    // warning: a stage of the tables goes on in its own theme, progress without a stage goes on at the first stage
-    // from its start, and a slot is emptied. A clock set back is no damage, but makes an offer seem to begin later than
-    // now: it begins as in the good copy, or now. An offer of a group that the tables lack is dropped. The rest of the
-    // record stays as it is. A copy from the cloud has no good copy.
+    // A save or a copy that is damaged in its meaning holds values that no play makes. The stage and all that belongs
+    // to it go as one: a stage of the tables named in another theme keeps its own progress in its own theme; else
+    // the good copy's stage with the good copy's record of it, when that is sound; else a stage that the record shows
+    // reached: that of the products of its progress, with that progress, or else the first of its theme, or of all,
+    // from its start. Then each number that WalkNumbers lists outside its bounds takes the good copy's when that is
+    // within them, and else the nearest sound value of its kind (SavedNumbers.h), with a warning. An offer of a group
+    // that the tables lack is dropped. A copy from the cloud has no good copy.
     void MendImpossibleValues(bool isGoodCopyOfThisRecord);
-    bool MendStage(UserStageData& goodCopy); // Whether it moved the record to another stage.
+    void MendStage(UserData& goodCopy);
+    // Takes the stage's record, its upgrades, missions and offers bought on it from the other.
+    void TakeStageRecords(UserData& from);
+    // The upgrades that end with their stage.
+    auto StageUpgrades()
+    {
+        return std::tie(_userMartStageUpgradeData, _userMartStageHireUpgradeData, _userStageManagementUpgradeData,
+                        _userStageManagementIndividualUpgradeData, _userProductJumpUpgradeData,
+                        _userProductMakeTimeUpgradeData, _userHireNpcUpgradeData);
+    }
 
     Stored<IdMap<BigInt>> _userGoodsData{"UserGoods", "goods"};
     Stored<IdMap<int>> _userItemInventoryData{"UserItem", "item"};

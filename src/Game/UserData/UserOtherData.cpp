@@ -3,6 +3,7 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -65,6 +66,25 @@ SavedFields UserOtherData::Fields()
     fields.AddCopy(usedADRouletteCount, "UsedADRouletteCount");
     fields.AddCopy(loginCount, "LoginCount");
     return fields;
+}
+
+void UserOtherData::Numbers(NumberWalk& walk, const UserOtherData& copy)
+{
+    walk.Add("the login count", loginCount, copy.loginCount, Amount());
+    walk.Add("the last spin of the roulette", lastDailyRouletteTime, copy.lastDailyRouletteTime,
+             Moment(true, TimeHelper::GetUniversalTime));
+    walk.Add("the free spins used", usedFreeRouletteCount, copy.usedFreeRouletteCount, Amount());
+    walk.Add("the spins for advertisements used", usedADRouletteCount, copy.usedADRouletteCount, Amount());
+    walk.Add("the last day of the daily store", _lastDailyStoreTime, copy._lastDailyStoreTime, Moment(true));
+    walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount, Amount());
+    walk.Add("the piggy bank's step", piggyBankStep, copy.piggyBankStep, Within(0, LastPiggyBankStep));
+    walk.Add("the costume bank's count", _adCostumeBankCount, copy._adCostumeBankCount, Amount());
+    walk.Add("the costume bank's last reward", _adCostumeBankGetTime, copy._adCostumeBankGetTime, Moment(true));
+    walk.Add("the costume bank's costume", adCostumeBankClothIndex, copy.adCostumeBankClothIndex,
+             Within(0, BankCostumeCount - 1));
+    walk.Add("the guards free of advertisements", adGuardFree, copy.adGuardFree, Amount());
+    walk.Add("the last daily membership reward", dailyMembershipReceivedTime, copy.dailyMembershipReceivedTime,
+             Moment(true));
 }
 
 void UserOtherData::SaveOtherData()

@@ -72,6 +72,7 @@ private:
     friend class UserData;
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserOtherData& copy);
     DateTime ADCostumeBankGetTime() const;
 
     int64_t _lastDailyStoreTime = 0;

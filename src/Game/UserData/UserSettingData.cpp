@@ -5,6 +5,7 @@
 #include "Game/Core/SoundManager.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 
 namespace fizz {
 
@@ -24,6 +25,16 @@ SavedFields UserSettingData::Fields()
     return fields;
 }
 
+void UserSettingData::Numbers(NumberWalk& walk, const UserSettingData& copy)
+{
+    int language = int(_language);
+    const auto usable = [](const BigInt& value) { return int(GameConfig::GetUsableLanguage(Language(value.ToInt()))); };
+    walk.Add("the language", language, int(copy._language),
+             {[=](const BigInt& value) { return value == usable(value); },
+              [=](const BigInt& value) { return BigInt(usable(value)); }});
+    _language = Language(language);
+}
+
 void UserSettingData::SaveSettingData()
 {
     Fields().Save();
@@ -32,8 +43,8 @@ void UserSettingData::SaveSettingData()
 
 void UserSettingData::LoadSettingData()
 {
+    // A language that is none of ours is mended with the rest of the record, and then used.
     if (Fields().Load()) {
-        MendLanguage();
         ApplySwitches();
     } else {
         InitSettings();

@@ -46,6 +46,7 @@ private:
     friend class UserData;
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserSettingData& copy);
     void MendLanguage();
     void UseLanguage(Language language);
 

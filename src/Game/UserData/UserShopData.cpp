@@ -9,6 +9,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -71,6 +72,23 @@ SavedFields UserShopData::Fields()
     return fields;
 }
 
+void UserShopData::Numbers(NumberWalk& walk, const UserShopData& copy)
+{
+    walk.Each("the purchases of", _userPurchaseHistory, copy._userPurchaseHistory, Amount(), &Purchase::count);
+    walk.Each("the last purchase of", _userPurchaseHistory, copy._userPurchaseHistory, Moment(true),
+              &Purchase::lastTicks);
+    walk.Each("the purchases today of", _userDailyPurchaseHistory, copy._userDailyPurchaseHistory, Amount());
+    walk.EachItem("the theme of the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory,
+                  AnyValue(), &ThemaPurchase::theme);
+    walk.EachItem("the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory, AnyValue(),
+                  &ThemaPurchase::index);
+    walk.EachItem("the offer bought on this stage", userCurrentStageGroupData, copy.userCurrentStageGroupData,
+                  AnyValue());
+    walk.Each("the start of the offer of group", userTimingPackageRemainTimeData, copy.userTimingPackageRemainTimeData,
+              Begun());
+    walk.EachItem("the group offered once", _userDisposableTimingData, copy._userDisposableTimingData, AnyValue());
+}
+
 void UserShopData::SaveShopData()
 {
     Fields().Save();
@@ -80,8 +98,7 @@ void UserShopData::LoadShopData()
 {
     SetDayChangeCallback();
     Fields().Load();
-    LoadTimingPackageRemainTime();
-    GrantImpliedPurchases();
+    GrantImpliedPurchases(); // The offers' timers are handed on once the record is mended.
 }
 
 void UserShopData::ForgetUnsaved()

@@ -129,6 +129,7 @@ private:
     };
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserShopData& copy);
     void ForgetUnsaved();
     bool _isUniversalTime = false;
     void RecordPurchase(int index, int count);

@@ -9,6 +9,7 @@
 #include "Game/Table/StageTables.h"
 #include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -35,6 +36,23 @@ float Share(int64_t part, int whole)
     return whole > 0 ? float(part) / float(whole) : 0;
 }
 
+// The last price level that play reaches: the one that the upgrade screen stops at, or else the end of the price
+// list; no bound for a product that the tables lack or give no levels.
+int LastPriceLevelOf(int productIndex)
+{
+    const ProductTable& products = GetTable<ProductTable>();
+    if (products.Contains(productIndex)) {
+        if (const int last = GetLastPriceLevel(productIndex); last >= 1) {
+            return last;
+        }
+        const int priceIndex = products.GetData(productIndex).PriceIndex;
+        if (const int listed = GetTable<ProductPriceTable>().GetMaxLevel(priceIndex); listed >= 1) {
+            return listed;
+        }
+    }
+    return std::numeric_limits<int>::max();
+}
+
 } // namespace
 
 SavedFields UserStageData::Fields()
@@ -57,6 +75,61 @@ SavedFields UserStageData::Fields()
     return fields;
 }
 
+void UserStageData::Numbers(NumberWalk& walk, const UserStageData& copy)
+{
+    // The stage and its theme go with all that belongs to the stage, so the mend moves them before it walks.
+    walk.Add("the stage", stageIndex, copy.stageIndex, AnyValue());
+    walk.Add("the theme", themeIndex, copy.themeIndex, AnyValue());
+    walk.EachItem("the stage reward taken", stageRewards, copy.stageRewards, AnyValue());
+    // What is left to pay for a step of the tables lies between nothing, when bought, and its cost.
+    const std::span<const StageTableData> steps = GetTable<StageTable>().GetStageData(stageIndex);
+    walk.Each("what is left to pay for step", _facilityRemainCostData, copy._facilityRemainCostData,
+              [steps](int level, const BigInt&) {
+                  if (level < 1 || level > std::ssize(steps)) {
+                      return Amount();
+                  }
+                  const BigInt& cost = steps[size_t(level - 1)].UnlockCost;
+                  return Within(0, cost, cost);
+              });
+    walk.Each(
+        "the price level of product", _currentProductData, copy._currentProductData,
+        [](int product, const ProductLevel&) { return Within(1, LastPriceLevelOf(product)); }, &ProductLevel::level);
+    // Worked out anew from the level once the record is mended.
+    walk.Each("the price of product", _currentProductData, copy._currentProductData, AnyValue(), &ProductLevel::price);
+    walk.Each("the count on the display of product", _currentProductCount, copy._currentProductCount, Amount());
+    walk.Add("the customers of the stage", visitCustomer, copy.visitCustomer, Amount());
+    walk.Add("the VIP customers of the stage", visitVipCustomer, copy.visitVipCustomer, Amount());
+    walk.Add("the VIP income of the stage", vipCustomerIncome, copy.vipCustomerIncome, Amount());
+    walk.Add("the income of the stage", customerIncome, copy.customerIncome, Amount());
+    walk.Each("the sales of product", _buyProductList, copy._buyProductList, Amount());
+    walk.Each("the VIP's order of product", _vipCustomerProductData, copy._vipCustomerProductData, Amount(),
+              &VipOrderLine::wanted);
+    // What the VIP still waits for is no more than was ordered.
+    walk.Each(
+        "what the VIP still waits for of product", _vipCustomerProductData, copy._vipCustomerProductData,
+        [](int, const VipOrderLine& line) {
+            return Bounds{[wanted = line.wanted](const BigInt& left) { return left <= wanted; },
+                          [wanted = line.wanted](const BigInt&) { return BigInt(wanted); }};
+        },
+        &VipOrderLine::remaining);
+    walk.Add("the VIP's time", vipDuration, copy.vipDuration, Amount());
+}
+
+bool UserStageData::IsPlayable(int stage)
+{
+    const MapThemaTable& themes = GetTable<MapThemaTable>();
+    const int theme = ThemaOf(stage);
+    const int number = StageNumberOf(stage);
+    return stage >= 1 && themes.Contains(theme) && number >= 1 && number <= themes.GetData(theme).MaxStageCount &&
+           GetTable<StageTypeTable>().Contains(stage);
+}
+
+bool UserStageData::IsFresh()
+{
+    UserStageData newPlayers;
+    return Fields().Write() == newPlayers.Fields().Write();
+}
+
 void UserStageData::SaveStageData()
 {
     SaveProductCount();
@@ -76,9 +149,14 @@ void UserStageData::SaveProductCount() const
     SaveRecord(ProductCountKey, ToJson(_currentProductCount));
 }
 
-void UserStageData::LoadProductCount()
+void UserStageData::LoadProductCount(bool isGoodCopy)
 {
-    LoadRecord(ProductCountKey, [this](const Json& json) { _currentProductCount = FromJson<IdMap<int>>(json); });
+    const auto read = [this](const Json& json) { _currentProductCount = FromJson<IdMap<int>>(json); };
+    if (isGoodCopy) {
+        LoadRecordGoodCopy(ProductCountKey, read);
+    } else {
+        LoadRecord(ProductCountKey, read);
+    }
 }
 
 int UserStageData::GetStageNumber() const

@@ -41,6 +41,8 @@ public:
     std::vector<int> stageRewards; // The points of the progress bar whose rewards have been taken.
 
     int GetStageNumber() const;
+    // A stage of the tables, in its own theme.
+    static bool IsPlayable(int stage);
     void ChangeThemeIndex(int theme, bool isChangeStage);
     // Ends the stage's upgrades, missions and statistics, and past the first stage sets money to the starting amount.
     void ChangeStageIndex(int stage);
@@ -127,12 +129,14 @@ public:
     void SaveStageData();
     void LoadStageData();
     void SaveProductCount() const;
-    void LoadProductCount();
+    void LoadProductCount(bool isGoodCopy = false); // Or from the good copy of the store.
 
 private:
     friend class UserData;
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserStageData& copy);
+    bool IsFresh(); // As a new player's, before the first stage.
 
     IdMap<BigInt> _facilityRemainCostData;
     IdMap<ProductLevel> _currentProductData;

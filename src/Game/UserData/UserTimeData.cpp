@@ -2,6 +2,7 @@
 
 #include "Game/Core/TimeHelper.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 
 namespace fizz {
 namespace {
@@ -34,6 +35,18 @@ void UserTimeData::StampsToUniversal()
     for (auto entry = _adHistoryData.begin(); entry != _adHistoryData.end(); ++entry) {
         toUniversal(entry.value());
     }
+}
+
+void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
+{
+    walk.Add("the last access", recentAccessTime, copy.recentAccessTime, Moment(false, TimeHelper::GetUniversalTime));
+    walk.Each("the last use of advertisement", _adHistoryData, copy._adHistoryData,
+              Moment(false, TimeHelper::GetUniversalTime));
+    walk.Add("the start of the next day", dayReferenceTime, copy.dayReferenceTime,
+             Moment(false, [] { return NextDayStart().Ticks(); }));
+    walk.Add("the start of the next week", weeklyReferenceTime, copy.weeklyReferenceTime,
+             Moment(false, [] { return NextWeekStart().Ticks(); }));
+    walk.Add("the time away owed", owedOfflineTime, copy.owedOfflineTime, Amount());
 }
 
 void UserTimeData::SaveTimeData()
@@ -106,14 +119,24 @@ void UserTimeData::EndHire(int npcIndex)
 
 void UserTimeData::SetDayReferenceTime()
 {
-    dayReferenceTime = TimeHelper::GetCurrentDateTime().Date().AddDays(1).AddHours(DayBeginsAtHour).Ticks();
+    dayReferenceTime = NextDayStart().Ticks();
     SaveTimeData();
 }
 
 void UserTimeData::SetWeeklyReferenceTime()
 {
-    weeklyReferenceTime = NextMonday(TimeHelper::GetCurrentDateTime()).AddHours(DayBeginsAtHour).Ticks();
+    weeklyReferenceTime = NextWeekStart().Ticks();
     SaveTimeData();
+}
+
+DateTime UserTimeData::NextDayStart()
+{
+    return TimeHelper::GetCurrentDateTime().Date().AddDays(1).AddHours(DayBeginsAtHour);
+}
+
+DateTime UserTimeData::NextWeekStart()
+{
+    return NextMonday(TimeHelper::GetCurrentDateTime()).AddHours(DayBeginsAtHour);
 }
 
 DateTime UserTimeData::NextMonday(DateTime time)

@@ -55,6 +55,9 @@ public:
     void OnDayChanged() { SaveTimeData(); }
     // The midnight that begins the first Monday after that day.
     static DateTime NextMonday(DateTime time);
+    // The next beginnings of a game day and week, from now.
+    static DateTime NextDayStart();
+    static DateTime NextWeekStart();
 
     void SaveTimeData();
     void LoadTimeData();
@@ -63,6 +66,7 @@ private:
     friend class UserData;
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserTimeData& copy);
     void ForgetUnsaved();
     // A record from before kept the last visit and the advertisements' uses in the local time of its device.
     void StampsToUniversal();

@@ -2,6 +2,7 @@
 
 #include "Game/Service/LogManager.h"
 #include "Game/UserData/SavedFields.h"
+#include "Game/UserData/SavedNumbers.h"
 
 namespace fizz {
 
@@ -11,6 +12,13 @@ SavedFields UserTutorialData::Fields()
     fields.Add(_clearedTutorials, "_clearedTutorials", {1, "clearedTutorials"});
     fields.Add(_clearedInGameTutorials, "_clearedInGameTutorials", {2, "clearedInGameTutorials"});
     return fields;
+}
+
+void UserTutorialData::Numbers(NumberWalk& walk, const UserTutorialData& copy)
+{
+    walk.EachItem("the cleared tutorial step", _clearedTutorials, copy._clearedTutorials, AnyValue());
+    walk.EachItem("the cleared tutorial step in play", _clearedInGameTutorials, copy._clearedInGameTutorials,
+                  AnyValue());
 }
 
 void UserTutorialData::SaveTutorialData()

@@ -28,6 +28,7 @@ private:
     friend class UserData;
 
     SavedFields Fields();
+    void Numbers(NumberWalk& walk, const UserTutorialData& copy);
     template <class Step>
     void AddStep(std::vector<int>& steps, Step step);
 

@@ -36,14 +36,21 @@ protected:
             return CountWarnings([&] { EXPECT_TRUE(user.SetAllUserData(user.GetAllUserData())); });
         }
         user.SaveAllUserData();
-        return CountWarnings([&] { Reload(); });
+        return Restart();
+    }
+
+    // As Reload, and tells how many warnings the start gave.
+    int Restart()
+    {
+        EXPECT_TRUE(user.SetAllUserData(R"({"userStageData":{}})"));
+        return CountWarnings([&] { user.LoadAllUserData(); });
     }
 
     // A save that was mended at the start is saved so: the next start finds nothing to mend.
     void ExpectSavedAsMended(bool isCloudCopy)
     {
         if (!isCloudCopy) {
-            EXPECT_EQ(CountWarnings([&] { Reload(); }), 0);
+            EXPECT_EQ(Restart(), 0);
         }
     }
 
@@ -60,65 +67,63 @@ protected:
     UserCostumeData& costumes = user.userCostumeData;
 };
 
-TEST_F(DamagedRecordTest, AStageOfTheTablesKeepsItsThemeAndAnyOtherGoesToTheNearestStage)
+// Without a good copy, as here, a stage that cannot be gives way to one that the record shows reached.
+TEST_F(DamagedRecordTest, AStageThatCannotBeGoesOnWhereTheRecordShowsThePlayerWasWithWhatBelongsThere)
 {
+    test::SetRows<ProductTable>({{.Index = 5, .Stage = 203}, {.Index = 6, .Stage = 203}, {.Index = 7, .Stage = 102}});
     struct Case {
+        const char* what;
         int theme;
         int stage;
+        std::vector<int> products;
         int mended;
+        bool keepsProgress;
     };
     const Case cases[] = {
-        {3, 102, 102},   // A stage of another theme: its own theme, and so its own progress.
-        {1, 106, 105},   // Past the last stage of its theme.
-        {3, 107, 305},   // Of no stage at all: the last of the theme that it names.
-        {42, 4203, 305}, // In a theme that does not exist: the last of the last theme.
-        {-1, -3, 101},   // Before the first stage of all, and so in the first theme.
-        {3, 300, 301},   // Before the first stage of its theme.
-        {2, 203, 203},   // Sound.
+        {"a stage of another theme: its own theme", 3, 102, {}, 102, true},
+        {"past the last stage of its theme: the theme's first", 1, 106, {}, 101, false},
+        {"of no stage in the theme that it names", 3, 107, {}, 301, false},
+        {"in a theme that does not exist: the first of all", 42, 4203, {}, 101, false},
+        {"before the first stage of all", -1, -3, {}, 101, false},
+        {"before the first stage of its theme", 3, 300, {}, 301, false},
+        {"with the products of one stage: that stage", 1, 4203, {5, 6}, 203, true},
+        {"with the products of two stages: the theme's first", 1, 4203, {5, 7}, 101, false},
+        {"no stage beside the progress of one", 2, 0, {}, 201, false},
+        {"no stage beside the products of one", 1, 0, {7}, 102, true},
+        {"sound", 2, 203, {5}, 203, true},
     };
     for (const bool isCloudCopy : Ways) {
-        for (const auto& [theme, stageId, mended] : cases) {
-            SCOPED_TRACE(testing::Message() << stageId << " of theme " << theme << (isCloudCopy ? ", copy" : ""));
+        for (const auto& [what, theme, stageId, products, mended, keepsProgress] : cases) {
+            SCOPED_TRACE(testing::Message() << what << (isCloudCopy ? ", copy" : ""));
+            stage = {};
+            user.ResetUpgradeStageData();
+            for (const int product : products) {
+                stage.AddCurrentProduct(product);
+            }
+            stage.SetFacilityRemainCost(1, 0);
+            user.AddMartStageUpgradeLevel(Revenue);
             stage.themeIndex = theme;
             stage.stageIndex = stageId;
-            EXPECT_EQ(TakeIn(isCloudCopy), mended == stageId && ThemaOf(mended) == theme ? 0 : 1);
+            const bool isSound = mended == stageId && ThemaOf(mended) == theme;
+            EXPECT_EQ(TakeIn(isCloudCopy), isSound ? 0 : 1);
             EXPECT_EQ(stage.stageIndex, mended);
             EXPECT_EQ(stage.themeIndex, ThemaOf(mended));
+            // The stage's steps, products and upgrades go with it, or it starts afresh.
+            EXPECT_EQ(stage.GetPurchasedFacilitys().size(), keepsProgress ? 2u : 1u);
+            EXPECT_EQ(stage.GetCurrentProducts().size(), keepsProgress ? products.size() : 0u);
+            EXPECT_EQ(user.GetMartStageUpgradeLevel(Revenue), keepsProgress ? 1 : 0);
             ExpectSavedAsMended(isCloudCopy);
         }
     }
 }
 
-TEST_F(DamagedRecordTest, NoStageBesideTheProgressOfOneGoesOnAtTheFirstStageFromItsStart)
+TEST_F(DamagedRecordTest, ANewPlayersRecordIsNoDamage)
 {
-    test::SetRows<ProductTable>({{.Index = 5, .Stage = 202}});
-    struct Case {
-        const char* what;
-        std::function<void()> damage;
-        int mended;
-    };
-    const Case cases[] = {
-        {"another theme and bought steps",
-         [&] {
-             stage.themeIndex = 2;
-             stage.SetFacilityRemainCost(1, 0);
-         },
-         101},
-        {"an opened product", [&] { stage.AddCurrentProduct(5); }, 101},
-        {"nothing, as a new player's", [] {}, 0},
-    };
     for (const bool isCloudCopy : Ways) {
-        for (const auto& [what, damage, mended] : cases) {
-            SCOPED_TRACE(testing::Message() << what << (isCloudCopy ? ", copy" : ""));
-            stage = {};
-            damage();
-            EXPECT_EQ(TakeIn(isCloudCopy), mended == 0 ? 0 : 1);
-            EXPECT_EQ(stage.stageIndex, mended);
-            EXPECT_EQ(stage.themeIndex, ThemaOf(mended));
-            EXPECT_THAT(stage.GetPurchasedFacilitys(), ElementsAre(0));
-            EXPECT_TRUE(stage.GetCurrentProducts().empty());
-            ExpectSavedAsMended(isCloudCopy);
-        }
+        stage = {};
+        user.ResetUpgradeStageData();
+        EXPECT_EQ(TakeIn(isCloudCopy), 0);
+        EXPECT_EQ(stage.stageIndex, 0);
     }
 }
 

@@ -1,4 +1,7 @@
+#include "Engine/Base/Json.h"
+#include "Engine/Base/Log.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Support/RecordTest.h"
 
 namespace fizz {
@@ -49,14 +52,15 @@ const Texts Player = {
      R"("timingPackageRemainTime":"{\"5\":638513270000000005}","lookBookBuffHistory":"{\"6\":true}",)"
      R"("themaOnlyPackage":"[{\"Item1\":2,\"Item2\":7}]","isUniversalTime":"true"})"},
     {"UserOtherData",
-     R"({"lastDailyRouletteTime":"31","usedFreeRouletteCount":"32","usedADRouletteCount":"33","piggyBankCount":"34",)"
-     R"("piggyBankStep":"2","isMembershipPurchased":"true","dailyMembershipReceivedTime":"35",)"
-     R"("adCostumeBankCount":"36","isAdCostumeBankReceived":"false","adCostumeBankGetTime":"37",)"
-     R"("adCostumeBankClothIndex":"1","dailystoreitem":"{\"38\":false}","dailystoretime":"39",)"
+     R"({"lastDailyRouletteTime":"638513712000000031","usedFreeRouletteCount":"32","usedADRouletteCount":"33",)"
+     R"("piggyBankCount":"34","piggyBankStep":"2","isMembershipPurchased":"true",)"
+     R"("dailyMembershipReceivedTime":"638513712000000035","adCostumeBankCount":"36",)"
+     R"("isAdCostumeBankReceived":"false","adCostumeBankGetTime":"638513712000000037",)"
+     R"("adCostumeBankClothIndex":"1","dailystoreitem":"{\"38\":false}","dailystoretime":"638513712000000039",)"
      R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42","isUniversalTime":"true"})"},
-    {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":51}",)"
-                 R"("weeklyReferenceTime":"52","dayReferenceTime":"53","isUniversalTime":"true",)"
-                 R"("owedOfflineTime":"54"})"},
+    {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":638513712000000051}",)"
+                 R"("weeklyReferenceTime":"638513712000000052","dayReferenceTime":"638513712000000053",)"
+                 R"("isUniversalTime":"true","owedOfflineTime":"54"})"},
 };
 
 // The same player as one text.
@@ -75,21 +79,21 @@ const std::string WholePlayer =
     R"("vipDuration":60},"userCostumeData":{"_currentIDNumber":9,"costumeHistoryLevelData":{"50001":4},)"
     R"("costumeInventoryData":{"8":{"idNumber":8,"costumeIndex":50001,"costumeLevel":2,"costumeExp":3}},)"
     R"("equipedCostumeData":{"Head":8,"Body":0,"Accessory":0,"Vehicle":0}},)"
-    R"("userTimeData":{"recentAccessTime":638513712000000003,"_adHistoryData":{"1":51},"dayReferenceTime":53,)"
-    R"("weeklyReferenceTime":52,"isUniversalTime":true,"owedOfflineTime":54},)"
-    R"("userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
+    R"("userTimeData":{"recentAccessTime":638513712000000003,"_adHistoryData":{"1":638513712000000051},)"
+    R"("dayReferenceTime":638513712000000053,"weeklyReferenceTime":638513712000000052,"isUniversalTime":true,)"
+    R"("owedOfflineTime":54},"userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
     R"("userSettingData":{"isSFXOn":false,"isBGMOn":true,"isHaptic":true,"isAlarm":false,"userlanguage":9,)"
     R"("IsSFXOn":false,"IsBGMOn":true,"IsHaptic":true,"IsAlarm":false,"UserLanguage":9},)"
     R"("userShopData":{"userPurchaseHistory":{"10003":{"Item1":1,"Item2":638513712000000001}},)"
     R"("userDailyPurchaseHistory":{"11001":2},"lookBookBuffHistory":{"6":true},)"
     R"("themaOnlyPurchaseHistory":[{"Item1":2,"Item2":7}],"userCurrentStageGroupData":[3],)"
     R"("userTimingPackageRemainTimeData":{"5":638513270000000005},"userDisposableTimingData":[4],"isUniversalTime":true},)"
-    R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":31,"_usedFreeRouletteCount":32,)"
-    R"("_usedADRouletteCount":33,"_lastDailyStoreTime":39,"_dailyStoreItem":{"38":false},)"
+    R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":638513712000000031,"_usedFreeRouletteCount":32,)"
+    R"("_usedADRouletteCount":33,"_lastDailyStoreTime":638513712000000039,"_dailyStoreItem":{"38":false},)"
     R"("_lookBookRewardList":{"40":true},"_piggyBankCount":34,"_piggyBankStep":2,"_adCostumeBankCount":36,)"
-    R"("_isAdCostumeBankReceived":false,"_adCostumeBankGetTime":37,"_adCostumeBankClothIndex":1,"_adGuardFree":42,)"
-    R"("_isMembershipPurchased":true,"_dailyMembershipReceivedTime":35,"_isUniversalTime":true,)"
-    R"("LastDailyRouletteTime":31,)"
+    R"("_isAdCostumeBankReceived":false,"_adCostumeBankGetTime":638513712000000037,"_adCostumeBankClothIndex":1,)"
+    R"("_adGuardFree":42,"_isMembershipPurchased":true,"_dailyMembershipReceivedTime":638513712000000035,)"
+    R"("_isUniversalTime":true,"LastDailyRouletteTime":638513712000000031,)"
     R"("UsedFreeRouletteCount":32,"UsedADRouletteCount":33,"LoginCount":41},"_userInteractionCountData":{"5003":6},)"
     R"("_userInhouseRewardData":{"1":true},"_userSimpleLogData":["m_tutorial_Guard"],)"
     R"("_userLogCount":{"Roulette":2,"RewardAD":8},"_userMissionGroupData":)" +
@@ -112,8 +116,11 @@ void SetPlayersRows()
     test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
     test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
     test::SetStages({203});
+    test::SetRows<StageTable>({{.Stage = 203, .Level = 1, .UnlockCost = 20},
+                               {.Stage = 203, .Level = 2, .UnlockCost = 30},
+                               {.Stage = 203, .Level = 3, .UnlockCost = 5}});
     test::SetRows<CostumeTable>({{.Index = 50001, .Type = CostumeType::Head, .Grade = GradeType::Common}});
-    test::SetRows<CostumeUpgradeTable>(std::vector<CostumeUpgradeTableData>(4, {.Grade = "Normal"}));
+    test::SetRows<CostumeUpgradeTable>(std::vector<CostumeUpgradeTableData>(4, {.Grade = "Normal", .CostCard = 5}));
     test::SetRows<GroupTable>({{.Index = 5, .LimitedDuration = 86400}});
 }
 
@@ -222,6 +229,141 @@ TEST(StoredForms, AFaultLateInAWrapperLeavesNothingOfItsEarlierMembers)
                                     test::Folder());
     EXPECT_EQ(written.at("UserTutorial"), R"({"clearedTutorials":"[]","clearedInGameTutorials":"[]"})");
     EXPECT_FALSE(exists(test::Folder() / "save.damaged-2.db"));
+}
+
+// The numbers of a stored text: in a wrapper, those of the texts of its members. The keys of maps are names.
+int CountNumbers(const Json& value, bool isWrapper = false)
+{
+    if (value.IsInteger()) {
+        return 1;
+    }
+    int count = 0;
+    if (value.IsArray()) {
+        for (const Json& item : value.AsArray()) {
+            count += CountNumbers(item);
+        }
+    } else if (value.IsObject()) {
+        for (const auto& [name, member] : value.AsObject()) {
+            count +=
+                isWrapper && member.IsString() ? CountNumbers(Json::Parse(member.AsString())) : CountNumbers(member);
+        }
+    }
+    return count;
+}
+
+// Every number of the record in the order of the walk, with its bounds, or one of them set to another value.
+class Numbers : public NumberWalk {
+public:
+    struct Number {
+        std::string name;
+        BigInt value;
+        Bounds bounds;
+    };
+
+    explicit Numbers(std::optional<std::pair<size_t, BigInt>> damage = {}) : _damage(std::move(damage)) {}
+
+    void Visit(std::string_view what, const std::string& key, NumberRef value, std::optional<BigInt>,
+               const Bounds& bounds) override
+    {
+        if (_damage && _damage->first == numbers.size()) {
+            value.Set(_damage->second);
+        }
+        numbers.push_back({fmt::format("{} {}", what, key), value.Get(), bounds});
+        // Values that no play makes: one below the bounds and one above, where there are such that the number holds.
+        std::vector<BigInt>& damage = damages.emplace_back();
+        const BigInt held = value.Get();
+        for (const BigInt& candidate : {BigInt(-5), BigInt(0), BigInt(1), BigInt(INT32_MAX), BigInt(INT64_MAX)}) {
+            value.Set(candidate);
+            if (value.Get() == candidate && !bounds.IsSound(candidate)) {
+                damage.push_back(candidate);
+            }
+        }
+        value.Set(held);
+    }
+
+    std::vector<Number> numbers;
+    std::vector<std::vector<BigInt>> damages; // By place.
+
+private:
+    std::optional<std::pair<size_t, BigInt>> _damage;
+};
+
+// A game on the store in the folder, as of 15 May 2024, with the rows that make the player's values sound.
+struct Game {
+    explicit Game(const std::filesystem::path& folder) : engine({.dataFolder = folder})
+    {
+        engine.clock().SetCalendar(std::chrono::local_days(std::chrono::year(2024) / 5 / 15));
+        SetPlayersRows();
+    }
+
+    // Starts it, and tells how many warnings that gave.
+    int Start()
+    {
+        int warnings = 0;
+        const log::Listener listener(
+            [&](log::Level level, std::string_view) { warnings += level == log::Level::Warning; });
+        user.LoadAllUserData();
+        return warnings;
+    }
+
+    Engine engine;
+    UserData& user = UserData::Instance();
+};
+
+TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
+{
+    const std::filesystem::path folder = test::Folder() / "game";
+    Numbers listed;
+    {
+        Game game(folder);
+        for (const auto& [key, text] : Player) {
+            game.engine.store().SetString(key, text);
+        }
+        EXPECT_EQ(game.Start(), 0) << "A sound save passes untouched";
+        game.user.WalkNumbers(listed, game.user);
+        for (const Numbers::Number& number : listed.numbers) {
+            EXPECT_TRUE(number.bounds.IsSound(number.value)) << number.name;
+        }
+    }
+    int stored = 0;
+    for (const auto& [key, text] : Player) {
+        const Json record = Json::Parse(text);
+        const auto isText = [](const auto& member) { return member.second.IsString(); };
+        stored += CountNumbers(record, record.IsObject() && std::ranges::all_of(record.AsObject(), isText));
+    }
+    ASSERT_EQ(std::ssize(listed.numbers), stored) << "Every number that the save holds is walked";
+
+    for (size_t place = 0; place < listed.numbers.size(); ++place) {
+        const Numbers::Number& number = listed.numbers[place];
+        for (const BigInt& damage : listed.damages[place]) {
+            SCOPED_TRACE(fmt::format("{} at {}", number.name, damage));
+            const auto damageIt = [&](UserData& user) {
+                Numbers damaged({{place, damage}});
+                user.WalkNumbers(damaged, user);
+            };
+            {
+                // Damaged in the save after its good copy was made.
+                Game game(folder);
+                game.Start();
+                game.engine.store().RenewGoodCopy();
+                damageIt(game.user);
+                game.user.SaveAllUserData();
+            }
+            Game game(folder);
+            game.Start();
+            Numbers mended;
+            game.user.WalkNumbers(mended, game.user);
+            EXPECT_EQ(mended.numbers.at(place).value, number.value) << "The good copy's";
+
+            // A cloud copy has no good copy.
+            damageIt(game.user);
+            ASSERT_TRUE(game.user.SetAllUserData(game.user.GetAllUserData()));
+            mended.numbers.clear();
+            game.user.WalkNumbers(mended, game.user);
+            const Numbers::Number& near = mended.numbers.at(place);
+            EXPECT_TRUE(near.bounds.IsSound(near.value)) << near.value;
+        }
+    }
 }
 
 class LoadTest : public test::RecordTest, public Object {};

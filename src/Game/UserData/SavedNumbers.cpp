@@ -1,0 +1,77 @@
+#include "Game/UserData/SavedNumbers.h"
+
+#include "Engine/Base/DateTime.h"
+#include "Game/Core/TimeHelper.h"
+
+namespace fizz {
+namespace {
+
+// No play was saved before this.
+const int64_t EarliestMoment = DateTime(2000, 1, 1).Ticks();
+
+template <class T>
+T Clamped(const BigInt& value)
+{
+    return value < std::numeric_limits<T>::min()   ? std::numeric_limits<T>::min()
+           : value > std::numeric_limits<T>::max() ? std::numeric_limits<T>::max()
+                                                   : T(value.ToInt64());
+}
+
+int64_t Now()
+{
+    return TimeHelper::GetCurrentTime(true);
+}
+
+} // namespace
+
+BigInt NumberRef::Get() const
+{
+    return std::visit([](auto* value) { return BigInt(*value); }, _value);
+}
+
+void NumberRef::Set(const BigInt& value) const
+{
+    std::visit(
+        [&]<class T>(T* target) {
+            if constexpr (std::same_as<T, BigInt>) {
+                *target = value;
+            } else {
+                *target = Clamped<T>(value);
+            }
+        },
+        _value);
+}
+
+Bounds Amount()
+{
+    return {[](const BigInt& value) { return value >= 0; }, [](const BigInt&) { return BigInt(); }};
+}
+
+Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead)
+{
+    return {[=](const BigInt& value) { return value >= low && value <= high; },
+            [=](const BigInt& value) { return instead       ? *instead
+                                              : value < low ? low
+                                                            : high; }};
+}
+
+Bounds Moment(bool isNeverAllowed, std::function<int64_t()> instead)
+{
+    return {[=](const BigInt& value) {
+                return (isNeverAllowed && value == 0) || (value >= EarliestMoment && value <= TimeSpan::MaxTicks);
+            },
+            [instead = instead ? std::move(instead) : Now](const BigInt&) { return BigInt(instead()); }};
+}
+
+Bounds Begun()
+{
+    return {[](const BigInt& value) { return value >= EarliestMoment && value <= TimeHelper::GetUniversalTime(); },
+            [](const BigInt&) { return BigInt(TimeHelper::GetUniversalTime()); }};
+}
+
+Bounds AnyValue()
+{
+    return {};
+}
+
+} // namespace fizz
