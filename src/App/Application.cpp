@@ -18,7 +18,9 @@ Application::Application(const ApplicationOptions& options)
     }
     if (options.isDriven) {
         const Clock::LocalTime start = options.calendarStart.value_or(_engine.clock().LocalNow());
-        _engine.clock().SetUtcOffset(options.utcOffset);
+        const std::chrono::seconds machineOffset =
+            options.calendarStart ? std::chrono::seconds(0) : _engine.clock().UtcOffset();
+        _engine.clock().SetUtcOffset(options.utcOffset.value_or(machineOffset));
         _engine.clock().SetCalendar(start);
     }
 

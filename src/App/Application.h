@@ -17,8 +17,9 @@ struct ApplicationOptions {
     // A driven run repeats step for step: its calendar moves with the steps, from `calendarStart` or else from now.
     bool isDriven = false;
     std::optional<Clock::LocalTime> calendarStart;
-    // The zone of a driven calendar, by its offset from universal time.
-    std::chrono::seconds utcOffset{0};
+    // The zone of a driven calendar, by its offset from universal time: without one, the machine's for a calendar that
+    // starts now, and none for one that starts at `calendarStart`, so that a run from a given moment repeats anywhere.
+    std::optional<std::chrono::seconds> utcOffset;
 };
 
 // One run of the game, put together and ready for its first step. The program shows it in a window, the driver steps

@@ -51,8 +51,10 @@ int main(int argc, char** argv)
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save is kept (default: a temporary folder)");
     commandLine.add_option("--seed", options.seed, "The seed of all that is random (default: 0)");
     commandLine.add_option("--clock", clock, "Where the calendar starts, as 2025-03-03T12:00:00 (default: now)");
-    double zone = 0;
-    commandLine.add_option("--zone", zone, "The calendar's zone, in hours ahead of universal time (default: 0)");
+    std::optional<double> zone;
+    commandLine.add_option("--zone", zone,
+                           "The calendar's zone, in hours ahead of universal time (default: the machine's, or 0 with "
+                           "--clock)");
     commandLine.add_option("--settings", options.settingsFile, "Settings to use");
     commandLine.add_option("script", scriptFile, "The script (default: standard input)")->check(CLI::ExistingFile);
 
@@ -61,7 +63,9 @@ int main(int argc, char** argv)
         if (!clock.empty()) {
             options.calendarStart = ParseClock(clock);
         }
-        options.utcOffset = std::chrono::round<std::chrono::seconds>(std::chrono::duration<double>(zone * 3600));
+        if (zone) {
+            options.utcOffset = std::chrono::round<std::chrono::seconds>(std::chrono::duration<double>(*zone * 3600));
+        }
         std::ifstream file(scriptFile);
         if (!scriptFile.empty() && !file) {
             throw std::runtime_error("Cannot read " + scriptFile);
