@@ -85,8 +85,9 @@ enum class Standing {
     Apart,  // It holds what the save does not, and the save is not the state that it followed.
 };
 
-// A number out of range cannot be told from another. Within a lineage the numbers grow, so a copy that is not newer
-// than the save is an earlier state of it; across lineages nothing is known.
+// A number out of range cannot be told from another. Within a lineage the numbers grow, so a copy that is older than
+// the save is an earlier state of it; across lineages nothing is known. The copy is preferred only while the save
+// stands at the state that it follows: once a flush writes the save, or another file is put in its place, it is not.
 Standing StandingOf(const Store::Contents& copy, const Store::Contents& save)
 {
     if (copy.values == save.values) {
@@ -178,8 +179,8 @@ Store::Store(const fs::path& folder) : _folder(folder)
             case Standing::Behind:
                 break;
             case Standing::Ahead:
-                log::Warning("The save is older than {}, which a quit that could not write it left, and the game goes "
-                             "on from the copy",
+                log::Warning("The save is older than {}, which holds what could not be written to it, and the game "
+                             "goes on from the copy",
                              GoodCopyName);
                 std::swap(*contents, *copy.contents);
                 WriteCopy(save, *contents);
