@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -252,6 +253,16 @@ void Store::WriteCopy(const fs::path& path, const Contents& contents) const
 {
     const fs::path draft = WithSuffix(path, ".new");
     StoreFile::Create(draft, contents);
+    // A file must not be left without its log, which may hold its last flushes: it goes first, when it has one. A
+    // start that follows finds no such file, rather than an older state of it.
+    const auto hasCompanion = [&] {
+        return std::ranges::any_of(CompanionSuffixes,
+                                   [&](std::string_view suffix) { return fs::exists(WithSuffix(path, suffix)); });
+    };
+    if (hasCompanion()) {
+        fs::remove(path);
+        _lock->Sync();
+    }
     for (const std::string_view suffix : CompanionSuffixes) {
         fs::remove(WithSuffix(path, suffix));
     }

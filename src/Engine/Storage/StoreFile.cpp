@@ -9,12 +9,12 @@ void Put(Database& database, const std::string& key, const Store::Value& value)
 }
 
 // The flush number is in the header, the rest of the mark in a table of one row. A file from before the table gets
-// it with its first write.
+// it with its first write, and one whose table is damaged a sound one.
 void PutMark(Database& database, const Store::Contents& mark)
 {
     database.SetUserVersion(mark.flushNumber);
-    database.Execute("CREATE TABLE IF NOT EXISTS mark (lineage INTEGER, follows_flush INTEGER, follows_lineage "
-                     "INTEGER); DELETE FROM mark");
+    database.Execute("DROP TABLE IF EXISTS mark; "
+                     "CREATE TABLE mark (lineage INTEGER, follows_flush INTEGER, follows_lineage INTEGER)");
     if (mark.follows) {
         database.Query("INSERT INTO mark VALUES (?, ?, ?)",
                        {mark.lineage, mark.follows->flushNumber, mark.follows->lineage});
@@ -23,13 +23,15 @@ void PutMark(Database& database, const Store::Contents& mark)
     }
 }
 
-// What is not a number is no mark: it tells nothing.
+// A mark that is missing, or is not made of numbers, tells nothing; the values beside it are no less sound.
 void ReadMark(Database& database, Store::Contents& contents)
 {
-    if (database.Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'mark'").empty()) {
+    std::vector<Database::Row> rows;
+    try {
+        rows = database.Query("SELECT lineage, follows_flush, follows_lineage FROM mark");
+    } catch (const DamagedStoreError&) {
         return;
     }
-    const std::vector<Database::Row> rows = database.Query("SELECT lineage, follows_flush, follows_lineage FROM mark");
     if (rows.size() != 1) {
         return;
     }

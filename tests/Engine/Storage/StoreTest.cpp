@@ -491,6 +491,33 @@ TEST(Store, MarksStayInRangePastTheHighest)
     EXPECT_EQ(database.UserVersion(), 1);
 }
 
+// The values beside a mark that tells nothing are as sound as ever: the save is played and written with a sound mark.
+TEST(Store, AMarkThatTellsNothingLeavesTheSaveInPlay)
+{
+    const char* damages[] = {
+        "UPDATE mark SET lineage = 'seven'",
+        "INSERT INTO mark VALUES (8, NULL, NULL)",
+        "DROP TABLE mark; CREATE TABLE mark (other)",
+    };
+    for (const char* damage : damages) {
+        const fs::path folder = test::Folder() / damage;
+        fs::create_directories(folder);
+        StoreFile::Create(folder / "save.db", {.values = {{"held", "save"}}, .flushNumber = 5, .lineage = 7});
+        Database(folder / "save.db").Execute(damage);
+        {
+            Store store(folder);
+            EXPECT_EQ(store.GetString("held"), "save") << damage;
+            EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << damage;
+            store.SetInt("later", 1);
+            store.Flush();
+            EXPECT_TRUE(store.WaitForWriter()) << damage;
+        }
+        const Store::Contents saved = StoreFile::Read(folder / "save.db");
+        EXPECT_NE(saved.lineage, 0) << damage;
+        EXPECT_EQ(saved.values.size(), 2u) << damage;
+    }
+}
+
 // A backup of the save, put back over it: the start plays it, and keeps what came after it aside rather than writing
 // over it, whether the last quit could write the save or not.
 TEST(Store, ASavePutBackFromABackupIsPlayed)
