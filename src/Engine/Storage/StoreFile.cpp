@@ -8,8 +8,8 @@ void Put(Database& database, const std::string& key, const Store::Value& value)
     database.Query("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", {key, value});
 }
 
-// The flush number is in the header, the rest of the mark in a table of one row. A file from before the table gets
-// it with its first write, and one whose table is damaged a sound one.
+// The flush number is in the header, the rest of the mark in a table of one row, which is made anew: a file from
+// before the table gets it, and one whose table is damaged a sound one.
 void PutMark(Database& database, const Store::Contents& mark)
 {
     database.SetUserVersion(mark.flushNumber);
@@ -91,7 +91,12 @@ StoreFile::StoreFile(const std::filesystem::path& path) : _database(path)
 void StoreFile::Write(const Changes& changes, Store::Mark mark)
 {
     _database.Transact([&] {
-        PutMark(_database, {.flushNumber = mark.flushNumber, .lineage = mark.lineage});
+        // The rest of the mark only changes with the lineage, and the header is cheaper to write.
+        if (mark.lineage == _writtenLineage) {
+            _database.SetUserVersion(mark.flushNumber);
+        } else {
+            PutMark(_database, {.flushNumber = mark.flushNumber, .lineage = mark.lineage});
+        }
         for (const auto& [key, value] : changes) {
             if (value) {
                 Put(_database, key, *value);
@@ -100,6 +105,7 @@ void StoreFile::Write(const Changes& changes, Store::Mark mark)
             }
         }
     });
+    _writtenLineage = mark.lineage;
 }
 
 } // namespace fizz

@@ -34,6 +34,7 @@ public:
 
 private:
     Database _database;
+    std::optional<int64_t> _writtenLineage; // Since the file was opened.
 };
 
 } // namespace fizz
