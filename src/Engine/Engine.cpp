@@ -84,7 +84,10 @@ void Engine::Step()
 void Engine::SetFocus(bool hasFocus)
 {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
-        if (!hasFocus) {
+        if (hasFocus) {
+            _leftAt.reset();
+        } else {
+            _leftAt = std::chrono::steady_clock::now();
             Input::Get().CancelTouches();
         }
         _scene->NotifyFocus(hasFocus);
@@ -117,7 +120,7 @@ bool Engine::Quit()
         return _isSavedAtQuit;
     }
     if (_store) {
-        _store->BeginQuit();
+        _store->BeginQuit(_leftAt.value_or(std::chrono::steady_clock::now()));
     }
     Pause();
     _scene->NotifyQuit();
@@ -133,14 +136,13 @@ Store& Engine::store()
     return *_store;
 }
 
-// The process may end at any moment after any of the three, so they wait for the writer: it will be a moment that
-// nobody is playing. Within a quit the store leaves their changes to the quit's own flush, which says once what
-// became of them all.
+// Focus lost and pause hand the flush to the writer and go on: the window keeps drawing while another program holds
+// the save. Within a quit the store leaves their changes to the quit's own flush, which waits for the writer and says
+// once what became of them all.
 void Engine::FlushStore()
 {
     if (_store && !_hasQuit) {
         _store->Flush();
-        _store->WaitForWriter();
     }
 }
 

@@ -3,8 +3,10 @@
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -49,9 +51,10 @@ public:
 
     // The life cycle. Minimising is Pause and restoring is Resume; every way out ends in Quit, which delivers focus
     // lost, pause and quit. The game asks to leave with RequestQuit, and whoever runs the loop then calls Quit.
-    // The store is flushed after the last handler of each of the three, and each waits until that is written; in a
-    // quit, its own flush waits for all three. Quit says whether everything was saved: what its flush cannot write is
-    // lost, and the program should end in failure.
+    // The store is flushed after the last handler of each of the three. Focus lost and pause do not wait for the
+    // write; Quit waits until all of it is written, or until the store gives up on a file that another program holds,
+    // which is a few seconds after the first of the focus lost, pause and quit that led to it. Quit says whether
+    // everything was saved: what its flush cannot write is lost, and the program should end in failure.
     void SetFocus(bool hasFocus);
     void Pause();
     void Resume();
@@ -114,6 +117,7 @@ private:
     std::vector<std::shared_ptr<void>> _shared;
 
     bool _hasFocus = true;
+    std::optional<std::chrono::steady_clock::time_point> _leftAt; // When the focus was lost, until it comes back.
     bool _isPaused = false;
     bool _isQuitRequested = false;
     bool _hasQuit = false;

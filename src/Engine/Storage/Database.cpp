@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 namespace fizz {
@@ -158,6 +159,10 @@ int64_t Database::UserVersion()
 
 void Database::SetUserVersion(int64_t number)
 {
+    // SQLite would keep a number that does not fit as 0.
+    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+        throw StoreError(fmt::format("the number {} does not fit in the file's header", number));
+    }
     // A pragma takes no arguments.
     Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
 }

@@ -43,7 +43,8 @@ public:
     // From now on no wait goes on past that moment, not even one that has begun. Any thread may call it.
     void EndWaitsBy(std::chrono::steady_clock::time_point moment);
 
-    // The number that the file's header keeps for its owner. Setting it belongs to a transaction like any change.
+    // The number that the file's header keeps for its owner, of 32 bits with a sign; one that does not fit throws.
+    // Setting it belongs to a transaction like any change.
     int64_t UserVersion();
     void SetUserVersion(int64_t number);
 

@@ -8,8 +8,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -50,16 +53,64 @@ void RequireAccess(const fs::path& path, std::string_view what)
     }
 }
 
-fs::path MoveAside(const fs::path& path)
+// What a start finds in a file: nothing, what it holds, or why it is damaged. One that cannot be reached stops the
+// start: it may be sound, and newer than the other.
+struct Found {
+    std::optional<Store::Contents> contents;
+    std::string damage;
+};
+
+Found Look(const fs::path& path)
 {
-    const fs::path aside = UnusedAsidePath(path.parent_path());
-    for (const std::string_view suffix : CompanionSuffixes) {
-        if (fs::exists(WithSuffix(path, suffix))) {
-            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
-        }
+    if (!fs::exists(path)) {
+        return {};
     }
-    fs::rename(path, aside);
-    return aside;
+    try {
+        return {.contents = StoreFile::Read(path)};
+    } catch (const DamagedStoreError& error) {
+        return {.damage = error.what()};
+    } catch (const StoreError& error) {
+        throw StoreError(fmt::format("{} cannot be read ({})", path.filename().string(), error.what()));
+    }
+}
+
+bool IsInRange(int64_t flushNumber)
+{
+    return flushNumber >= 0 && flushNumber <= StoreFile::HighestFlushNumber;
+}
+
+// How a sound good copy stands to the sound save that the start found beside it.
+enum class Standing {
+    Behind, // It holds nothing that the save does not: the same, or a state that the save has gone on from.
+    Ahead,  // It was made after this very state of the save, which could not take the rest.
+    Apart,  // It holds what the save does not, and the save is not the state that it followed.
+};
+
+// A number out of range cannot be told from another. Within a lineage the numbers grow, so a copy that is older than
+// the save is an earlier state of it; across lineages nothing is known. The copy is preferred only while the save
+// stands at the state that it follows: once a flush writes the save, or another file is put in its place, it is not.
+Standing StandingOf(const Store::Contents& copy, const Store::Contents& save)
+{
+    if (copy.values == save.values) {
+        return Standing::Behind;
+    }
+    if (!IsInRange(copy.flushNumber) || !IsInRange(save.flushNumber)) {
+        return Standing::Apart;
+    }
+    // A copy comes after the state that it follows; one of the same mark that holds other values tells nothing.
+    const bool isLater = copy.lineage != save.lineage || copy.flushNumber > save.flushNumber;
+    if (copy.follows == save.GetMark() && isLater) {
+        return Standing::Ahead;
+    }
+    return copy.lineage == save.lineage && copy.flushNumber < save.flushNumber ? Standing::Behind : Standing::Apart;
+}
+
+// Never 0, which the files from before the lineage have.
+int64_t NewLineage()
+{
+    std::random_device device;
+    std::uniform_int_distribution<int64_t> lineages(1, std::numeric_limits<int64_t>::max());
+    return lineages(device);
 }
 
 } // namespace
@@ -100,6 +151,7 @@ fs::path Store::DefaultFolder()
 Store::Store(const fs::path& folder) : _folder(folder)
 {
     const fs::path save = folder / SaveName;
+    const fs::path goodCopy = folder / GoodCopyName;
     try {
         if (fs::exists(folder) && !fs::is_directory(folder)) {
             throw StoreError("it is a file, not a folder");
@@ -112,18 +164,37 @@ Store::Store(const fs::path& folder) : _folder(folder)
             }
         }
         _lock = std::make_unique<FolderLock>(folder);
-        std::optional<Contents> contents = TryRead(save);
-        if (contents) {
-            std::optional<Contents> copy = ReadFormerGoodCopy();
-            // A quit that could not write the save made its copy all the same; the save, which is sound, is older.
-            if (copy && copy->flushNumber > contents->flushNumber) {
-                log::Warning("The save is older than {}, and the game goes on from the copy", GoodCopyName);
-                std::swap(*contents, *copy);
-                WriteCopy(save, *contents);
+        // Both are read before anything is moved, so that a start that stops leaves the files as they were.
+        Found found = Look(save);
+        Found copy = Look(goodCopy);
+        for (const auto& [path, damage] : {std::pair(&save, &found.damage), std::pair(&goodCopy, &copy.damage)}) {
+            if (!damage->empty()) {
+                MoveAside(*path, fmt::format("cannot be read ({})", *damage));
             }
-            _formerGoodCopy = copy ? std::move(copy->values) : Values{};
-        } else {
-            contents = TryRead(folder / GoodCopyName);
+        }
+
+        std::optional<Contents>& contents = found.contents;
+        bool isLineageEnded = false;
+        if (contents && copy.contents) {
+            switch (StandingOf(*copy.contents, *contents)) {
+            case Standing::Behind:
+                break;
+            case Standing::Ahead:
+                log::Warning("The save is older than {}, which holds what could not be written to it, and the game "
+                             "goes on from the copy",
+                             GoodCopyName);
+                std::swap(*contents, *copy.contents);
+                WriteCopy(save, *contents);
+                break;
+            case Standing::Apart:
+                MoveAside(goodCopy, "holds what the save does not, but was not made after it (the save may have been "
+                                    "put back from a backup), and the game goes on from the save");
+                isLineageEnded = true;
+                break;
+            }
+            _formerGoodCopy = std::move(copy.contents->values);
+        } else if (!contents) {
+            contents = std::move(copy.contents);
             if (contents) {
                 log::Warning("The save was restored from {}", GoodCopyName);
             } else {
@@ -132,11 +203,17 @@ Store::Store(const fs::path& folder) : _folder(folder)
             }
             WriteCopy(save, *contents);
         }
+        const Mark saved = contents->GetMark();
+        if (isLineageEnded || contents->lineage == 0 || !IsInRange(contents->flushNumber)) {
+            _lineage = NewLineage();
+        } else {
+            _lineage = contents->lineage;
+            _flushNumber = contents->flushNumber;
+        }
         _values = std::move(contents->values);
-        _flushNumber = contents->flushNumber;
-        _writer = std::make_unique<StoreWriter>(std::make_unique<StoreFile>(save), [this](const Contents& copy) {
-            WriteCopy(_folder / GoodCopyName, copy);
-        });
+        _writer = std::make_unique<StoreWriter>(
+            std::make_unique<StoreFile>(save),
+            [this](const Contents& copy) { WriteCopy(_folder / GoodCopyName, copy); }, saved);
     } catch (const std::system_error& error) {
         // The system's own words, without the name of the call that failed.
         throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.code().message()));
@@ -150,32 +227,17 @@ Store::~Store()
     WaitForWriter();
 }
 
-std::optional<Store::Contents> Store::TryRead(const fs::path& path)
+void Store::MoveAside(const fs::path& path, std::string_view why)
 {
-    if (!fs::exists(path)) {
-        return std::nullopt;
-    }
-    try {
-        return StoreFile::Read(path);
-    } catch (const DamagedStoreError& error) {
-        const fs::path& aside = _keptAside.emplace_back(MoveAside(path));
-        log::Warning("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), aside.string());
-        return std::nullopt;
-    }
-}
-
-// A copy that cannot be read is left for the next renewal to replace.
-std::optional<Store::Contents> Store::ReadFormerGoodCopy() const
-{
-    const fs::path path = _folder / GoodCopyName;
-    try {
-        if (fs::exists(path)) {
-            return StoreFile::Read(path);
+    const fs::path aside = UnusedAsidePath(path.parent_path());
+    for (const std::string_view suffix : CompanionSuffixes) {
+        if (fs::exists(WithSuffix(path, suffix))) {
+            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
         }
-    } catch (const StoreError& error) {
-        log::Warning("{} cannot be read ({}), and will be renewed", path.string(), error.what());
     }
-    return std::nullopt;
+    fs::rename(path, aside);
+    _keptAside.push_back(aside);
+    log::Warning("{} {}; it is kept as {}", path.string(), why, aside.string());
 }
 
 std::optional<std::string> Store::GoodCopyString(std::string_view key) const
@@ -191,6 +253,16 @@ void Store::WriteCopy(const fs::path& path, const Contents& contents) const
 {
     const fs::path draft = WithSuffix(path, ".new");
     StoreFile::Create(draft, contents);
+    // A file must not be left without its log, which may hold its last flushes: it goes first, when it has one. A
+    // start that follows finds no such file, rather than an older state of it.
+    const auto hasCompanion = [&] {
+        return std::ranges::any_of(CompanionSuffixes,
+                                   [&](std::string_view suffix) { return fs::exists(WithSuffix(path, suffix)); });
+    };
+    if (hasCompanion()) {
+        fs::remove(path);
+        _lock->Sync();
+    }
     for (const std::string_view suffix : CompanionSuffixes) {
         fs::remove(WithSuffix(path, suffix));
     }
@@ -245,10 +317,27 @@ void Store::RemoveAll()
     _values.clear();
 }
 
+// Past the highest number that a file keeps, the numbers begin again in a new lineage. The copy is due then, so that
+// it goes on in the new lineage with the save; one that a quit made while the save stood at the end of the old one
+// follows that state, and still takes its place.
+Store::Mark Store::NextMark()
+{
+    if (_flushNumber >= StoreFile::HighestFlushNumber) {
+        _lineage = NewLineage();
+        _flushNumber = 0;
+        _isGoodCopyDue = true;
+    }
+    return {_flushNumber + 1, _lineage};
+}
+
 // The writer is handed copies, so that the game may change its values while the file is being written.
 StoreTask Store::TakeChanges()
 {
-    StoreTask task{.flushNumber = _changedKeys.empty() ? _flushNumber : ++_flushNumber};
+    StoreTask task{.mark = {_flushNumber, _lineage}};
+    if (!_changedKeys.empty()) {
+        task.mark = NextMark();
+        _flushNumber = task.mark.flushNumber;
+    }
     for (const std::string& key : _changedKeys) {
         const auto found = _values.find(key);
         task.changes.emplace(key, found == _values.end() ? std::nullopt : std::optional(found->second));
@@ -269,12 +358,12 @@ void Store::Flush()
     Hand(std::move(task));
 }
 
-void Store::BeginQuit()
+void Store::BeginQuit(std::chrono::steady_clock::time_point leftAt)
 {
     if (std::exchange(_isQuitting, true)) {
         return;
     }
-    _writer->EndWaitsBy(std::chrono::steady_clock::now() + StoreFile::BusyPatience);
+    _writer->EndWaitsBy(leftAt + StoreFile::BusyPatience);
 }
 
 bool Store::FlushLast()
@@ -288,10 +377,13 @@ bool Store::FlushLast()
     return _isLastFlushKept;
 }
 
-// Changes that have not been handed yet are in the copy too, so it holds the state of the next flush.
+// The copy is marked with the state that it holds, which the save must reach with the same values: a later flush
+// with more changes under the same mark would leave two files that cannot be told apart.
 void Store::RenewGoodCopy()
 {
-    Hand({.goodCopy = _values, .flushNumber = _changedKeys.empty() ? _flushNumber : _flushNumber + 1});
+    StoreTask task = TakeChanges();
+    task.goodCopy = _values;
+    Hand(std::move(task));
 }
 
 void Store::Hand(StoreTask task)
@@ -349,7 +441,7 @@ void Store::SetCopyAside()
 {
     try {
         const fs::path aside = UnusedAsidePath(_folder);
-        WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber});
+        WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber, .lineage = _lineage});
         log::Warning("The save as it was found is kept as {}", aside.string());
     } catch (const std::runtime_error& error) {
         log::Warning("No copy of the save could be set aside: {}", error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -30,19 +31,36 @@ class Store {
 public:
     using Value = std::variant<std::string, int64_t, double>;
     using Values = std::map<std::string, Value, std::less<>>;
-    // What a file holds. It is marked with the number of the flush whose state it holds, so that of the save and its
-    // good copy the newer one can be told: a quit that could only make the copy leaves the newer state there. Files
-    // from before the mark read as 0.
+    // Which state a file holds: the number of the flush that led to it, in a lineage of flushes. Numbers are only told
+    // apart within one lineage. A run goes on in the lineage of the file that it plays, and begins a new one when the
+    // numbers run out or the start sets a file aside: the numbers of that file's lineage may come again, with other
+    // states. Files from before the lineage have 0, and those from before the number too.
+    struct Mark {
+        int64_t flushNumber = 0;
+        int64_t lineage = 0;
+        bool operator==(const Mark&) const = default;
+    };
+    // What a file holds.
     struct Contents {
         Values values;
         int64_t flushNumber = 0;
+        int64_t lineage = 0;
+        // In a good copy, the mark that the save had when the copy was made: the copy holds that state of the save,
+        // and whatever came after it that the save could not take.
+        std::optional<Mark> follows;
+
+        Mark GetMark() const { return {flushNumber, lineage}; }
     };
 
     // $XDG_DATA_HOME/fizz.
     static std::filesystem::path DefaultFolder();
 
-    // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder or the save
-    // cannot be written. A save that is damaged is moved aside and the good copy takes its place.
+    // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder, the save or
+    // its good copy cannot be read or written; nothing has been moved then. A file that is damaged is moved aside, and
+    // the good copy takes the place of a damaged save. Of two sound files the save is played, unless the copy was made
+    // after that very state of the save (by a quit that could not write it): then the copy is newer, and is played.
+    // A copy that holds what the save does not and was made after another state of it (the save was put back from a
+    // backup, or a mark cannot be told) is moved aside before the save is played.
     explicit Store(const std::filesystem::path& folder);
     // Does not flush: the engine does, after the last handler of a quit. Waits for the writer to end what it was
     // handed.
@@ -64,9 +82,10 @@ public:
     // file, or none. A failure is logged, and the next flush tries again.
     void Flush();
     // A quit has begun, whose handlers of focus lost, pause and quit may flush in a row: from now on flushes leave
-    // their changes to FlushLast, which writes them all at once, and no write waits for another program that holds
-    // the file for longer than BusyPatience from now, so that the quit waits once.
-    void BeginQuit();
+    // their changes to FlushLast, which writes them all at once. No write waits for another program that holds the
+    // file past BusyPatience from `leftAt`, the first of the focus lost, pause and quit that lead to it, so that the
+    // quit waits once, however they came; a write after that moment tries once.
+    void BeginQuit(std::chrono::steady_clock::time_point leftAt = std::chrono::steady_clock::now());
     // The flush at quit, which renews the good copy as well and waits for the writer. Whether every change is on the
     // disk: when the save cannot be written, the copy may hold them, and the next start goes on from it; what neither
     // holds is lost, and is logged so.
@@ -79,9 +98,10 @@ public:
     // they must go before the store does. Without them it is reported when the store waits for its writer.
     void ReportThrough(Jobs& jobs) { _jobs = &jobs; }
 
-    // Replaces the copy that stands in for a damaged save with what the store holds now. The first flush of a run that
-    // writes does it too: by then the game has read its records, and the copy from before still holds any that it
-    // found damaged. The writer makes the copy, after the changes that it was handed before.
+    // Replaces the copy that stands in for a damaged save with what the store holds now, and flushes what changed since
+    // the last flush with it, so that both files hold the same state. The first flush of a run that writes does it
+    // too: by then the game has read its records, and the copy from before still holds any that it found damaged. The
+    // writer makes the copy, after the changes that it was handed before.
     void RenewGoodCopy();
     // What the good copy held for a key when the store was opened, for a text that turns out to be damaged.
     std::optional<std::string> GoodCopyString(std::string_view key) const;
@@ -101,8 +121,8 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
-    std::optional<Contents> TryRead(const std::filesystem::path& path);
-    std::optional<Contents> ReadFormerGoodCopy() const;
+    void MoveAside(const std::filesystem::path& path, std::string_view why);
+    Mark NextMark();
     void WriteCopy(const std::filesystem::path& path, const Contents& contents) const;
     StoreTask TakeChanges();
     void Hand(StoreTask task);
@@ -120,6 +140,7 @@ private:
     bool _isQuitting = false;
     bool _isLastFlushKept = false;
     int64_t _flushNumber = 0; // Of the last flush that changed something, or of the file as it was read.
+    int64_t _lineage = 0;
     Jobs* _jobs = nullptr;
     size_t _handedCount = 0;
     size_t _reportedCount = 0;

@@ -2,6 +2,8 @@
 
 #include "Engine/Storage/Database.h"
 
+#include <limits>
+
 namespace fizz {
 
 // The SQLite file under a Store. Every failure throws StoreError.
@@ -17,6 +19,8 @@ public:
 
     // How long a write waits for another program that holds the file, say a backup or a viewer, before it fails.
     static constexpr std::chrono::seconds BusyPatience{3};
+    // The file's header keeps the flush number in 32 bits with a sign.
+    static constexpr int64_t HighestFlushNumber = std::numeric_limits<int32_t>::max();
 
     // Opens an existing file for writing.
     explicit StoreFile(const std::filesystem::path& path);
@@ -26,10 +30,11 @@ public:
 
     // In one transaction, gives each of the keys its value, removes those that have none, and marks the file as
     // holding the state of that flush.
-    void Write(const Changes& changes, int64_t flushNumber);
+    void Write(const Changes& changes, Store::Mark mark);
 
 private:
     Database _database;
+    std::optional<int64_t> _writtenLineage; // Since the file was opened.
 };
 
 } // namespace fizz

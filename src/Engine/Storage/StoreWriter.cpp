@@ -6,8 +6,9 @@
 
 namespace fizz {
 
-StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Contents&)> renewGoodCopy)
-    : _file(std::move(file)), _renewGoodCopy(std::move(renewGoodCopy)), _thread([this] { Run(); })
+StoreWriter::StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Contents&)> renewGoodCopy,
+                         Store::Mark saved)
+    : _file(std::move(file)), _renewGoodCopy(std::move(renewGoodCopy)), _saved(saved), _thread([this] { Run(); })
 {
 }
 
@@ -76,7 +77,7 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
     StoreTask* goodCopy = nullptr;
     for (Handed& handed : batch) {
         if (!handed.task.changes.empty()) {
-            _heldFlushNumber = handed.task.flushNumber;
+            _heldMark = handed.task.mark;
         }
         for (auto& [key, value] : handed.task.changes) {
             _held.insert_or_assign(key, std::move(value));
@@ -88,16 +89,24 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
     Outcome last;
     if (!_held.empty()) {
         try {
-            _file->Write(_held, _heldFlushNumber);
+            _file->Write(_held, _heldMark);
             _held.clear();
+            _saved = _heldMark;
         } catch (const std::exception& error) {
             last.writeError = error.what();
         }
     }
     last.isHoldingChanges = !_held.empty();
     if (goodCopy) {
+        // A copy that was handed before the changes that were just written holds a state that the file has gone past,
+        // and follows that one. A new lineage begins with a copy, so a newer lineage is never the file's alone.
+        const Store::Mark& mark = goodCopy->mark;
+        const bool isPassed = mark.lineage == _saved.lineage && mark.flushNumber < _saved.flushNumber;
         try {
-            _renewGoodCopy({.values = std::move(*goodCopy->goodCopy), .flushNumber = goodCopy->flushNumber});
+            _renewGoodCopy({.values = std::move(*goodCopy->goodCopy),
+                            .flushNumber = mark.flushNumber,
+                            .lineage = mark.lineage,
+                            .follows = isPassed ? mark : _saved});
             last.isCopyRenewed = true;
         } catch (const std::exception& error) {
             last.copyError = error.what();

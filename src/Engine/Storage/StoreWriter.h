@@ -16,7 +16,7 @@ struct StoreTask {
     // What the good copy is to hold, written once the changes have been dealt with.
     std::optional<Store::Values> goodCopy;
     // The flush whose state the changes lead to and the copy holds. It grows with every flush that changes something.
-    int64_t flushNumber = 0;
+    Store::Mark mark;
 };
 
 // The one thread that writes the save, so that a step never waits for the disk. It is handed what changed and writes
@@ -34,8 +34,10 @@ public:
         bool isHoldingChanges = false;
     };
 
-    // Takes over the open file. `renewGoodCopy` runs on the writer's thread and throws when it fails.
-    StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Contents&)> renewGoodCopy);
+    // Takes over the open file, which holds the state of `saved`. `renewGoodCopy` runs on the writer's thread and
+    // throws when it fails; it is handed the mark of the state that the file holds then, for the copy to follow.
+    StoreWriter(std::unique_ptr<StoreFile> file, std::function<void(const Store::Contents&)> renewGoodCopy,
+                Store::Mark saved = {});
     // Writes all that it was handed, then ends.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -67,7 +69,8 @@ private:
     std::function<void(const Store::Contents&)> _renewGoodCopy;
     // Only the writer's thread touches these.
     StoreFile::Changes _held;
-    int64_t _heldFlushNumber = 0;
+    Store::Mark _heldMark;
+    Store::Mark _saved;
 
     std::mutex _mutex;
     std::condition_variable _wake;

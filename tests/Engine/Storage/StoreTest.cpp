@@ -190,10 +190,14 @@ TEST(Store, AFailedFlushIsTriedAgainWithWhatCameAfter)
     }
 }
 
-// Another program that writes to the save, as a backup or a viewer may, and holds it until it lets go.
+// Another program that writes to the save, as a backup or a viewer may, and holds it until it lets go. An exclusive
+// hold keeps out readers too, of a file without a write-ahead log.
 class Holder {
 public:
-    explicit Holder(const fs::path& save) : _database(save) { _database.Execute("BEGIN IMMEDIATE"); }
+    explicit Holder(const fs::path& save, const char* begin = "BEGIN IMMEDIATE") : _database(save)
+    {
+        _database.Execute(begin);
+    }
     ~Holder() { LetGo(); }
     Holder(const Holder&) = delete;
     Holder& operator=(const Holder&) = delete;
@@ -263,6 +267,12 @@ TEST(Store, WhatTheQuitCannotWriteIsLost)
     EXPECT_TRUE(engine.Quit());
 }
 
+class LastWords : public Component {
+    void OnApplicationFocus(bool) override { Engine::Get().store().SetInt("focus", 1); }
+    void OnApplicationPause(bool) override { Engine::Get().store().SetInt("pause", 1); }
+    void OnApplicationQuit() override { Engine::Get().store().SetInt("quit", 1); }
+};
+
 // A handler of the real game takes a few milliseconds, so the flushes of a quit do not reach the writer together.
 class SlowLastWords : public Component {
     static void Write(const char* key)
@@ -316,33 +326,268 @@ TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
     }
 }
 
-// Each file is marked with the flush whose state it holds; files from before the mark read as 0, and the save wins a
-// tie.
-TEST(Store, StartsFromTheNewerOfTheSaveAndItsCopy)
+// While another program holds the save, focus lost and pause return at once and the steps go on. However the ways out
+// follow each other, the quit ends the wait a few seconds after the first of them, and says once what was not saved.
+TEST(Store, LeavingWaitsOnceForAHeldSave)
 {
-    const std::tuple<int64_t, int64_t, const char*> cases[] = {
-        {0, 0, "save"},
-        {5, 4, "save"},
-        {5, 5, "save"},
-        {4, 5, "copy"},
+    using Seconds = std::chrono::duration<double>;
+    using namespace std::chrono_literals;
+    struct Way {
+        const char* name;
+        std::function<void(Engine&)> leave;
     };
-    for (const auto& [saveNumber, copyNumber, newer] : cases) {
-        const fs::path folder = test::Folder() / fmt::format("{} {}", saveNumber, copyNumber);
+    const auto after = [](std::chrono::milliseconds pause, void (Engine::*step)()) {
+        return [pause, step](Engine& engine) {
+            std::this_thread::sleep_for(pause);
+            (engine.*step)();
+        };
+    };
+    const auto loseFocus = [](Engine& engine) { engine.SetFocus(false); };
+    const Way ways[] = {
+        {"focus lost, then a close", loseFocus},
+        {"minimised, then a close", after(0ms, &Engine::Pause)},
+        {"focus lost, minimised, then a close",
+         [&](Engine& engine) {
+             loseFocus(engine);
+             after(800ms, &Engine::Pause)(engine);
+         }},
+    };
+    for (const Way& way : ways) {
+        const fs::path folder = test::Folder() / way.name;
+        std::vector<std::string> warnings;
+        {
+            Engine engine({.isLockstep = false, .dataFolder = folder});
+            engine.scene().root().AddChild("Writer").Add<LastWords>();
+            engine.store().SetInt("early", 1);
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+            const Holder holder(folder / "save.db");
+            warnings = WarningsOf([&] {
+                const auto start = std::chrono::steady_clock::now();
+                way.leave(engine);
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1.0) << way.name;
+                for (int step = 0; step < 60; ++step) {
+                    const auto stepStart = std::chrono::steady_clock::now();
+                    engine.Step();
+                    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - stepStart).count(), 0.1) << way.name;
+                    std::this_thread::sleep_for(20ms);
+                }
+                EXPECT_TRUE(engine.Quit());
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(),
+                          Seconds(StoreFile::BusyPatience).count() + 0.5)
+                    << way.name;
+            });
+        }
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [](const std::string& warning) {
+                                            return warning.find("could not be saved") != std::string::npos;
+                                        }),
+                  1)
+            << way.name;
+        const Store store(folder);
+        for (const char* key : {"focus", "pause", "quit"}) {
+            EXPECT_TRUE(store.Has(key)) << way.name << " " << key;
+        }
+    }
+}
+
+// Each file is marked with the flush whose state it holds, in a lineage; a good copy also with the state of the save
+// that it follows. The copy is played only over that state; a copy that holds what the save does not is kept aside.
+TEST(Store, PlaysTheCopyOnlyOverTheSaveThatItFollows)
+{
+    using Mark = Store::Mark;
+    constexpr int64_t Highest = StoreFile::HighestFlushNumber;
+    struct Case {
+        const char* name;
+        Mark save;
+        Mark copy;
+        std::optional<Mark> follows;
+        const char* played;
+        bool isCopyKept;
+    };
+    const Case cases[] = {
+        {"from before the marks", {0, 0}, {0, 0}, {}, "save", true},
+        {"copy behind, from before the lineage", {5, 0}, {4, 0}, {}, "save", false},
+        {"copy behind", {5, 7}, {4, 7}, Mark{4, 7}, "save", false},
+        {"tie", {5, 7}, {5, 7}, Mark{5, 7}, "save", true},
+        {"left by a quit", {5, 7}, {6, 7}, Mark{5, 7}, "copy", false},
+        {"left by a quit at the end of the numbers", {Highest, 7}, {1, 8}, Mark{Highest, 7}, "copy", false},
+        {"backup put back", {3, 7}, {6, 7}, Mark{5, 7}, "save", true},
+        {"backup put back over a copy made at quit", {3, 7}, {6, 7}, Mark{6, 7}, "save", true},
+        {"backup of another lineage", {9, 8}, {4, 7}, Mark{4, 7}, "save", true},
+        {"stale copy at the end of the numbers", {5, 8}, {Highest, 7}, Mark{Highest, 7}, "save", true},
+        {"newer copy from before the lineage", {4, 0}, {5, 0}, {}, "save", true},
+        {"damaged mark of the save", {-1, 7}, {6, 7}, Mark{-1, 7}, "save", true},
+        {"damaged mark of the copy", {5, 7}, {-5, 7}, Mark{5, 7}, "save", true},
+    };
+    for (const Case& test : cases) {
+        const fs::path folder = test::Folder() / test.name;
         fs::create_directories(folder);
-        StoreFile::Create(folder / "save.db", {.values = {{"held", "save"}}, .flushNumber = saveNumber});
-        StoreFile::Create(folder / "save.good.db", {.values = {{"held", "copy"}}, .flushNumber = copyNumber});
-        const std::string other = std::string_view(newer) == "save" ? "copy" : "save";
+        StoreFile::Create(
+            folder / "save.db",
+            {.values = {{"held", "save"}}, .flushNumber = test.save.flushNumber, .lineage = test.save.lineage});
+        StoreFile::Create(folder / "save.good.db", {.values = {{"held", "copy"}},
+                                                    .flushNumber = test.copy.flushNumber,
+                                                    .lineage = test.copy.lineage,
+                                                    .follows = test.follows});
+        const std::string other = std::string_view(test.played) == "save" ? "copy" : "save";
         {
             Store store(folder);
-            EXPECT_EQ(store.GetString("held"), newer) << saveNumber << " " << copyNumber;
+            EXPECT_EQ(store.GetString("held"), test.played) << test.name;
             // A record that the game finds damaged is looked up in the other file.
-            EXPECT_EQ(store.GoodCopyString("held"), other);
+            EXPECT_EQ(store.GoodCopyString("held"), other) << test.name;
+            EXPECT_EQ(store.KeptAside().size(), test.isCopyKept ? 1u : 0u) << test.name;
             store.SetInt("later", 1);
             store.Flush();
         }
-        EXPECT_EQ(Store(folder).GetString("held"), newer);
-        EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("held"), test.played) << test.name;
+        EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << test.name;
+        if (test.isCopyKept) {
+            EXPECT_EQ(StoreFile::Read(folder / "save.damaged-1.db").values, (Store::Values{{"held", "copy"}}))
+                << test.name;
+        }
     }
+}
+
+// The marks stay within the 32 bits of the file's header: past the highest the numbers begin again in a new lineage,
+// which a quit that cannot write the save still follows from the old one.
+TEST(Store, MarksStayInRangePastTheHighest)
+{
+    const fs::path folder = test::Folder();
+    StoreFile::Create(
+        folder / "save.db",
+        {.values = {{"count", int64_t{0}}}, .flushNumber = StoreFile::HighestFlushNumber - 1, .lineage = 7});
+    {
+        Engine engine({.dataFolder = folder});
+        for (int64_t count = 1; count <= 3; ++count) {
+            engine.store().SetInt("count", int(count));
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+            const Store::Contents saved = StoreFile::Read(folder / "save.db");
+            EXPECT_EQ(saved.flushNumber, count == 1 ? StoreFile::HighestFlushNumber : count - 1);
+            EXPECT_EQ(saved.lineage == 7, count == 1);
+        }
+    }
+    // Held at the highest, with a copy from the old lineage beside it.
+    StoreFile::Create(folder / "save.db",
+                      {.values = {{"count", int64_t{0}}}, .flushNumber = StoreFile::HighestFlushNumber, .lineage = 7});
+    StoreFile::Create(folder / "save.good.db",
+                      {.values = {{"count", int64_t{0}}}, .flushNumber = StoreFile::HighestFlushNumber, .lineage = 7});
+    {
+        Engine engine({.dataFolder = folder});
+        Holder holder(folder / "save.db");
+        engine.store().SetInt("count", 4);
+        EXPECT_TRUE(engine.Quit());
+    }
+    const Store::Contents copy = StoreFile::Read(folder / "save.good.db");
+    EXPECT_EQ(copy.flushNumber, 1);
+    EXPECT_EQ(copy.follows, (Store::Mark{StoreFile::HighestFlushNumber, 7}));
+    EXPECT_EQ(Store(folder).GetInt("count"), 4);
+
+    // What the header cannot keep is refused, not kept as another number.
+    Database database(folder / "save.db");
+    EXPECT_THROW(database.SetUserVersion(StoreFile::HighestFlushNumber + 1), StoreError);
+    EXPECT_EQ(database.UserVersion(), 1);
+}
+
+// The values beside a mark that tells nothing are as sound as ever: the save is played and written with a sound mark.
+TEST(Store, AMarkThatTellsNothingLeavesTheSaveInPlay)
+{
+    const char* damages[] = {
+        "UPDATE mark SET lineage = 'seven'",
+        "INSERT INTO mark VALUES (8, NULL, NULL)",
+        "DROP TABLE mark; CREATE TABLE mark (other)",
+    };
+    for (const char* damage : damages) {
+        const fs::path folder = test::Folder() / damage;
+        fs::create_directories(folder);
+        StoreFile::Create(folder / "save.db", {.values = {{"held", "save"}}, .flushNumber = 5, .lineage = 7});
+        Database(folder / "save.db").Execute(damage);
+        {
+            Store store(folder);
+            EXPECT_EQ(store.GetString("held"), "save") << damage;
+            EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << damage;
+            store.SetInt("later", 1);
+            store.Flush();
+            EXPECT_TRUE(store.WaitForWriter()) << damage;
+        }
+        const Store::Contents saved = StoreFile::Read(folder / "save.db");
+        EXPECT_NE(saved.lineage, 0) << damage;
+        EXPECT_EQ(saved.values.size(), 2u) << damage;
+    }
+}
+
+// A backup of the save, put back over it: the start plays it, and keeps what came after it aside rather than writing
+// over it, whether the last quit could write the save or not.
+TEST(Store, ASavePutBackFromABackupIsPlayed)
+{
+    for (const bool isQuitHeld : {false, true}) {
+        const fs::path folder = test::Folder() / (isQuitHeld ? "held" : "written");
+        {
+            Engine engine({.dataFolder = folder});
+            engine.store().SetString("progress", "backed up");
+            EXPECT_TRUE(engine.Quit());
+        }
+        fs::copy_file(folder / "save.db", folder / "backup");
+        {
+            Engine engine({.dataFolder = folder});
+            engine.store().SetString("progress", "later");
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+            std::optional<Holder> holder;
+            if (isQuitHeld) {
+                holder.emplace(folder / "save.db");
+            }
+            engine.store().SetString("progress", "at quit");
+            EXPECT_TRUE(engine.Quit());
+        }
+        fs::copy_file(folder / "backup", folder / "save.db", fs::copy_options::overwrite_existing);
+        {
+            Engine engine({.dataFolder = folder});
+            EXPECT_EQ(engine.store().GetString("progress"), "backed up") << isQuitHeld;
+            engine.store().SetString("progress", "after the backup");
+            EXPECT_TRUE(engine.Quit());
+        }
+        EXPECT_EQ(StoreFile::Read(folder / "save.damaged-1.db").values.at("progress"), Store::Value("at quit"));
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), "after the backup");
+        EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+    }
+}
+
+// A copy that another program keeps from being read may be the newer file: the start stops, and moves nothing. One that
+// is damaged is moved aside and never written over.
+TEST(Store, AGoodCopyThatCannotBeReadIsNeverWrittenOver)
+{
+    const fs::path folder = test::Folder();
+    {
+        Engine engine({.dataFolder = folder});
+        engine.store().SetString("progress", "early");
+        engine.store().Flush();
+        engine.store().WaitForWriter();
+        Holder holder(folder / "save.db");
+        engine.store().SetString("progress", "at quit");
+        EXPECT_TRUE(engine.Quit());
+    }
+    const std::string copy = ReadFile(folder / "save.good.db");
+    {
+        Holder holder(folder / "save.good.db", "BEGIN EXCLUSIVE");
+        EXPECT_THAT([&] { Store store(folder); }, testing::ThrowsMessage<StoreError>(testing::EndsWith(
+                                                      "save.good.db cannot be read (another program is using it)")));
+    }
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+    EXPECT_TRUE(ReadFile(folder / "save.good.db") == copy);
+    EXPECT_EQ(Store(folder).GetString("progress"), "at quit");
+
+    std::ofstream(folder / "save.good.db") << "ruin";
+    {
+        Store store(folder);
+        EXPECT_THAT(store.KeptAside(), testing::ElementsAre(folder / "save.damaged-1.db"));
+        store.SetInt("later", 1);
+        store.Flush();
+    }
+    EXPECT_EQ(ReadFile(folder / "save.damaged-1.db"), "ruin");
 }
 
 // However quick the disk, a driven run hears how a write went at the start of the step after the flush.
@@ -369,18 +614,21 @@ TEST(Store, ADrivenRunHearsOfAWriteInTheNextStep)
     EXPECT_TRUE(engine.store().HasUnflushedChanges());
 }
 
-class LastWords : public Component {
-    void OnApplicationFocus(bool) override { Engine::Get().store().SetInt("focus", 1); }
-    void OnApplicationPause(bool) override { Engine::Get().store().SetInt("pause", 1); }
-    void OnApplicationQuit() override { Engine::Get().store().SetInt("quit", 1); }
-};
-
-// The process may be ended on the spot right after any of them, as a phone does with a game in the background.
-TEST(Store, IsWrittenAfterTheLastHandlerOfEveryWayOutBeforeItReturns)
+// The process may be ended on the spot right after a quit. Focus lost and pause hand their flush to the writer, which
+// goes on with it while the window draws.
+TEST(Store, IsWrittenAfterTheLastHandlerOfEveryWayOut)
 {
     const std::pair<const char*, void (*)(Engine&)> ways[] = {
-        {"focus", [](Engine& engine) { engine.SetFocus(false); }},
-        {"pause", [](Engine& engine) { engine.Pause(); }},
+        {"focus",
+         [](Engine& engine) {
+             engine.SetFocus(false);
+             engine.store().WaitForWriter();
+         }},
+        {"pause",
+         [](Engine& engine) {
+             engine.Pause();
+             engine.store().WaitForWriter();
+         }},
         {"quit", [](Engine& engine) { engine.Quit(); }},
     };
     const fs::path folder = test::Folder();
