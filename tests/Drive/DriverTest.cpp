@@ -4,6 +4,7 @@
 #include "Engine/Widgets/Button.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/Label.h"
+#include "Support/TestMain.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -84,6 +85,21 @@ TEST_F(DriverTest, TheCalendarMovesWithStepsAndAbsences)
     driver.Run("zone -5.5");
     EXPECT_EQ(driver.engine().clock().UtcNow(), universal);
     EXPECT_EQ(driver.engine().clock().LocalNow() - start, 3602s - 5h - 30min);
+}
+
+// A run that starts now is in the machine's zone, so that two runs in two zones count only the time between them; one
+// that starts at a given moment is in none, and repeats anywhere.
+TEST(DriverZone, IsTheMachinesForACalendarThatStartsNow)
+{
+    const test::TimeZone tokyo("Asia/Tokyo");
+    {
+        Driver driver;
+        EXPECT_EQ(driver.engine().clock().UtcOffset(), 9h);
+        const auto late = driver.engine().clock().UtcNow() - DateTime(std::chrono::system_clock::now());
+        EXPECT_LT(std::abs(late.TotalSeconds()), 5);
+    }
+    Driver driver({.calendarStart = std::chrono::local_days(std::chrono::year(2025) / 3 / 3)});
+    EXPECT_EQ(driver.engine().clock().UtcOffset(), 0s);
 }
 
 TEST_F(DriverTest, SaysWhichLineFailedAndWhy)
