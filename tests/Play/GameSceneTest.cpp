@@ -100,6 +100,26 @@ TEST_F(GameSceneTest, TheBackKeyClosesTheQuitPopupThatLiesAboveTheOfferOfTheTime
     EXPECT_THAT(OpenPopups(), AllOf(Contains("PopupOfflineReward"), Not(Contains("PopupClose"))));
 }
 
+// What opens under the loading screen is not closed unseen: there the back key asks whether to quit, as at the boot.
+TEST_F(GameSceneTest, TheBackKeyLeavesAPopupUnderTheLoadingScreenAlone)
+{
+    Start();
+    Kill();
+    Launch();
+    ASSERT_TRUE(
+        StepUntil([] { return GameScene::Instance() && game().IsActiveFullLoading() && PopupManager::Instance(); }));
+    PopupManager::Instance()->ShowDiamondPopup();
+    Run("wait 0.2");
+    ASSERT_TRUE(game().IsActiveFullLoading());
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupDiamond"));
+    Run("back");
+    Run("wait 0.2");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupDiamond", "PopupClose"));
+    Run("back");
+    Run("wait 0.2");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupDiamond"));
+}
+
 TEST_F(GameSceneTest, ARunningSwitchIgnoresOthers)
 {
     Start();

@@ -44,7 +44,17 @@ void PopupManager::ShowClosePopup()
         popupClose->ShowPopup();
         PlaceClosePopup();
     };
-    AddPopup(*popupClose, show, false);
+    // Under a cover it opens at once: what is open there is hidden, and it would wait unseen behind it.
+    if (IsPopupLayerCovered()) {
+        Open({popupClose, show});
+    } else {
+        AddPopup(*popupClose, show, false);
+    }
+}
+
+bool PopupManager::IsHiddenByCover(const PopupBase& popup)
+{
+    return IsPopupLayerCovered() && !popup.node().IsWithin(*UIManager::Instance()->systemPopupTransform);
 }
 
 // Once the cover has gone, the popup goes back to its layer, where what has opened since lies above it; it rises

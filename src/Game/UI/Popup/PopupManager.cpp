@@ -87,7 +87,8 @@ void PopupManager::Update()
     if (!Input::Get().WasBackPressed() || !TakesBackKey()) {
         return;
     }
-    if (IsPopup()) {
+    // Under a cover the player sees only what lies above it: a popup hidden there is not closed unseen.
+    if (IsPopup() && !IsHiddenByCover(TopPopup())) {
         TopPopup().OnClickClose();
     } else {
         ShowClosePopup();

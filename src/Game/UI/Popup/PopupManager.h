@@ -261,6 +261,8 @@ private:
     void OpenNext();
     bool TakesBackKey() const;
     PopupBase& TopPopup() const;
+    // While the loading screen or a cutscene lies over the popups, only those raised above them are seen.
+    static bool IsHiddenByCover(const PopupBase& popup);
     void PlaceClosePopup();
     Routine SpecialPackageReview();
 
