@@ -4,6 +4,7 @@
 #include "Engine/Text/Markup.h"
 #include "Engine/Text/Typesetter.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -164,6 +165,9 @@ struct Fonts::Backend {
         return line;
     }
 
+    // A new font map reads the system's font settings on a thread of its own, and that reading looks at the
+    // environment, which must not change beside it. Read here first, they are only looked up there.
+    bool isFontConfigRead = FcInit() == FcTrue;
     OwnedObject<PangoFontMap> map{pango_cairo_font_map_new()};
     OwnedObject<PangoContext> context{pango_font_map_create_context(map.get())};
     std::vector<Font> fonts;
