@@ -85,12 +85,8 @@ bool PopupManager::ShowOwedOfflineReward()
         _offlineReward->ShowGap(owed());
         return true;
     }
-    PopupBase* made = MakePopup(KEY_UI_Popup_OfflineReward, true);
-    _offlineReward = dynamic_cast<PopupOfflineReward*>(made);
+    _offlineReward = MakePopup<PopupOfflineReward>(KEY_UI_Popup_OfflineReward, true);
     if (!_offlineReward) {
-        if (made) {
-            made->node().Destroy();
-        }
         return false;
     }
     AddPopup(*_offlineReward, {_offlineReward.Get(), [this, owed] { _offlineReward->ShowOfflinePopup(owed()); }}, true);

@@ -48,12 +48,9 @@ public:
     template <class T, std::invocable<T&> Show>
     bool AddPopup(std::string_view key, Show show, bool isFront, bool isDestroy = true)
     {
-        PopupBase* made = MakePopup(key, isDestroy);
-        T* popup = dynamic_cast<T*>(made);
+        T* popup = MakePopup<T>(key, isDestroy);
         if (popup) {
             AddPopup(*popup, {popup, [popup, show = std::move(show)] { show(*popup); }}, isFront);
-        } else if (made) {
-            made->node().Destroy();
         }
         return popup != nullptr;
     }
@@ -257,6 +254,17 @@ private:
     void Update() override;
 
     PopupBase* MakePopup(std::string_view key, bool isDestroy);
+    // A new copy of a registered template that is a T; none, and nothing left over, when it is not.
+    template <class T>
+    T* MakePopup(std::string_view key, bool isDestroy)
+    {
+        PopupBase* made = MakePopup(key, isDestroy);
+        T* popup = dynamic_cast<T*>(made);
+        if (!popup && made) {
+            made->node().Destroy();
+        }
+        return popup;
+    }
     void Open(const Opener& opener);
     void OpenNext();
     bool TakesBackKey() const;
