@@ -83,7 +83,9 @@ void UserTimeData::SetRecentAccessTime()
 void UserTimeData::OweOfflineTime(int64_t seconds, int64_t cap)
 {
     cap = std::max<int64_t>(cap, 0);
-    owedOfflineTime = std::min(std::min(OwedOfflineTime(), cap) + std::clamp<int64_t>(seconds, 0, cap), cap);
+    // Each part within the cap first, so that no sum of them can overflow.
+    const int64_t owed = std::min(OwedOfflineTime(), cap);
+    owedOfflineTime = std::min(owed + std::clamp<int64_t>(seconds, 0, cap), cap);
     SaveTimeData();
 }
 
