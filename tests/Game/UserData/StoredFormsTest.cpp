@@ -113,7 +113,7 @@ Texts StoredTexts(const Store& store)
 // The rows by which every value of the player is one that a game can make.
 void SetPlayersRows()
 {
-    test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
+    test::SetRows<ProductTable>({{.Index = 11, .Stage = 203, .PriceIndex = 1}});
     test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
     test::SetStages({203});
     test::SetRows<StageTable>({{.Stage = 203, .Level = 1, .UnlockCost = 20},
@@ -363,6 +363,94 @@ TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
             const Numbers::Number& near = mended.numbers.at(place);
             EXPECT_TRUE(near.bounds.IsSound(near.value)) << near.value;
         }
+    }
+}
+
+// A stage damaged into another of the tables holds the other's progress, which goes back to its own stage: that of
+// the good copy when the copy is sound, with the copy's record, or else the stage that the products name. Where the
+// progress shows no stage, the theme starts afresh at its first.
+TEST(StoredForms, AStageDamagedIntoAnotherGoesBackToTheStageOfItsProgress)
+{
+    const auto setRows = [] {
+        test::SetSettings({{"Const_Stage_InitMoney", 0}});
+        test::SetStages({101, 102, 103, 104, 105, 201});
+        test::SetRows<ProductTable>({{.Index = 7, .Stage = 102}, {.Index = 8, .Stage = 105}});
+        std::vector<StageTableData> steps;
+        for (const auto& [stage, count] : {std::pair{101, 2}, {102, 4}, {105, 5}}) {
+            for (int level = 1; level <= count; ++level) {
+                steps.push_back({.Stage = stage, .Level = level, .UnlockCost = 10});
+            }
+        }
+        test::SetRows<StageTable>(std::move(steps));
+    };
+    enum Where { Save, Both, Cloud, Nowhere };
+    struct Case {
+        const char* what;
+        int played;
+        std::vector<int> products;
+        int damagedTo;
+        Where where;
+        int mended;
+        std::vector<int> bought; // Step 2 was bought after the good copy was made.
+    };
+    const Case cases[] = {
+        {"in the save: the good copy's, with its record", 102, {7}, 105, Save, 102, {0, 1, 3}},
+        {"in both files: the products', with the save's record", 102, {7}, 105, Both, 102, {0, 1, 3, 2}},
+        {"in a cloud copy: the products'", 102, {7}, 105, Cloud, 102, {0, 1, 3, 2}},
+        {"to an earlier stage", 102, {7}, 101, Both, 102, {0, 1, 3, 2}},
+        {"into another theme", 102, {7}, 201, Cloud, 102, {0, 1, 3, 2}},
+        {"to a stage with fewer steps, before any product", 105, {}, 101, Both, 101, {0}},
+        {"a stage just entered, before its products", 105, {}, 105, Nowhere, 105, {0, 1, 3, 2}},
+        {"a stage of its own products", 105, {8}, 105, Nowhere, 105, {0, 1, 3, 2}},
+    };
+    for (size_t place = 0; const auto& [what, played, products, damagedTo, where, mended, bought] : cases) {
+        SCOPED_TRACE(what);
+        const std::filesystem::path folder = test::Folder() / fmt::format("stage{}", place++);
+        const auto damage = [&](UserStageData& stage) {
+            stage.stageIndex = damagedTo;
+            stage.themeIndex = ThemaOf(damagedTo);
+        };
+        {
+            Game game(folder);
+            setRows();
+            game.Start();
+            UserStageData& stage = game.user.userStageData;
+            stage.ChangeStageIndex(played);
+            for (const int product : products) {
+                stage.AddCurrentProduct(product);
+            }
+            stage.SetFacilityRemainCost(1, 0);
+            stage.SetFacilityRemainCost(3, 0);
+            if (where == Both) {
+                damage(stage);
+            }
+            game.user.SaveAllUserData();
+            game.engine.store().RenewGoodCopy();
+            if (where == Save) {
+                damage(stage);
+            }
+            stage.SetFacilityRemainCost(2, 0);
+            game.user.SaveAllUserData();
+        }
+        {
+            Game game(folder);
+            setRows();
+            int warnings = game.Start();
+            if (where == Cloud) {
+                damage(game.user.userStageData);
+                const log::Listener listener(
+                    [&](log::Level level, std::string_view) { warnings += level == log::Level::Warning; });
+                ASSERT_TRUE(game.user.SetAllUserData(game.user.GetAllUserData()));
+                game.user.SaveAllUserData();
+            }
+            EXPECT_EQ(warnings, where == Nowhere ? 0 : 1);
+            EXPECT_EQ(game.user.userStageData.stageIndex, mended);
+            EXPECT_EQ(game.user.userStageData.themeIndex, ThemaOf(mended));
+            EXPECT_EQ(game.user.userStageData.GetPurchasedFacilitys(), bought);
+        }
+        Game game(folder);
+        setRows();
+        EXPECT_EQ(game.Start(), 0) << "Saved as mended";
     }
 }
 
