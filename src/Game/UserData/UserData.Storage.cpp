@@ -229,6 +229,7 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
     if (goodCopy.userStageData.stageIndex != userStageData.stageIndex) {
         goodCopy.TakeStageRecords(*this);
     }
+    userCostumeData.MendEntriesFromGoodCopy(goodCopy.userCostumeData);
     Mend mend;
     WalkNumbers(mend, goodCopy);
     userStageData.InitProductPrice();
