@@ -99,7 +99,7 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
 
 // The wait for the next free draw counts from the moment of the last, by the clock, while the screen stays open: an
 // absence counts as soon as the game is back, game time standing still (as under an advertisement) holds nothing
-// back, and the screen opened again shows the same.
+// back, the screen opened again shows the same, and a clock set back does not make it longer than its length.
 TEST_F(CostumeTest, TheFreeDrawsWaitCountsAnAbsenceAndStilledTimeWhileTheScreenIsOpen)
 {
     const ShopTableData& box = GetTable<ShopTable>().GetData(11001);
@@ -130,7 +130,12 @@ TEST_F(CostumeTest, TheFreeDrawsWaitCountsAnAbsenceAndStilledTimeWhileTheScreenI
     PopupManager::Instance()->ShowGachaSelectPopup(box);
     Run("wait 0.5");
     EXPECT_EQ(shows(), "59s");
-    Run("wait 60");
+
+    // A clock set back makes it no longer than its length.
+    Run("away -3600");
+    Run("wait 0.1");
+    EXPECT_EQ(shows(), "5m");
+    Run("wait 300.5");
     EXPECT_FALSE(offer.adTimeObject->IsActive());
     Tap("DrawOne");
     EXPECT_EQ(OpenPopups().back(), "PopupGacha");

@@ -168,13 +168,17 @@ void PopupGachaSelect::RunADGacha()
 }
 
 // The wait runs from the moment of the last draw by the clock, not by seconds of play, so that neither an absence, an
-// advertisement nor game time standing still holds it back; a clock that was set back does not lengthen it.
-int64_t PopupGachaSelect::RemainADSeconds() const
+// advertisement nor game time standing still holds it back. A clock set back puts that moment later than now; it is
+// taken as now, as an offer's start is, so that the wait is never longer than its length.
+int64_t PopupGachaSelect::RemainADSeconds()
 {
     const ShopTableData& row = _cachedShopData;
-    const int64_t sinceLastDraw =
-        TimeHelper::GetUniversalTime() - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
-    return row.LimitedCoolTime - std::max<int64_t>(sinceLastDraw, 0) / TimeSpan::TicksPerSecond;
+    UserTimeData& time = UserData::Instance().userTimeData;
+    if (time.GetADHistory(row.ItemId) > TimeHelper::GetUniversalTime()) {
+        time.SetADHistory(row.ItemId);
+    }
+    const int64_t sinceLastDraw = TimeHelper::GetUniversalTime() - time.GetADHistory(row.ItemId);
+    return row.LimitedCoolTime - sinceLastDraw / TimeSpan::TicksPerSecond;
 }
 
 Routine PopupGachaSelect::TimeProcess()
