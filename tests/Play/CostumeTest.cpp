@@ -97,6 +97,50 @@ TEST_F(CostumeTest, TheAdvertisementDrawHasACoolDown)
     EXPECT_EQ(Owned(), 2u);
 }
 
+// The wait for the next free draw counts from the moment of the last, by the clock, while the screen stays open: an
+// absence counts as soon as the game is back, game time standing still (as under an advertisement) holds nothing
+// back, the screen opened again shows the same, and a clock set back does not make it longer than its length.
+TEST_F(CostumeTest, TheFreeDrawsWaitCountsAnAbsenceAndStilledTimeWhileTheScreenIsOpen)
+{
+    const ShopTableData& box = GetTable<ShopTable>().GetData(11001);
+    ASSERT_EQ(box.LimitedCoolTime, 300);
+    user().AddItems(44003, 1);
+    PopupManager::Instance()->ShowGachaSelectPopup(box);
+    Run("wait 0.5");
+    Tap("DrawOne");
+    Run("wait 3");
+    Tap("Done");
+    const PopupGachaSelect& offer = *PopupManager::Instance()->popupGachaSelect;
+    const auto shows = [&] { return offer.adTimeText->text(); };
+    Run("wait 6.5");
+    EXPECT_EQ(shows(), "4m 50s");
+
+    Run("away 200");
+    Run("wait 0.1");
+    EXPECT_EQ(shows(), "1m 30s");
+
+    Clock& clock = driver().engine().clock();
+    clock.timeScale = 0;
+    Run("wait 30");
+    clock.timeScale = 1;
+    EXPECT_EQ(shows(), "1m");
+
+    Run("back");
+    Run("wait 0.5");
+    PopupManager::Instance()->ShowGachaSelectPopup(box);
+    Run("wait 0.5");
+    EXPECT_EQ(shows(), "59s");
+
+    // A clock set back makes it no longer than its length.
+    Run("away -3600");
+    Run("wait 0.1");
+    EXPECT_EQ(shows(), "5m");
+    Run("wait 300.5");
+    EXPECT_FALSE(offer.adTimeObject->IsActive());
+    Tap("DrawOne");
+    EXPECT_EQ(OpenPopups().back(), "PopupGacha");
+}
+
 TEST_F(CostumeTest, TheEnhancedMainValueStandsOutOnceALevelIsWithinReach)
 {
     // A hat whose main buff does not grow with its level still shows that value in the buff colour.

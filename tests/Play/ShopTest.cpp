@@ -7,6 +7,7 @@
 #include "Game/Core/TimeHelper.h"
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Shop/Offers/Packages.h"
+#include "Game/Shop/Offers/PopupTimingPackage.h"
 #include "Game/Shop/Roulette/PopupRoulette.h"
 #include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Shop/Screen/ShopPackageCategory.h"
@@ -331,6 +332,33 @@ TEST_F(ShopTest, ATimedOfferEndsByTheClockNotBySecondsOfPlay)
     options.calendarStart = *options.calendarStart - std::chrono::days(1);
     Start();
     EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
+}
+
+// A clock set back while the game is away: as at a start, an offer that would begin later than now begins now, and
+// nothing shows more than its length, neither the button, the record nor the popup left open; it ends one length on.
+TEST_F(ShopTest, AClockSetBackDuringAPauseLengthensNoOffer)
+{
+    StartOffer(CollectorGroup);
+    Back();
+    Run("wait 601");
+    Tap("TimedOffers");
+    Run("wait 0.5");
+    Run("away -86400");
+    Run("wait 1.1");
+    const TimePackageButton& button = *UIManager::Instance()->timePackageButton;
+    const int length = GetTable<GroupTable>().GetData(CollectorGroup).LimitedDuration;
+    ASSERT_THAT(shop().GetRunningOffers(),
+                ElementsAre(testing::Field(&RunningOffer::remainSeconds,
+                                           testing::AllOf(testing::Le(length), testing::Ge(length - 2)))));
+    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("59:5"));
+    const auto* popup = dynamic_cast<const PopupTimingPackage*>(&*popups().CurrentPopups().back());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_THAT(popup->remainTimeText->text(), testing::StartsWith("59m"));
+
+    Run(fmt::format("wait {}", length + 2));
+    EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
+    EXPECT_FALSE(button.node().IsActive());
+    EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupTimingPackage")));
 }
 
 // An offer handed over in its last second ends at the next tick, whatever the button showed before.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -55,11 +56,11 @@ int Arguments::Integer()
     return Require(Word(), ParseInt, "a whole number");
 }
 
-double Arguments::Seconds()
+double Arguments::Seconds(bool isBackAllowed)
 {
     constexpr double Century = 100.0 * 365 * 24 * 60 * 60;
     const double seconds = Number();
-    if (seconds < 0 || seconds > Century) {
+    if ((seconds < 0 && !isBackAllowed) || std::abs(seconds) > Century) {
         throw CommandError(fmt::format("{} is not a length of time", seconds));
     }
     return seconds;

@@ -26,7 +26,7 @@ public:
     std::string Word();
     double Number();
     int Integer();
-    double Seconds();
+    double Seconds(bool isBackAllowed = false); // Up to a century; back in time only where that is allowed.
     Vec2 Point();
 
     // All that is left, spaces included.

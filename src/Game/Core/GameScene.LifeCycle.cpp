@@ -42,7 +42,7 @@ void GameScene::Resume()
     InitFacebook();
     RemoveLocalPush();
 
-    UserData::Instance().userShopData.DropEndedOffers();
+    UserData::Instance().userShopData.ResumeOffers();
     UserTimeData& time = UserData::Instance().userTimeData;
     if (TimeHelper::GetCurrentDateTime().Date() != time.RecentAccessDateTime().Date()) {
         time.OnDayChanged();

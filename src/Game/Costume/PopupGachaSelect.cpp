@@ -3,7 +3,6 @@
 #include "Engine/Widgets/Image.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/GameConfig.h"
-#include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/ResourcesLoader.h"
 #include "Game/Core/TimeHelper.h"
@@ -70,11 +69,6 @@ void PopupGachaSelect::ShowPopup(const ShopTableData& data)
     SetCost();
 }
 
-void PopupGachaSelect::OnDisable()
-{
-    GameScene::Instance()->offlineCallBack.Disconnect(this);
-}
-
 void PopupGachaSelect::SetCost()
 {
     const bool isAD = _cachedShopData.PriceType == ShopPriceType::AD;
@@ -139,12 +133,9 @@ void PopupGachaSelect::SetADCost()
     };
     Shop().AddPurchaseCallBack(row.Index, this, showDrawsLeft, true);
 
-    // A clock that was set back does not lengthen the wait.
-    const int64_t sinceLastDraw =
-        TimeHelper::GetUniversalTime() - UserData::Instance().userTimeData.GetADHistory(row.ItemId);
-    _remainADTime = row.LimitedCoolTime - std::max<int64_t>(sinceLastDraw, 0) / TimeSpan::TicksPerSecond;
-    SetADButtonEnable(MayBuy() && _remainADTime <= 0);
-    if (MayBuy() && _remainADTime > 0) {
+    const int64_t left = RemainADSeconds();
+    SetADButtonEnable(MayBuy() && left <= 0);
+    if (MayBuy() && left > 0) {
         _currentTimeProcess = StartRoutine(TimeProcess());
     }
 }
@@ -176,28 +167,29 @@ void PopupGachaSelect::RunADGacha()
     TEMP_AD::ShowRewardAD(DrawADIndex, DrawADPlacement, {this, draw}, apologize, false);
 }
 
+// The wait runs from the moment of the last draw by the clock, not by seconds of play, so that neither an absence, an
+// advertisement nor game time standing still holds it back. A clock set back puts that moment later than now; it is
+// taken as now, as an offer's start is, so that the wait is never longer than its length.
+int64_t PopupGachaSelect::RemainADSeconds()
+{
+    const ShopTableData& row = _cachedShopData;
+    UserTimeData& time = UserData::Instance().userTimeData;
+    if (time.GetADHistory(row.ItemId) > TimeHelper::GetUniversalTime()) {
+        time.SetADHistory(row.ItemId);
+    }
+    const int64_t sinceLastDraw = TimeHelper::GetUniversalTime() - time.GetADHistory(row.ItemId);
+    return row.LimitedCoolTime - sinceLastDraw / TimeSpan::TicksPerSecond;
+}
+
 Routine PopupGachaSelect::TimeProcess()
 {
     adTimeObject->SetActive(true);
-    GameScene::Instance()->offlineCallBack.ConnectOnce(this, &PopupGachaSelect::SetOfflineTime);
-    for (; _remainADTime > 0; --_remainADTime) {
-        ShowRemainingTime();
-        co_await WaitSeconds(1);
+    for (int64_t left = RemainADSeconds(); left > 0; left = RemainADSeconds()) {
+        adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(left), false, 3));
+        co_await WaitUntil([this, left] { return RemainADSeconds() != left; });
     }
-    GameScene::Instance()->offlineCallBack.Disconnect(this);
     adTimeObject->SetActive(false);
     SetADButtonEnable(true);
-}
-
-void PopupGachaSelect::SetOfflineTime(int64_t time)
-{
-    _remainADTime = std::max<int64_t>(_remainADTime - time, 0);
-    ShowRemainingTime();
-}
-
-void PopupGachaSelect::ShowRemainingTime()
-{
-    adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(_remainADTime), false, 3));
 }
 
 } // namespace fizz

@@ -23,8 +23,6 @@ public:
     void ShowPopup(const ShopTableData& data);
 
 private:
-    void OnDisable() override;
-
     const GachaTableData& Box() const;
     bool MayBuy() const;
 
@@ -35,13 +33,11 @@ private:
     void SetADCost();
     void SetADButtonEnable(bool isEnable);
     void RunADGacha();
+    int64_t RemainADSeconds(); // Whole seconds until the next free draw; 0 or less once it can be had.
     Routine TimeProcess();
-    void SetOfflineTime(int64_t time);
-    void ShowRemainingTime();
 
     ShopTableData _cachedShopData;
     RoutineHandle _currentTimeProcess;
-    int64_t _remainADTime = 0;
 };
 
 // Takes the price of a draw. When gems are short it says so, and that notice leads from `screen` to the shop's gems.

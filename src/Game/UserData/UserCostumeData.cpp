@@ -1,5 +1,6 @@
 #include "Game/UserData/UserCostumeData.h"
 
+#include "Engine/Base/Log.h"
 #include "Game/Character/BirdBody.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/GameConfig.h"
@@ -76,7 +77,9 @@ void UserCostumeData::Numbers(NumberWalk& walk, const UserCostumeData& copy)
              Within(SaturatingAdd(highest, 1), std::numeric_limits<int>::max() - 1, SaturatingAdd(highest, 1)));
     IdMap<CostumeUserData>& owned = costumeInventoryData;
     const IdMap<CostumeUserData>& copied = copy.costumeInventoryData;
-    walk.Each("the number of costume", owned, copied, AnyValue(), &CostumeUserData::idNumber);
+    walk.Each(
+        "the number of costume", owned, copied, [](int id, const CostumeUserData&) { return Within(id, id); },
+        &CostumeUserData::idNumber);
     walk.Each("the table row of costume number", owned, copied, AnyValue(), &CostumeUserData::costumeIndex);
     walk.Each(
         "the level of costume number", owned, copied,
@@ -100,6 +103,21 @@ void UserCostumeData::Numbers(NumberWalk& walk, const UserCostumeData& copy)
                   return Bounds{[this, slot](const BigInt& id) { return id == 0 || IsWearable(id.ToInt(), slot); },
                                 [](const BigInt&) { return BigInt(); }};
               });
+}
+
+void UserCostumeData::MendEntriesFromGoodCopy(const UserCostumeData& copy)
+{
+    for (auto entry = costumeInventoryData.begin(); entry != costumeInventoryData.end(); ++entry) {
+        const auto copied = copy.costumeInventoryData.find(entry->first);
+        if (entry->second.idNumber == entry->first || copied == copy.costumeInventoryData.end() ||
+            copied->second.idNumber != copied->first) {
+            continue;
+        }
+        log::Warning("The record holds costume number {} under number {}, which no play makes; it now holds costume {} "
+                     "there, as the good copy has it",
+                     entry->second.idNumber, entry->first, copied->second.costumeIndex);
+        entry.value() = copied->second;
+    }
 }
 
 bool UserCostumeData::IsWearable(int idNumber, CostumeType slot) const

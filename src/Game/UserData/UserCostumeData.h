@@ -78,6 +78,9 @@ private:
 
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserCostumeData& copy);
+    // An entry's own number is its key, which is what taking it out removes. One that holds another number takes the
+    // good copy's entry of that key when that holds its own; else the walk gives it its key.
+    void MendEntriesFromGoodCopy(const UserCostumeData& copy);
     bool IsWearable(int idNumber, CostumeType slot) const; // Owned, and of that slot.
     void RaiseHistory(const CostumeUserData& costume);
     void ChangeLevel(const CostumeUserData& changed);

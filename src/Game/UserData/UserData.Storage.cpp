@@ -229,6 +229,7 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
     if (goodCopy.userStageData.stageIndex != userStageData.stageIndex) {
         goodCopy.TakeStageRecords(*this);
     }
+    userCostumeData.MendEntriesFromGoodCopy(goodCopy.userCostumeData);
     Mend mend;
     WalkNumbers(mend, goodCopy);
     userStageData.InitProductPrice();
@@ -298,24 +299,24 @@ void UserData::MendStage(UserData& goodCopy)
     const int named = stage.stageIndex;
     const int theme = stage.themeIndex;
     // Tables without stages give none to go on at.
-    const bool isSound = named == 0 ? stage.IsFresh() : UserStageData::IsPlayable(named) && ThemaOf(named) == theme;
-    if (isSound || !UserStageData::IsPlayable(StageId(1, 1))) {
+    if ((named == 0 ? stage.IsFresh() : stage.IsSound()) || !UserStageData::IsPlayable(StageId(1, 1))) {
         return;
     }
+    const bool isOwnProgress = UserStageData::IsPlayable(named) && stage.IsProgressOf(named);
     const auto [mended, how] = [&]() -> std::pair<int, std::string_view> {
         // The stage's own progress is in the record, so a stage of the tables keeps it in its own theme.
-        if (UserStageData::IsPlayable(named)) {
+        if (isOwnProgress) {
             return {named, "in the theme of that stage"};
         }
         // The stage goes with all that belongs to it: the good copy's stage with the good copy's record of it.
-        if (const UserStageData& copied = goodCopy.userStageData;
-            UserStageData::IsPlayable(copied.stageIndex) && copied.themeIndex == ThemaOf(copied.stageIndex)) {
+        if (goodCopy.userStageData.IsSound()) {
+            const int copied = goodCopy.userStageData.stageIndex;
             TakeStageRecords(goodCopy);
-            return {copied.stageIndex, "as the good copy has it, with the good copy's record of it"};
+            return {copied, "as the good copy has it, with the good copy's record of it"};
         }
         // Else a stage that the record shows reached. The products of the progress name their stage, and the
         // progress goes on there; a theme is entered at its first stage, which starts afresh.
-        if (const int own = StageOfProducts(stage.GetCurrentProducts()); own != 0) {
+        if (const int own = StageOfProducts(stage.GetCurrentProducts()); own != 0 && stage.IsProgressOf(own)) {
             return {own, "the stage of the products that its progress holds"};
         }
         UserData fresh;
@@ -328,6 +329,9 @@ void UserData::MendStage(UserData& goodCopy)
     if (named == 0) {
         log::Warning("The record names no stage, but holds the progress of one; it goes on at stage {}, {}", mended,
                      how);
+    } else if (UserStageData::IsPlayable(named) && !isOwnProgress) {
+        log::Warning("The record names stage {}, but holds progress of another; it goes on at stage {}, {}", named,
+                     mended, how);
     } else {
         log::Warning("The record names theme {} and stage {}, which the game does not have; it goes on at stage {}, {}",
                      theme, named, mended, how);

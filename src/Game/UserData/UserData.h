@@ -219,12 +219,14 @@ private:
     void ReadWhole(const Json& whole);
     void ForgetUnsaved();
     // A save or a copy that is damaged in its meaning holds values that no play makes. The stage and all that belongs
-    // to it go as one: a stage of the tables named in another theme keeps its own progress in its own theme; else
-    // the good copy's stage with the good copy's record of it, when that is sound; else a stage that the record shows
-    // reached: that of the products of its progress, with that progress, or else the first of its theme, or of all,
-    // from its start. Then each number that WalkNumbers lists outside its bounds takes the good copy's when that is
-    // within them, and else the nearest sound value of its kind (SavedNumbers.h), with a warning. An offer of a group
-    // that the tables lack is dropped. A copy from the cloud has no good copy.
+    // to it go as one, and a stage of the tables whose progress is another's (UserStageData::IsProgressOf) is no
+    // sounder than one that the tables lack: a stage of the tables named in another theme keeps its own progress in
+    // its own theme; else the good copy's stage with the good copy's record of it, when that is sound; else a stage
+    // that the record shows reached: that of the products of its progress, with that progress, or else the first of
+    // its theme, or of all, from its start. A costume whose number is not its key takes the good copy's entry of that
+    // key when that is sound. Then each number that WalkNumbers lists outside its bounds takes the good copy's when
+    // that is within them, and else the nearest sound value of its kind (SavedNumbers.h), with a warning. An offer of
+    // a group that the tables lack is dropped. A copy from the cloud has no good copy.
     void MendImpossibleValues(bool isGoodCopyOfThisRecord);
     void MendStage(UserData& goodCopy);
     // Takes the stage's record, its upgrades, missions and offers bought on it from the other.

@@ -1,5 +1,6 @@
 #include "Game/UserData/UserShopData.h"
 
+#include "Engine/Base/Log.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Shop/TEMP_AD.h"
@@ -316,7 +317,8 @@ std::vector<RunningOffer> UserShopData::GetRunningOffers() const
     for (const auto& [group, start] : userTimingPackageRemainTimeData) {
         const int64_t elapsed =
             (DateTime(TimeHelper::GetUniversalTime()) - DateTime(start)).Ticks() / TimeSpan::TicksPerSecond;
-        if (const int64_t remain = GetTable<GroupTable>().GetData(group).LimitedDuration - elapsed; remain >= 0) {
+        const int64_t length = GetTable<GroupTable>().GetData(group).LimitedDuration;
+        if (const int64_t remain = length - std::max<int64_t>(elapsed, 0); remain >= 0) {
             offers.push_back({group, remain});
         }
     }
@@ -337,9 +339,20 @@ void UserShopData::LoadTimingPackageRemainTime(int newIndex)
     }
 }
 
-void UserShopData::DropEndedOffers()
+void UserShopData::ResumeOffers()
 {
-    if (GetRunningOffers().size() < userTimingPackageRemainTimeData.size()) {
+    const Bounds begun = Begun();
+    bool isMoved = false;
+    for (auto offer = userTimingPackageRemainTimeData.begin(); offer != userTimingPackageRemainTimeData.end();
+         ++offer) {
+        if (!begun.IsSound(offer->second)) {
+            log::Info("The offer of group {} began later than now, as the clock was set back; it begins now",
+                      offer->first);
+            offer.value() = begun.nearest(offer->second).ToInt64();
+            isMoved = true;
+        }
+    }
+    if (isMoved || GetRunningOffers().size() < userTimingPackageRemainTimeData.size()) {
         LoadTimingPackageRemainTime();
     }
 }

@@ -78,11 +78,13 @@ public:
     bool CanGroupElement(const GroupElementTableData& element) const;
     void AddTimingPackageRemainTime(const GroupTableData& group);
     void KillTimingPackageRemainTime(const GroupTableData& group);
+    // An offer never has more time left than its length, whatever the clock did.
     std::vector<RunningOffer> GetRunningOffers() const;
     // Drops the timers that have run out and hands the HUD the others. `newIndex` is the group that gets a red dot.
     void LoadTimingPackageRemainTime(int newIndex = 0);
-    // The same, when any has run out: on coming back, an offer that ended meanwhile is over and leaves the save.
-    void DropEndedOffers();
+    // On coming back, as at a start: an offer that begins later than now, after the clock was set back, begins now,
+    // and one that ended meanwhile is over and leaves the save.
+    void ResumeOffers();
     // Groups that are offered only once.
     void AddDisposableTimingGroup(int group);
     bool IsDisposableTimingGroup(int group) const { return Contains(_userDisposableTimingData, group); }

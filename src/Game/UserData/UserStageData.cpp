@@ -130,6 +130,30 @@ bool UserStageData::IsFresh()
     return Fields().Write() == newPlayers.Fields().Write();
 }
 
+bool UserStageData::IsProgressOf(int stage) const
+{
+    const ProductTable& products = GetTable<ProductTable>();
+    for (const auto& [productIndex, product] : _currentProductData) {
+        const int own = products.Contains(productIndex) ? products.GetData(productIndex).Stage : 0;
+        if (own != stage && IsPlayable(own)) {
+            return false;
+        }
+    }
+    // Tables that give the stage no steps say nothing of them.
+    const auto steps = std::ssize(GetTable<StageTable>().GetStageData(stage));
+    for (const auto& [level, cost] : _facilityRemainCostData) {
+        if (steps > 0 && level > steps) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool UserStageData::IsSound() const
+{
+    return IsPlayable(stageIndex) && themeIndex == ThemaOf(stageIndex) && IsProgressOf(stageIndex);
+}
+
 void UserStageData::SaveStageData()
 {
     SaveProductCount();

@@ -137,6 +137,11 @@ private:
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserStageData& copy);
     bool IsFresh(); // As a new player's, before the first stage.
+    // Whether the progress could be that stage's: none of its products is one that the tables give another stage,
+    // and none of its steps lies past the stage's last. A stage just entered holds none yet.
+    bool IsProgressOf(int stage) const;
+    // A stage of the tables in its own theme, with progress that is its own.
+    bool IsSound() const;
 
     IdMap<BigInt> _facilityRemainCostData;
     IdMap<ProductLevel> _currentProductData;

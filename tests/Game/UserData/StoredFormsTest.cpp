@@ -113,7 +113,7 @@ Texts StoredTexts(const Store& store)
 // The rows by which every value of the player is one that a game can make.
 void SetPlayersRows()
 {
-    test::SetRows<ProductTable>({{.Index = 11, .PriceIndex = 1}});
+    test::SetRows<ProductTable>({{.Index = 11, .Stage = 203, .PriceIndex = 1}});
     test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
     test::SetStages({203});
     test::SetRows<StageTable>({{.Stage = 203, .Level = 1, .UnlockCost = 20},
@@ -363,6 +363,169 @@ TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
             const Numbers::Number& near = mended.numbers.at(place);
             EXPECT_TRUE(near.bounds.IsSound(near.value)) << near.value;
         }
+    }
+}
+
+// Where damage lies: in the save after its good copy was made, in both files, in a cloud copy, or nowhere.
+enum class Damaged { InSave, InBoth, InCloudCopy, Nowhere };
+
+// What a damaged record comes back as. The game in the folder, on `rows`, plays `before` and then `after` with its good
+// copy made in between, and takes `damage` where it lies; it starts again, and `check` looks at it. A save that was
+// mended is saved so: the next start finds nothing to mend.
+struct DamageCase {
+    std::function<void()> rows;
+    std::function<void(UserData&)> before, after, damage, check;
+    int warnings = 1;
+
+    void Run(const std::filesystem::path& folder, Damaged where) const
+    {
+        {
+            Game game(folder);
+            rows();
+            game.Start();
+            before(game.user);
+            if (where == Damaged::InBoth) {
+                damage(game.user);
+            }
+            game.user.SaveAllUserData();
+            game.engine.store().RenewGoodCopy();
+            if (where == Damaged::InSave) {
+                damage(game.user);
+            }
+            after(game.user);
+            game.user.SaveAllUserData();
+        }
+        {
+            Game game(folder);
+            rows();
+            int warned = game.Start();
+            if (where == Damaged::InCloudCopy) {
+                damage(game.user);
+                const log::Listener listener(
+                    [&](log::Level level, std::string_view) { warned += level == log::Level::Warning; });
+                ASSERT_TRUE(game.user.SetAllUserData(game.user.GetAllUserData()));
+                game.user.SaveAllUserData();
+            }
+            EXPECT_EQ(warned, where == Damaged::Nowhere ? 0 : warnings);
+            check(game.user);
+        }
+        Game game(folder);
+        rows();
+        EXPECT_EQ(game.Start(), 0) << "Saved as mended";
+    }
+};
+
+// A stage damaged into another of the tables holds the other's progress, which goes back to its own stage: that of
+// the good copy when the copy is sound, with the copy's record, or else the stage that the products name. Where the
+// progress shows no stage, the theme starts afresh at its first.
+TEST(StoredForms, AStageDamagedIntoAnotherGoesBackToTheStageOfItsProgress)
+{
+    const auto rows = [] {
+        test::SetSettings({{"Const_Stage_InitMoney", 0}});
+        test::SetStages({101, 102, 103, 104, 105, 201});
+        test::SetRows<ProductTable>({{.Index = 7, .Stage = 102}, {.Index = 8, .Stage = 105}});
+        std::vector<StageTableData> steps;
+        for (const auto& [stage, count] : {std::pair{101, 2}, {102, 4}, {105, 5}}) {
+            for (int level = 1; level <= count; ++level) {
+                steps.push_back({.Stage = stage, .Level = level, .UnlockCost = 10});
+            }
+        }
+        test::SetRows<StageTable>(std::move(steps));
+    };
+    struct Case {
+        const char* what;
+        int played;
+        std::vector<int> products;
+        int damagedTo;
+        Damaged where;
+        int mended;
+        std::vector<int> bought; // Step 2 was bought after the good copy was made.
+    };
+    const Case cases[] = {
+        {"in the save: the good copy's, with its record", 102, {7}, 105, Damaged::InSave, 102, {0, 1, 3}},
+        {"in both files: the products', with the save's record", 102, {7}, 105, Damaged::InBoth, 102, {0, 1, 3, 2}},
+        {"in a cloud copy: the products'", 102, {7}, 105, Damaged::InCloudCopy, 102, {0, 1, 3, 2}},
+        {"to an earlier stage", 102, {7}, 101, Damaged::InBoth, 102, {0, 1, 3, 2}},
+        {"into another theme", 102, {7}, 201, Damaged::InCloudCopy, 102, {0, 1, 3, 2}},
+        {"to a stage with fewer steps, before any product", 105, {}, 101, Damaged::InBoth, 101, {0}},
+        {"a stage just entered, before its products", 105, {}, 105, Damaged::Nowhere, 105, {0, 1, 3, 2}},
+        {"a stage of its own products", 105, {8}, 105, Damaged::Nowhere, 105, {0, 1, 3, 2}},
+    };
+    for (size_t place = 0; const auto& [what, played, products, damagedTo, where, mended, bought] : cases) {
+        SCOPED_TRACE(what);
+        const DamageCase damaged{
+            .rows = rows,
+            .before =
+                [&](UserData& user) {
+                    user.userStageData.ChangeStageIndex(played);
+                    for (const int product : products) {
+                        user.userStageData.AddCurrentProduct(product);
+                    }
+                    user.userStageData.SetFacilityRemainCost(1, 0);
+                    user.userStageData.SetFacilityRemainCost(3, 0);
+                },
+            .after = [](UserData& user) { user.userStageData.SetFacilityRemainCost(2, 0); },
+            .damage =
+                [&](UserData& user) {
+                    user.userStageData.stageIndex = damagedTo;
+                    user.userStageData.themeIndex = ThemaOf(damagedTo);
+                },
+            .check =
+                [&](UserData& user) {
+                    EXPECT_EQ(user.userStageData.stageIndex, mended);
+                    EXPECT_EQ(user.userStageData.themeIndex, ThemaOf(mended));
+                    EXPECT_EQ(user.userStageData.GetPurchasedFacilitys(), bought);
+                },
+        };
+        damaged.Run(test::Folder() / fmt::format("stage{}", place++), where);
+    }
+}
+
+// Taking a costume out removes the entry of its number, so an entry that holds another's number would take that one
+// with it. It takes the good copy's entry, or else its own number.
+TEST(StoredForms, ACostumeWhoseNumberIsNotItsKeyTakesTheGoodCopysEntryOrElseItsKey)
+{
+    constexpr int Cap = 50001;
+    constexpr int Shirt = 51001;
+    const auto rows = [] {
+        test::SetRows<CostumeTable>({{.Index = Cap, .Type = CostumeType::Head, .Grade = GradeType::Common},
+                                     {.Index = Shirt, .Type = CostumeType::Body, .Grade = GradeType::Common}});
+        test::SetRows<CostumeUpgradeTable>(std::vector<CostumeUpgradeTableData>(4, {.Grade = "Normal", .CostCard = 5}));
+    };
+    struct Case {
+        const char* what;
+        CostumeUserData damaged; // In place of the first cap's entry.
+        Damaged where;
+        int first; // What the first entry holds then.
+    };
+    const Case cases[] = {
+        {"the shirt's number, in the save: the good copy's", {2, Cap, 1}, Damaged::InSave, Cap},
+        {"the shirt's whole entry, in the save: the good copy's", {2, Shirt, 1}, Damaged::InSave, Cap},
+        {"the shirt's number, in both files: its own", {2, Cap, 1}, Damaged::InBoth, Cap},
+        {"a number past the last, in a cloud copy: its own", {9, Cap, 1}, Damaged::InCloudCopy, Cap},
+        {"the shirt's whole entry, in both files: a shirt of its own", {2, Shirt, 1}, Damaged::InBoth, Shirt},
+    };
+    for (size_t place = 0; const auto& [what, damagedEntry, where, first] : cases) {
+        SCOPED_TRACE(what);
+        const DamageCase damaged{
+            .rows = rows,
+            .before = [](UserData& user) { user.userCostumeData.AddCostumes({Cap, Shirt, Cap}); },
+            .after = [](UserData&) {},
+            .damage = [&](UserData& user) { user.userCostumeData.costumeInventoryData[1] = damagedEntry; },
+            .check =
+                [&](UserData& user) {
+                    UserCostumeData& costumes = user.userCostumeData;
+                    for (const auto& [id, costume] : costumes.costumeInventoryData) {
+                        EXPECT_EQ(costume.idNumber, id);
+                    }
+                    EXPECT_EQ(costumes.costumeInventoryData.at(1).costumeIndex, first);
+                    // Spent as material, it goes alone.
+                    costumes.RemoveCostumes({1});
+                    EXPECT_EQ(costumes.FindCostume(Shirt), 2);
+                    EXPECT_EQ(costumes.FindCostume(Cap), 3);
+                },
+        };
+        damaged.Run(test::Folder() / fmt::format("costume{}", place++), where);
     }
 }
 

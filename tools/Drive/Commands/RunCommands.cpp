@@ -9,9 +9,10 @@
 namespace fizz::drive {
 namespace {
 
+// away SECONDS: pause, move the calendar that far (back, when negative, as a player who sets the clock back), resume.
 void Away(Driver& driver, Arguments& arguments)
 {
-    const std::chrono::duration<double> absence(arguments.Seconds());
+    const std::chrono::duration<double> absence(arguments.Seconds(true));
     Engine& engine = driver.engine();
     engine.Pause();
     engine.clock().SetCalendar(engine.clock().LocalNow() + std::chrono::round<std::chrono::microseconds>(absence));

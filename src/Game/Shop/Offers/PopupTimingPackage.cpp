@@ -128,14 +128,19 @@ void PopupTimingPackage::OnClickPurchase(ShopPackageSelectElement& element)
 }
 
 // Against the clock in universal time, and in real time, so that neither an absence nor an advertisement puts it
-// behind the offer.
+// behind the offer. A running offer ends as its record has it, and shows no more than its length, so that a clock
+// set back while it shows lengthens nothing.
 Routine PopupTimingPackage::timeProcess(int remainTime)
 {
-    const int64_t end = TimeHelper::GetUniversalTime() + int64_t(std::max(remainTime, 0)) * TimeSpan::TicksPerSecond;
+    const int64_t length = int64_t(_group.LimitedDuration) * TimeSpan::TicksPerSecond;
+    int64_t end = TimeHelper::GetUniversalTime() + int64_t(std::max(remainTime, 0)) * TimeSpan::TicksPerSecond;
     while (true) {
-        const int64_t left = end - TimeHelper::GetUniversalTime();
-        remainTimeText->SetText(
-            GameUtil::ConvertTimeToUnit(int(std::max<int64_t>(left, 0) / TimeSpan::TicksPerSecond), true, 3));
+        if (const auto start = Shop().userTimingPackageRemainTimeData.find(_group.Index);
+            start != Shop().userTimingPackageRemainTimeData.end()) {
+            end = start->second + length;
+        }
+        const int64_t left = std::clamp<int64_t>(end - TimeHelper::GetUniversalTime(), 0, length);
+        remainTimeText->SetText(GameUtil::ConvertTimeToUnit(int(left / TimeSpan::TicksPerSecond), true, 3));
         if (left <= 0) {
             break;
         }

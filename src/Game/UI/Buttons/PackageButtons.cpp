@@ -100,10 +100,11 @@ void TimePackageButton::SetRemainTime(int64_t remainTime)
     remainTimeText->SetText(GameUtil::ConvertTimeToSimple(remainTime, 3));
 }
 
+// A clock set back lengthens no offer past its own length.
 int64_t TimePackageButton::RemainTime() const
 {
     const int64_t left = _endTime - TimeHelper::GetUniversalTime();
-    return left < 0 ? -1 : left / TimeSpan::TicksPerSecond;
+    return left < 0 ? -1 : std::min<int64_t>(left / TimeSpan::TicksPerSecond, _currentGroupData.LimitedDuration);
 }
 
 void TimePackageButton::EnableTimePackageButton(bool isEnable)
