@@ -347,7 +347,7 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
             EXPECT_EQ(upgrade, other.upgrade);
         }
     };
-    constexpr int upgrade = int(BuffType::SalesRevenue);
+    constexpr int upgrade = int(BuffType::AddCustomer);
     const auto progress = [&] {
         const UserStageData& stage = user().userStageData;
         Progress now{stage.stageIndex, stage.GetPurchasedFacilitys(), {}, user().GetMartStageUpgradeLevel(upgrade)};

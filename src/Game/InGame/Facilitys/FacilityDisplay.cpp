@@ -10,6 +10,7 @@
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -114,9 +115,28 @@ void FacilityDisplay::SaveProductCount()
     UserData::Instance().userStageData.SetProductCount(ProductIndex(), productStacker->TempProductCount());
 }
 
+int FacilityDisplay::TopCapacity(int stageIndex, int productIndex)
+{
+    constexpr int Raises[] = {int(BuffType::AddDisplayStack), int(BuffType::IndividualAddDisplayStack)};
+    int top = Columns;
+    for (const int buff : Raises) {
+        top = SaturatingAdd(top, GetTable<UpgradeStageTable>().GetBuffValue(buff, std::numeric_limits<int>::max()));
+        top = SaturatingAdd(top, GetTable<ManagerUpgradeTable>().GetTopBuffValue(buff));
+    }
+    for (const auto& upgrade : GetTable<StageManagementUpgradeTable>().GetStageManagementUpgradeData(stageIndex)) {
+        const bool isOfShelf = upgrade.TargetIndex == 0 || upgrade.TargetIndex == productIndex;
+        if (isOfShelf && std::ranges::find(Raises, upgrade.BuffIndex) != std::end(Raises)) {
+            top = SaturatingAdd(top, upgrade.BuffValue);
+        }
+    }
+    return top;
+}
+
 void FacilityDisplay::SetProductCount(int productCount)
 {
-    for (int i = 0; i < productCount; ++i) {
+    const int room =
+        TopCapacity(UserData::Instance().userStageData.stageIndex, ProductIndex()) - productStacker->TempProductCount();
+    for (int i = 0; i < std::min(productCount, room); ++i) {
         productStacker->PushNew();
     }
 }
