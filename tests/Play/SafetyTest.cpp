@@ -434,6 +434,109 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
     }
 }
 
+// The numbers that play stops at, each past its top in the save alone and in both files: the good copy's, or else the
+// most that play reaches, and for a count of today's uses the day's limit, so that a gift taken is not given again.
+TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndTheStartStaysShort)
+{
+    constexpr int strawberry = 10211;
+    constexpr int freeGift = 11031;
+    const auto wrapped = [](std::string_view field) {
+        return [field](Store& store, std::string_view key, const Json& value) {
+            Rewrite(store, key, field, [&](Json& held) { held = value; });
+        };
+    };
+    const auto mapped = [](int entry) {
+        return [entry](Store& store, std::string_view key, const Json& value) {
+            Json map = Json::Parse(store.GetString(key));
+            map.Set(std::to_string(entry), value);
+            store.SetString(key, map.ToString());
+        };
+    };
+    struct Case {
+        const char* key;
+        std::function<void(Store&, std::string_view, const Json&)> damage;
+        int64_t damaged;
+        std::function<int64_t()> held;
+        int64_t sound; // As the game below leaves it.
+        int64_t top;
+    };
+    const Case cases[] = {
+        {"UserOtherData", wrapped("piggyBankCount"), INT32_MAX, [] { return user().userOtherData.piggyBankCount; }, 34,
+         500},
+        {"UserOtherData", wrapped("adCostumeBankCount"), INT32_MAX,
+         [] { return user().userOtherData.ADCostumeBankCount(); }, 3, 20},
+        {"UserTime", wrapped("owedOfflineTime"), 100'000'000, [] { return user().userTimeData.OwedOfflineTime(); },
+         7200, 25'200},
+        {"UserProductJumpUpgrade", mapped(strawberry), 100'000, [] { return user().GetProductJumpUpgrade(strawberry); },
+         3, 5},
+        {"UserManagerUpgrade", mapped(int(BuffType::OfflineReward)), INT32_MAX,
+         [] { return user().GetManagerUpgradeLevel(BuffType::OfflineReward); }, 2, 10},
+        {"UserShop",
+         [&](Store& store, std::string_view key, const Json& value) {
+             Rewrite(store, key, "dailyPurchaseHistory",
+                     [&](Json& today) { today.Set(std::to_string(freeGift), value); });
+         },
+         INT32_MAX, [] { return user().userShopData.GetDailyPurchasd(freeGift); }, 1, 1},
+        {"UserStage_ProductCount", mapped(strawberry), 100'000,
+         [] {
+             const Json counts = Json::Parse(Engine::Get().store().GetString("UserStage_ProductCount"));
+             return counts[std::to_string(strawberry)].AsInt64();
+         },
+         5, 8},
+    };
+    const auto play = [&] {
+        fs::remove_all(options.dataFolder);
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("stage 102");
+        for (const int step : {1, 2, 3, 4}) {
+            user().userStageData.SetFacilityRemainCost(step, 0);
+        }
+        user().userOtherData.piggyBankCount = 34;
+        user().userOtherData.AddADCostumeCount(3);
+        user().userTimeData.OweOfflineTime(7200, 7200);
+        user().GetProductJumpUpgrade(strawberry);
+        user().ProductJumpUpgrade(strawberry, 2);
+        for (int level = 0; level < 2; ++level) {
+            user().AddManagerUpgradeLevel(BuffType::OfflineReward);
+        }
+        user().userShopData.AddPurchaseHistory(GetTable<ShopTable>().GetData(freeGift), 1);
+        user().userStageData.SetProductCount(strawberry, 5);
+        run.Quit();
+    };
+    const auto timedStart = [&] {
+        const auto begun = std::chrono::steady_clock::now();
+        drive::Driver run(options);
+        run.Run("start");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    };
+    play();
+    const double soundStart = timedStart();
+
+    for (const bool isCopyDamaged : {false, true}) {
+        for (const Case& number : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}{}", number.key, number.damaged, isCopyDamaged ? ", both files" : ""));
+            play();
+            {
+                Store store(options.dataFolder);
+                if (!isCopyDamaged) {
+                    store.RenewGoodCopy();
+                }
+                number.damage(store, number.key, Json(number.damaged));
+                store.Flush();
+            }
+            drive::Driver run(options);
+            const auto begun = std::chrono::steady_clock::now();
+            run.Run("start");
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            run.Run("wait 2"); // For the shelf's stock to land.
+            EXPECT_EQ(number.held(), isCopyDamaged ? number.top : number.sound);
+            EXPECT_LT(seconds, 2 * soundStart + 1) << "The start of a sound save takes " << soundStart << " s";
+            run.Quit();
+        }
+    }
+}
+
 TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndStillEnds)
 {
     constexpr int group = 16001;

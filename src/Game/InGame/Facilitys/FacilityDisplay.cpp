@@ -1,6 +1,7 @@
 #include "Game/InGame/Facilitys/FacilityDisplay.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
@@ -134,8 +135,11 @@ int FacilityDisplay::TopCapacity(int stageIndex, int productIndex)
 
 void FacilityDisplay::SetProductCount(int productCount)
 {
-    const int room =
-        TopCapacity(UserData::Instance().userStageData.stageIndex, ProductIndex()) - productStacker->TempProductCount();
+    const int room = std::max(productStacker->maxProductCount - productStacker->TempProductCount(), 0);
+    if (productCount > room) {
+        log::Warning("The record holds {} of product {} on its shelf, which has room for {}; it now holds {}",
+                     productCount, ProductIndex(), room, room);
+    }
     for (int i = 0; i < std::min(productCount, room); ++i) {
         productStacker->PushNew();
     }

@@ -33,7 +33,7 @@ public:
     // The shelf is open while somebody is at it.
     void PlayDoorAnimation();
 
-    // Puts saved stock back, up to the most that the shelf can hold.
+    // Puts saved stock back, as far as the shelf has room: no more than its size, however much the record holds.
     void SetProductCount(int productCount);
 
     void KillCB() override;
