@@ -1,12 +1,15 @@
+#include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Table/CostumeTables.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
+#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/Cloud/SaveLoadManager.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Support/PlayTest.h"
 
 #include <fstream>
@@ -535,6 +538,120 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
             run.Quit();
         }
     }
+}
+
+// Raises each number that play stops at to the most that it reaches: the highest value within its bounds, for every
+// number whose bounds have a top, but for those whose top is where play begins.
+class ToTheTop : public NumberWalk {
+public:
+    void Visit(std::string_view what, const std::string&, NumberRef value, std::optional<BigInt>,
+               const Bounds& bounds) override
+    {
+        static constexpr std::string_view Beginnings[] = {"what is left to pay for step", "the state of the button",
+                                                          "the next costume number", "the held step of"};
+        const auto isBeginning = [&](std::string_view name) { return what.starts_with(name); };
+        const BigInt held = value.Get();
+        value.Set(BigInt(INT64_MAX));
+        BigInt high = value.Get();
+        value.Set(held);
+        if (!bounds.isSound || bounds.IsSound(high) || std::ranges::any_of(Beginnings, isBeginning)) {
+            return;
+        }
+        // What another number raised may have left below its bounds rises with it.
+        BigInt low = bounds.IsSound(held) ? held : bounds.nearest(held);
+        while (high - low > 1) {
+            const BigInt middle = (low + high) / 2;
+            (bounds.IsSound(middle) ? low : high) = middle;
+        }
+        value.Set(low);
+        ++raised;
+    }
+
+    int raised = 0;
+};
+
+// A late player: stage 305 bought up, with every upgrade, the banks full, 25,200 s owed with the manager's bonus,
+// costumes at their tops, today's spins and gifts taken, and 10^60 in money. The save loads as it was.
+TEST_F(SafetyTest, ALatePlayersSaveAtEveryTopLoadsWithNothingMended)
+{
+    constexpr int stageId = 305;
+    {
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("stage 305");
+        UserData& player = user();
+        UserStageData& stage = player.userStageData;
+        for (int step = 1; step <= std::ssize(GetTable<StageTable>().GetStageData(stageId)); ++step) {
+            stage.SetFacilityRemainCost(step, 0);
+        }
+        for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(stageId)) {
+            stage.AddCurrentProduct(product.Index);
+            stage.SetProductPrice(product.Index, GetLastPriceLevel(product.Index));
+            player.GetProductJumpUpgrade(product.Index);
+            stage.SetProductCount(product.Index, 1);
+        }
+        for (const auto& upgrade : GetTable<StageManagementUpgradeTable>().GetStageManagementUpgradeData(stageId)) {
+            if (upgrade.TargetIndex > 0) {
+                player.StageManagementIndividualUpgrade(upgrade.Index, upgrade.TargetIndex);
+            } else {
+                player.StageManagementUpgrade(upgrade.Index);
+            }
+        }
+        for (const int buff : GetTable<UpgradeStageTable>().GetBuffList()) {
+            player.AddMartStageUpgradeLevel(buff);
+        }
+        for (const int buff : GetTable<ManagerUpgradeTable>().GetBuffIndexList()) {
+            player.AddManagerUpgradeLevel(buff);
+        }
+        for (const CostumeTableData& costume : GetTable<CostumeTable>().DataList()) {
+            player.userCostumeData.AddCostume(costume.Index);
+        }
+        player.userOtherData.OnPurchaseMembership();
+        player.userOtherData.OnUseDailyRoulette();
+        player.userOtherData.AddPiggyBackCount();
+        player.userOtherData.AddADCostumeCount(1);
+        player.userTimeData.OweOfflineTime(60, 60);
+        for (const ShopTableData& row : GetTable<ShopTable>().DataList()) {
+            if (row.LimitedType == ShopLimitedType::Daily) {
+                player.userShopData.AddPurchaseHistory(row, 1);
+            }
+        }
+        IdMap<int> order;
+        for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(stageId)) {
+            order[product.Index] = 1;
+        }
+        stage.SetNewVIPCustomerData(order);
+
+        ToTheTop top;
+        player.WalkNumbers(top, player);
+        EXPECT_GT(top.raised, 100);
+        player.SetGoods(GoodsType::Money, BigInt::Pow(10, 60));
+        player.SaveAllUserData();
+        for (const auto& [product, price] : stage.GetCurrentProducts()) {
+            ASSERT_EQ(price.level, GetLastPriceLevel(product));
+        }
+        EXPECT_EQ(player.userTimeData.OwedOfflineTime(), 25'200);
+        EXPECT_EQ(player.userOtherData.piggyBankCount, 500);
+        run.Quit();
+    }
+    std::vector<std::string> mends;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) {
+            mends.emplace_back(line);
+        }
+    });
+    for (int start = 0; start < 2; ++start) {
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("wait 2");
+        ASSERT_EQ(user().userStageData.stageIndex, stageId);
+        EXPECT_EQ(user().userTimeData.OwedOfflineTime(), 25'200);
+        EXPECT_EQ(user().userOtherData.piggyBankCount, 500);
+        EXPECT_EQ(user().userOtherData.ADCostumeBankCount(), 20);
+        EXPECT_EQ(user().GetGoods(GoodsType::Money), BigInt::Pow(10, 60));
+        run.Quit();
+    }
+    EXPECT_THAT(mends, testing::IsEmpty());
 }
 
 TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndStillEnds)
