@@ -1,12 +1,15 @@
+#include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Table/CostumeTables.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
+#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/Cloud/SaveLoadManager.h"
+#include "Game/UserData/SavedNumbers.h"
 #include "Support/PlayTest.h"
 
 #include <fstream>
@@ -347,7 +350,7 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
             EXPECT_EQ(upgrade, other.upgrade);
         }
     };
-    constexpr int upgrade = int(BuffType::SalesRevenue);
+    constexpr int upgrade = int(BuffType::AddCustomer);
     const auto progress = [&] {
         const UserStageData& stage = user().userStageData;
         Progress now{stage.stageIndex, stage.GetPurchasedFacilitys(), {}, user().GetMartStageUpgradeLevel(upgrade)};
@@ -432,6 +435,223 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
             EXPECT_EQ(Json::Parse(text)["stage"], Json(std::to_string(stage)));
         }
     }
+}
+
+// The numbers that play stops at, each past its top in the save alone and in both files: the good copy's, or else the
+// most that play reaches, and for a count of today's uses the day's limit, so that a gift taken is not given again.
+TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndTheStartStaysShort)
+{
+    constexpr int strawberry = 10211;
+    constexpr int freeGift = 11031;
+    const auto wrapped = [](std::string_view field) {
+        return [field](Store& store, std::string_view key, const Json& value) {
+            Rewrite(store, key, field, [&](Json& held) { held = value; });
+        };
+    };
+    const auto mapped = [](int entry) {
+        return [entry](Store& store, std::string_view key, const Json& value) {
+            Json map = Json::Parse(store.GetString(key));
+            map.Set(std::to_string(entry), value);
+            store.SetString(key, map.ToString());
+        };
+    };
+    struct Case {
+        const char* key;
+        std::function<void(Store&, std::string_view, const Json&)> damage;
+        int64_t damaged;
+        std::function<int64_t()> held;
+        int64_t sound; // As the game below leaves it.
+        int64_t top;
+    };
+    const Case cases[] = {
+        {"UserOtherData", wrapped("piggyBankCount"), INT32_MAX, [] { return user().userOtherData.piggyBankCount; }, 34,
+         500},
+        {"UserOtherData", wrapped("adCostumeBankCount"), INT32_MAX,
+         [] { return user().userOtherData.ADCostumeBankCount(); }, 3, 20},
+        {"UserTime", wrapped("owedOfflineTime"), 100'000'000, [] { return user().userTimeData.OwedOfflineTime(); },
+         7200, 25'200},
+        {"UserProductJumpUpgrade", mapped(strawberry), 100'000, [] { return user().GetProductJumpUpgrade(strawberry); },
+         3, 5},
+        {"UserManagerUpgrade", mapped(int(BuffType::OfflineReward)), INT32_MAX,
+         [] { return user().GetManagerUpgradeLevel(BuffType::OfflineReward); }, 2, 10},
+        {"UserShop",
+         [&](Store& store, std::string_view key, const Json& value) {
+             Rewrite(store, key, "dailyPurchaseHistory",
+                     [&](Json& today) { today.Set(std::to_string(freeGift), value); });
+         },
+         INT32_MAX, [] { return user().userShopData.GetDailyPurchasd(freeGift); }, 1, 1},
+        {"UserStage_ProductCount", mapped(strawberry), 100'000,
+         [] {
+             const Json counts = Json::Parse(Engine::Get().store().GetString("UserStage_ProductCount"));
+             return counts[std::to_string(strawberry)].AsInt64();
+         },
+         5, 8},
+    };
+    const auto play = [&] {
+        fs::remove_all(options.dataFolder);
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("stage 102");
+        for (const int step : {1, 2, 3, 4}) {
+            user().userStageData.SetFacilityRemainCost(step, 0);
+        }
+        user().userOtherData.piggyBankCount = 34;
+        user().userOtherData.AddADCostumeCount(3);
+        user().userTimeData.OweOfflineTime(7200, 7200);
+        user().GetProductJumpUpgrade(strawberry);
+        user().ProductJumpUpgrade(strawberry, 2);
+        for (int level = 0; level < 2; ++level) {
+            user().AddManagerUpgradeLevel(BuffType::OfflineReward);
+        }
+        user().userShopData.AddPurchaseHistory(GetTable<ShopTable>().GetData(freeGift), 1);
+        user().userStageData.SetProductCount(strawberry, 5);
+        run.Quit();
+    };
+    const auto timedStart = [&] {
+        const auto begun = std::chrono::steady_clock::now();
+        drive::Driver run(options);
+        run.Run("start");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    };
+    play();
+    const double soundStart = timedStart();
+
+    for (const bool isCopyDamaged : {false, true}) {
+        for (const Case& number : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}{}", number.key, number.damaged, isCopyDamaged ? ", both files" : ""));
+            play();
+            {
+                Store store(options.dataFolder);
+                if (!isCopyDamaged) {
+                    store.RenewGoodCopy();
+                }
+                number.damage(store, number.key, Json(number.damaged));
+                store.Flush();
+            }
+            drive::Driver run(options);
+            const auto begun = std::chrono::steady_clock::now();
+            run.Run("start");
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            run.Run("wait 2"); // For the shelf's stock to land.
+            EXPECT_EQ(number.held(), isCopyDamaged ? number.top : number.sound);
+            EXPECT_LT(seconds, 2 * soundStart + 1) << "The start of a sound save takes " << soundStart << " s";
+            run.Quit();
+        }
+    }
+}
+
+// Raises each number that play stops at to the most that it reaches: the highest value within its bounds, for every
+// number whose bounds have a top, but for those whose top is where play begins.
+class ToTheTop : public NumberWalk {
+public:
+    void Visit(std::string_view what, const std::string&, NumberRef value, std::optional<BigInt>,
+               const Bounds& bounds) override
+    {
+        static constexpr std::string_view Beginnings[] = {"what is left to pay for step", "the state of the button",
+                                                          "the next costume number", "the held step of"};
+        const auto isBeginning = [&](std::string_view name) { return what.starts_with(name); };
+        const BigInt held = value.Get();
+        value.Set(BigInt(INT64_MAX));
+        BigInt high = value.Get();
+        value.Set(held);
+        if (!bounds.isSound || bounds.IsSound(high) || std::ranges::any_of(Beginnings, isBeginning)) {
+            return;
+        }
+        // What another number raised may have left below its bounds rises with it.
+        BigInt low = bounds.IsSound(held) ? held : bounds.nearest(held);
+        while (high - low > 1) {
+            const BigInt middle = (low + high) / 2;
+            (bounds.IsSound(middle) ? low : high) = middle;
+        }
+        value.Set(low);
+        ++raised;
+    }
+
+    int raised = 0;
+};
+
+// A late player: stage 305 bought up, with every upgrade, the banks full, 25,200 s owed with the manager's bonus,
+// costumes at their tops, today's spins and gifts taken, and 10^60 in money. The save loads as it was.
+TEST_F(SafetyTest, ALatePlayersSaveAtEveryTopLoadsWithNothingMended)
+{
+    constexpr int stageId = 305;
+    {
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("stage 305");
+        UserData& player = user();
+        UserStageData& stage = player.userStageData;
+        for (int step = 1; step <= std::ssize(GetTable<StageTable>().GetStageData(stageId)); ++step) {
+            stage.SetFacilityRemainCost(step, 0);
+        }
+        for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(stageId)) {
+            stage.AddCurrentProduct(product.Index);
+            stage.SetProductPrice(product.Index, GetLastPriceLevel(product.Index));
+            player.GetProductJumpUpgrade(product.Index);
+            stage.SetProductCount(product.Index, 1);
+        }
+        for (const auto& upgrade : GetTable<StageManagementUpgradeTable>().GetStageManagementUpgradeData(stageId)) {
+            if (upgrade.TargetIndex > 0) {
+                player.StageManagementIndividualUpgrade(upgrade.Index, upgrade.TargetIndex);
+            } else {
+                player.StageManagementUpgrade(upgrade.Index);
+            }
+        }
+        for (const int buff : GetTable<UpgradeStageTable>().GetBuffList()) {
+            player.AddMartStageUpgradeLevel(buff);
+        }
+        for (const int buff : GetTable<ManagerUpgradeTable>().GetBuffIndexList()) {
+            player.AddManagerUpgradeLevel(buff);
+        }
+        for (const CostumeTableData& costume : GetTable<CostumeTable>().DataList()) {
+            player.userCostumeData.AddCostume(costume.Index);
+        }
+        player.userOtherData.OnPurchaseMembership();
+        player.userOtherData.OnUseDailyRoulette();
+        player.userOtherData.AddPiggyBackCount();
+        player.userOtherData.AddADCostumeCount(1);
+        player.userTimeData.OweOfflineTime(60, 60);
+        for (const ShopTableData& row : GetTable<ShopTable>().DataList()) {
+            if (row.LimitedType == ShopLimitedType::Daily) {
+                player.userShopData.AddPurchaseHistory(row, 1);
+            }
+        }
+        IdMap<int> order;
+        for (const ProductTableData& product : GetTable<ProductTable>().GetProductDataList(stageId)) {
+            order[product.Index] = 1;
+        }
+        stage.SetNewVIPCustomerData(order);
+
+        ToTheTop top;
+        player.WalkNumbers(top, player);
+        EXPECT_GT(top.raised, 100);
+        player.SetGoods(GoodsType::Money, BigInt::Pow(10, 60));
+        player.SaveAllUserData();
+        for (const auto& [product, price] : stage.GetCurrentProducts()) {
+            ASSERT_EQ(price.level, GetLastPriceLevel(product));
+        }
+        EXPECT_EQ(player.userTimeData.OwedOfflineTime(), 25'200);
+        EXPECT_EQ(player.userOtherData.piggyBankCount, 500);
+        run.Quit();
+    }
+    std::vector<std::string> mends;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) {
+            mends.emplace_back(line);
+        }
+    });
+    for (int start = 0; start < 2; ++start) {
+        drive::Driver run(options);
+        run.Run("start");
+        run.Run("wait 2");
+        ASSERT_EQ(user().userStageData.stageIndex, stageId);
+        EXPECT_EQ(user().userTimeData.OwedOfflineTime(), 25'200);
+        EXPECT_EQ(user().userOtherData.piggyBankCount, 500);
+        EXPECT_EQ(user().userOtherData.ADCostumeBankCount(), 20);
+        EXPECT_EQ(user().GetGoods(GoodsType::Money), BigInt::Pow(10, 60));
+        run.Quit();
+    }
+    EXPECT_THAT(mends, testing::IsEmpty());
 }
 
 TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndStillEnds)

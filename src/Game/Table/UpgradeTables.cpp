@@ -56,4 +56,13 @@ const UpgradeStageHireTableData& UpgradeStageHireTable::GetData(int stage, int s
     return FindRow(GetLevelList(stage, staffValue), &Row::Level, level);
 }
 
+int ManagerUpgradeTable::GetTopBuffValue(int buffIndex) const
+{
+    int top = 0;
+    for (const Row& level : GetBuffLevelList(buffIndex)) {
+        top = std::max(top, level.BuffValue);
+    }
+    return top;
+}
+
 } // namespace fizz

@@ -157,6 +157,8 @@ class ManagerUpgradeTable : public GroupedTable<ManagerUpgradeTableData, &Manage
 public:
     // Level L stands at position L - 1.
     std::span<const Row> GetBuffLevelList(int buffIndex) const { return Group(buffIndex); }
+    // The most that the buff's list gives; 0 without one.
+    int GetTopBuffValue(int buffIndex) const;
     std::vector<int> GetBuffIndexList() const { return GroupKeys(); }
 };
 

@@ -35,6 +35,13 @@ const Row* FindAt(std::span<const Row> rows, int64_t position)
     return position >= 0 && position < std::ssize(rows) ? &rows[size_t(position)] : nullptr;
 }
 
+// A hire's length at this percentage of the kind's own.
+int64_t HireSeconds(HireKind kind, int percent)
+{
+    const auto seconds = int64_t(kind == HireKind::Paid ? GameConfig::Time_Hire() : GameConfig::Time_Hire_ADS());
+    return seconds * percent / 100;
+}
+
 void CountPriceLevels(int productIndex, int levels)
 {
     for (const Category category : {Category::PRODUCT_UPGRADE_LEVEL, Category::PRODUCT_UPGRADE_COUNT}) {
@@ -87,6 +94,19 @@ int GetThemaCostPercent()
 int GetLastPriceLevel(int productIndex)
 {
     return GetTable<ProductJumpTable>().GetData(ProductRow(productIndex).MaxLevel).Lv;
+}
+
+int GetTopPriceJump(int productIndex)
+{
+    const ProductJumpTable& jumps = GetTable<ProductJumpTable>();
+    const int priceIndex = ProductRow(productIndex).PriceIndex;
+    const int lastLevel = GetLastPriceLevel(productIndex);
+    int top = 1;
+    for (int level = jumps.GetNextRewardLevel(priceIndex, 1); level > 0 && level <= lastLevel;
+         level = jumps.GetNextRewardLevel(priceIndex, level + 1)) {
+        top = SaturatingAdd(top, jumps.GetRewardData(level).value);
+    }
+    return top;
 }
 
 PriceUpgrade GetPriceUpgrade(int productIndex)
@@ -179,9 +199,14 @@ bool BuyMakeTimeUpgrade(int productIndex)
 
 int64_t GetHireSeconds(HireKind kind)
 {
-    const auto seconds = int64_t(kind == HireKind::Paid ? GameConfig::Time_Hire() : GameConfig::Time_Hire_ADS());
     const int percent = User().GetItem(int(StepPackageRewardType::NPC)) > 0 ? 200 : 100;
-    return seconds * (percent + User().GetBuff(BuffType::AddAllEmployeeTime)) / 100;
+    return HireSeconds(kind, percent + User().GetBuff(BuffType::AddAllEmployeeTime));
+}
+
+int64_t GetTopHireSeconds()
+{
+    const int percent = 200 + GetTable<ManagerUpgradeTable>().GetTopBuffValue(int(BuffType::AddAllEmployeeTime));
+    return std::max(HireSeconds(HireKind::Paid, percent), HireSeconds(HireKind::Advertisement, percent));
 }
 
 const ProductHireTableData* GetHirePrice(int groupIndex)

@@ -25,6 +25,8 @@ struct PriceUpgrade {
     bool CanBuy() const { return targetLevel > level; }
 };
 int GetLastPriceLevel(int productIndex);
+// What the jump rewards of a product add up to once its last level is bought, over the 1 that they start from.
+int GetTopPriceJump(int productIndex);
 PriceUpgrade GetPriceUpgrade(int productIndex); // With the money that the player has.
 PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money);
 PriceUpgrade GetPriceUpgrade(int productIndex, const BigInt& money, int themaCostPercent);
@@ -42,6 +44,7 @@ bool BuyMakeTimeUpgrade(int productIndex);
 // Timed hires. A kind's value is its slot with the hire manager. The price is that of the group's first row, if any.
 enum class HireKind { Advertisement = 0, Paid = 1 };
 int64_t GetHireSeconds(HireKind kind);
+int64_t GetTopHireSeconds(); // The longest that play gives: with the package's and the manager's bonuses at their top.
 const ProductHireTableData* GetHirePrice(int groupIndex);
 
 // The upgrades of the current stage, each bought once.

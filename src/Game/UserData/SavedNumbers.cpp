@@ -55,6 +55,19 @@ Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead)
                                                             : high; }};
 }
 
+Bounds UpTo(std::function<BigInt()> top)
+{
+    return {[=](const BigInt& value) { return value == 0 || (value > 0 && value <= top()); },
+            [=](const BigInt& value) { return value < 0 ? BigInt() : top(); }};
+}
+
+Bounds UsedToday(std::function<BigInt()> limit)
+{
+    Bounds bounds = UpTo(limit);
+    bounds.nearest = [=](const BigInt&) { return limit(); };
+    return bounds;
+}
+
 Bounds Moment(bool isNeverAllowed, std::function<int64_t()> instead)
 {
     return {[=](const BigInt& value) {

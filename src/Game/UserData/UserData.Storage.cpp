@@ -2,10 +2,13 @@
 
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
+#include "Game/Core/GameConfig.h"
 #include "Game/Table/ConfigTables.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/Table/StageTables.h"
+#include "Game/Table/UpgradeTables.h"
+#include "Game/Upgrade/UpgradeRules.h"
 #include "Game/UserData/GameManager.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/SavedNumbers.h"
@@ -245,9 +248,17 @@ void UserData::WalkNumbers(NumberWalk& walk, const UserData& copy)
 {
     walk.Each("the amount of goods", _userGoodsData, copy._userGoodsData, Amount());
     walk.Each("the count of item", _userItemInventoryData, copy._userItemInventoryData, Amount());
-    walk.Each("the level of the stage's upgrade", _userMartStageUpgradeData, copy._userMartStageUpgradeData, Amount());
+    // A level list begins with the row of level 0.
+    const auto listTop = [](auto levels) { return UpTo([=] { return std::max<int64_t>(std::ssize(levels) - 1, 0); }); };
+    walk.Each("the level of the stage's upgrade", _userMartStageUpgradeData, copy._userMartStageUpgradeData,
+              [&](int buff, int) { return listTop(GetTable<UpgradeStageTable>().GetBuffList(buff)); });
     walk.Each("the level of the making time of product", _userProductMakeTimeUpgradeData,
-              copy._userProductMakeTimeUpgradeData, Amount());
+              copy._userProductMakeTimeUpgradeData, [&](int product, int) {
+                  return GetTable<ProductTable>().Contains(product)
+                             ? listTop(GetTable<ProductMakeTimeTable>().GetProductMakeTimeList(
+                                   GetTable<ProductTable>().GetData(product).UpradeMakeTime))
+                             : Amount();
+              });
     walk.Each("the level of the staff", _userHireNpcUpgradeData, copy._userHireNpcUpgradeData, Amount());
     for (Coupon& coupon : _userCouponeData) {
         static const std::vector<Coupon::Reward> none;
@@ -257,12 +268,25 @@ void UserData::WalkNumbers(NumberWalk& walk, const UserData& copy)
     }
     walk.Each("the state of the button", _userButtonShowData, copy._userButtonShowData,
               Within(ShowButtonState::Shown, ShowButtonState::Hidden, ShowButtonState::Hidden));
-    walk.Each("the level of the manager's upgrade", _userManagerUpgradeData, copy._userManagerUpgradeData, Amount());
+    // Level L of a manager's list stands at position L - 1.
+    walk.Each("the level of the manager's upgrade", _userManagerUpgradeData, copy._userManagerUpgradeData,
+              [](int buff, int) {
+                  return UpTo([=] { return std::ssize(GetTable<ManagerUpgradeTable>().GetBuffLevelList(buff)); });
+              });
     walk.Each("the seconds of the hire for an advertisement", _userADSHireTimeData, copy._userADSHireTimeData,
-              Amount());
-    walk.Each("the price jump of product", _userProductJumpUpgradeData, copy._userProductJumpUpgradeData, Amount());
+              UpTo(GetTopHireSeconds));
+    walk.Each("the price jump of product", _userProductJumpUpgradeData, copy._userProductJumpUpgradeData,
+              [](int product, int) {
+                  return GetTable<ProductTable>().Contains(product) ? UpTo([=] { return GetTopPriceJump(product); })
+                                                                    : Amount();
+              });
+    // Its list's position L leads from level L to the next; the older screen of hires stops at its own count.
     walk.Each("the level of the stage's hire", _userMartStageHireUpgradeData, copy._userMartStageHireUpgradeData,
-              Amount());
+              [stage = userStageData.stageIndex](int staff, int) {
+                  const auto levels = GetTable<UpgradeStageHireTable>().GetLevelList(stage, staff);
+                  return UpTo(
+                      [=] { return std::max<int64_t>(std::ssize(levels), GameConfig::Const_Upgrade_Staff_Count()); });
+              });
     userStageData.Numbers(walk, copy.userStageData);
     userCostumeData.Numbers(walk, copy.userCostumeData);
     userTimeData.Numbers(walk, copy.userTimeData);

@@ -73,12 +73,15 @@ void UserOtherData::Numbers(NumberWalk& walk, const UserOtherData& copy)
     walk.Add("the login count", loginCount, copy.loginCount, Amount());
     walk.Add("the last spin of the roulette", lastDailyRouletteTime, copy.lastDailyRouletteTime,
              Moment(true, TimeHelper::GetUniversalTime));
-    walk.Add("the free spins used", usedFreeRouletteCount, copy.usedFreeRouletteCount, Amount());
-    walk.Add("the spins for advertisements used", usedADRouletteCount, copy.usedADRouletteCount, Amount());
+    walk.Add("the free spins used", usedFreeRouletteCount, copy.usedFreeRouletteCount,
+             UsedToday([this] { return GetDailyFreeRouletteCount(); }));
+    walk.Add("the spins for advertisements used", usedADRouletteCount, copy.usedADRouletteCount,
+             UsedToday(GetDailyADRouletteCount));
     walk.Add("the last day of the daily store", _lastDailyStoreTime, copy._lastDailyStoreTime, Moment(true));
-    walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount, Amount());
+    walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount,
+             UpTo([] { return int(GetMaxPiggyBankAmount()); }));
     walk.Add("the piggy bank's step", piggyBankStep, copy.piggyBankStep, Within(0, LastPiggyBankStep));
-    walk.Add("the costume bank's count", _adCostumeBankCount, copy._adCostumeBankCount, Amount());
+    walk.Add("the costume bank's count", _adCostumeBankCount, copy._adCostumeBankCount, UpTo(FullCostumeBank));
     walk.Add("the costume bank's last reward", _adCostumeBankGetTime, copy._adCostumeBankGetTime, Moment(true));
     walk.Add("the costume bank's costume", adCostumeBankClothIndex, copy.adCostumeBankClothIndex,
              Within(0, BankCostumeCount - 1));
@@ -113,6 +116,11 @@ void UserOtherData::OnUseDailyRoulette()
         ++usedADRouletteCount;
     }
     SaveOtherData();
+}
+
+int UserOtherData::GetDailyADRouletteCount()
+{
+    return int(GameConfig::Const_Roulette_Count_Max());
 }
 
 void UserOtherData::ResetRouletteUseCount()

@@ -20,6 +20,7 @@ public:
     void RefreshDailyRouletteStatus();
     void OnUseDailyRoulette();
     int GetDailyFreeRouletteCount() const { return isMembershipPurchased ? 2 : 1; }
+    static int GetDailyADRouletteCount();
     void ResetRouletteUseCount();
 
     // The piggy bank.

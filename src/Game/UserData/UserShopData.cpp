@@ -78,7 +78,12 @@ void UserShopData::Numbers(NumberWalk& walk, const UserShopData& copy)
     walk.Each("the purchases of", _userPurchaseHistory, copy._userPurchaseHistory, Amount(), &Purchase::count);
     walk.Each("the last purchase of", _userPurchaseHistory, copy._userPurchaseHistory, Moment(true),
               &Purchase::lastTicks);
-    walk.Each("the purchases today of", _userDailyPurchaseHistory, copy._userDailyPurchaseHistory, Amount());
+    // Only a row with a daily limit counts the day's purchases, and the shop sells none past it.
+    walk.Each("the purchases today of", _userDailyPurchaseHistory, copy._userDailyPurchaseHistory, [](int index, int) {
+        const ShopTableData& row = GetTable<ShopTable>().GetData(index);
+        return row.LimitedType == ShopLimitedType::Daily ? UsedToday([limit = row.LimitedCount] { return limit; })
+                                                         : Amount();
+    });
     walk.EachItem("the theme of the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory,
                   AnyValue(), &ThemaPurchase::theme);
     walk.EachItem("the theme's purchase", _themaOnlyPurchaseHistory, copy._themaOnlyPurchaseHistory, AnyValue(),

@@ -2,6 +2,7 @@
 
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/ResourcesLoader.h"
+#include "Game/InGame/Facilitys/FacilityDisplay.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/LogManager.h"
@@ -96,14 +97,17 @@ void UserStageData::Numbers(NumberWalk& walk, const UserStageData& copy)
         [](int product, const ProductLevel&) { return Within(1, LastPriceLevelOf(product)); }, &ProductLevel::level);
     // Worked out anew from the level once the record is mended.
     walk.Each("the price of product", _currentProductData, copy._currentProductData, AnyValue(), &ProductLevel::price);
-    walk.Each("the count on the display of product", _currentProductCount, copy._currentProductCount, Amount());
+    walk.Each("the count on the display of product", _currentProductCount, copy._currentProductCount,
+              [this](int product, int) {
+                  return UpTo([=, this] { return FacilityDisplay::TopCapacity(stageIndex, product); });
+              });
     walk.Add("the customers of the stage", visitCustomer, copy.visitCustomer, Amount());
     walk.Add("the VIP customers of the stage", visitVipCustomer, copy.visitVipCustomer, Amount());
     walk.Add("the VIP income of the stage", vipCustomerIncome, copy.vipCustomerIncome, Amount());
     walk.Add("the income of the stage", customerIncome, copy.customerIncome, Amount());
     walk.Each("the sales of product", _buyProductList, copy._buyProductList, Amount());
-    walk.Each("the VIP's order of product", _vipCustomerProductData, copy._vipCustomerProductData, Amount(),
-              &VipOrderLine::wanted);
+    walk.Each("the VIP's order of product", _vipCustomerProductData, copy._vipCustomerProductData,
+              UpTo([] { return int(GameConfig::Const_VIP_Customer_ProductType_Max()); }), &VipOrderLine::wanted);
     // What the VIP still waits for is no more than was ordered.
     walk.Each(
         "what the VIP still waits for of product", _vipCustomerProductData, copy._vipCustomerProductData,

@@ -1,6 +1,8 @@
 #include "Game/UserData/UserTimeData.h"
 
+#include "Game/Core/GameConfig.h"
 #include "Game/Core/TimeHelper.h"
+#include "Game/Table/UpgradeTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/SavedNumbers.h"
 
@@ -46,7 +48,7 @@ void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
              Moment(false, [] { return NextDayStart().Ticks(); }));
     walk.Add("the start of the next week", weeklyReferenceTime, copy.weeklyReferenceTime,
              Moment(false, [] { return NextWeekStart().Ticks(); }));
-    walk.Add("the time away owed", owedOfflineTime, copy.owedOfflineTime, Amount());
+    walk.Add("the time away owed", owedOfflineTime, copy.owedOfflineTime, UpTo(TopOfflineTimeCap));
 }
 
 void UserTimeData::SaveTimeData()
@@ -87,6 +89,17 @@ void UserTimeData::OweOfflineTime(int64_t seconds, int64_t cap)
     const int64_t owed = std::min(OwedOfflineTime(), cap);
     owedOfflineTime = std::min(owed + std::clamp<int64_t>(seconds, 0, cap), cap);
     SaveTimeData();
+}
+
+int64_t UserTimeData::OfflineTimeCap(int maxTimeBuff)
+{
+    const float seconds = GameConfig::Time_Offline_Money();
+    return int64_t(maxTimeBuff > 0 ? seconds * float(maxTimeBuff + 100) * 0.01f : seconds);
+}
+
+int64_t UserTimeData::TopOfflineTimeCap()
+{
+    return OfflineTimeCap(GetTable<ManagerUpgradeTable>().GetTopBuffValue(int(BuffType::OfflineMaxTime)));
 }
 
 void UserTimeData::PayOfflineTime()

@@ -33,6 +33,10 @@ public:
     void OweOfflineTime(int64_t seconds, int64_t cap);
     int64_t OwedOfflineTime() const { return std::max<int64_t>(owedOfflineTime, 0); }
     void PayOfflineTime();
+    // The offer's cap, in seconds, with this much of the buff that lengthens it; and the most that play reaches, with
+    // the manager's bonus at its top.
+    static int64_t OfflineTimeCap(int maxTimeBuff);
+    static int64_t TopOfflineTimeCap();
 
     // When a key was last used, in universal ticks; -1 for never. The local history lasts for this run only.
     void SetADHistory(int adIndex);

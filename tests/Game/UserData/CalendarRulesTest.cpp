@@ -71,6 +71,7 @@ TEST_F(CalendarRulesTest, AClockSetBackByAYearStillOffersTheNextBankCostumeOnMon
 TEST_F(CalendarRulesTest, TheRouletteTheStoreAndTheMembershipRenewAtMidnight)
 {
     SetNow({2024, 12, 31, 23, 59});
+    test::SetSettings({{"Const_Roulette_Count_Max", 5}});
     EXPECT_FALSE(other.IsDailyMembershipAvaliable());
     other.OnPurchaseMembership();
     other.OnDailyMembershipReceived();

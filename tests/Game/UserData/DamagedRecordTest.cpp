@@ -71,6 +71,7 @@ protected:
 TEST_F(DamagedRecordTest, AStageThatCannotBeGoesOnWhereTheRecordShowsThePlayerWasWithWhatBelongsThere)
 {
     test::SetRows<ProductTable>({{.Index = 5, .Stage = 203}, {.Index = 6, .Stage = 203}, {.Index = 7, .Stage = 102}});
+    test::SetRows<UpgradeStageTable>({{.UpgradeStageType = 1, .Level = 1, .ValueId1 = 5, .ValueId2 = Revenue}});
     struct Case {
         const char* what;
         int theme;

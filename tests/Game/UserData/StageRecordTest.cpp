@@ -75,6 +75,7 @@ TEST_F(StageRecordTest, TheFullPriceTakesWholeFactorsAndDoesNotWrap)
 TEST_F(StageRecordTest, FacilitiesAndTheVipOrderSurviveARestart)
 {
     test::SetStages({101});
+    test::SetSettings({{"Const_VIP_Customer_ProductType_Max", 5}});
     stage.ChangeStageIndex(101);
     stage.SetFacilityRemainCost(3, 0);
     stage.SetFacilityRemainCost(4, 15);

@@ -52,7 +52,7 @@ const Texts Player = {
      R"("timingPackageRemainTime":"{\"5\":638513270000000005}","lookBookBuffHistory":"{\"6\":true}",)"
      R"("themaOnlyPackage":"[{\"Item1\":2,\"Item2\":7}]","isUniversalTime":"true"})"},
     {"UserOtherData",
-     R"({"lastDailyRouletteTime":"638513712000000031","usedFreeRouletteCount":"32","usedADRouletteCount":"33",)"
+     R"({"lastDailyRouletteTime":"638513712000000031","usedFreeRouletteCount":"0","usedADRouletteCount":"33",)"
      R"("piggyBankCount":"34","piggyBankStep":"2","isMembershipPurchased":"true",)"
      R"("dailyMembershipReceivedTime":"638513712000000035","adCostumeBankCount":"36",)"
      R"("isAdCostumeBankReceived":"false","adCostumeBankGetTime":"638513712000000037",)"
@@ -88,13 +88,13 @@ const std::string WholePlayer =
     R"("userDailyPurchaseHistory":{"11001":2},"lookBookBuffHistory":{"6":true},)"
     R"("themaOnlyPurchaseHistory":[{"Item1":2,"Item2":7}],"userCurrentStageGroupData":[3],)"
     R"("userTimingPackageRemainTimeData":{"5":638513270000000005},"userDisposableTimingData":[4],"isUniversalTime":true},)"
-    R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":638513712000000031,"_usedFreeRouletteCount":32,)"
+    R"("userOtherData":{"_loginCount":41,"_lastDailyRouletteTime":638513712000000031,"_usedFreeRouletteCount":0,)"
     R"("_usedADRouletteCount":33,"_lastDailyStoreTime":638513712000000039,"_dailyStoreItem":{"38":false},)"
     R"("_lookBookRewardList":{"40":true},"_piggyBankCount":34,"_piggyBankStep":2,"_adCostumeBankCount":36,)"
     R"("_isAdCostumeBankReceived":false,"_adCostumeBankGetTime":638513712000000037,"_adCostumeBankClothIndex":1,)"
     R"("_adGuardFree":42,"_isMembershipPurchased":true,"_dailyMembershipReceivedTime":638513712000000035,)"
     R"("_isUniversalTime":true,"LastDailyRouletteTime":638513712000000031,)"
-    R"("UsedFreeRouletteCount":32,"UsedADRouletteCount":33,"LoginCount":41},"_userInteractionCountData":{"5003":6},)"
+    R"("UsedFreeRouletteCount":0,"UsedADRouletteCount":33,"LoginCount":41},"_userInteractionCountData":{"5003":6},)"
     R"("_userInhouseRewardData":{"1":true},"_userSimpleLogData":["m_tutorial_Guard"],)"
     R"("_userLogCount":{"Roulette":2,"RewardAD":8},"_userMissionGroupData":)" +
     Player.at("UserMissionGroupData") + "}";
@@ -110,11 +110,36 @@ Texts StoredTexts(const Store& store)
     return texts;
 }
 
-// The rows by which every value of the player is one that a game can make.
+// The rows and settings by which every value of the player is one that a game can make, and no higher than play
+// reaches: a membership's two free spins, the price jumps of one reward of 11 and the shelf of a raise of 18.
 void SetPlayersRows()
 {
-    test::SetRows<ProductTable>({{.Index = 11, .Stage = 203, .PriceIndex = 1}});
-    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}});
+    test::SetSettings({{"Const_Roulette_Count_Max", 40},
+                       {"Const_Cat_Bank_Step3_Max", 500},
+                       {"Const_ADBank_RewardCount", 40},
+                       {"Time_Offline_Money", 7200},
+                       {"Time_Hire", 300},
+                       {"Time_Hire_ADS", 60},
+                       {"Const_Upgrade_Staff_Count", 5},
+                       {"Const_VIP_Customer_ProductType_Max", 5}});
+    test::SetRows<ProductTable>({{.Index = 11, .Stage = 203, .PriceIndex = 1, .MaxLevel = 1, .UpradeMakeTime = 1}});
+    test::SetRows<ProductPriceTable>({{.Index = 1, .Level = 1, .Profit = 7}, {.Index = 1, .Level = 2, .Profit = 9}});
+    test::SetRows<ProductJumpTable>(
+        {{.Index = 1, .Lv = 2, .Jump = 1, .RewardType = int(BuffType::ProductPrice), .RewardValue = 11}});
+    test::SetRows<ProductMakeTimeTable>({{.Index = 1, .GroupIndex = 1, .Level = 0},
+                                         {.Index = 2, .GroupIndex = 1, .Level = 1},
+                                         {.Index = 3, .GroupIndex = 1, .Level = 2},
+                                         {.Index = 4, .GroupIndex = 1, .Level = 3}});
+    test::SetRows<UpgradeStageTable>(
+        {{.UpgradeStageType = 1, .Level = 1, .ValueId2 = 6001},
+         {.UpgradeStageType = 1, .Level = 2, .ValueId2 = 6001},
+         {.UpgradeStageType = 1, .Level = 1, .ValueId1 = 18, .ValueId2 = int(BuffType::AddDisplayStack)}});
+    std::vector<ManagerUpgradeTableData> managers;
+    for (int level = 1; level <= 7; ++level) {
+        managers.push_back({.Index = level, .Level = level, .BuffIndex = 6000});
+    }
+    test::SetRows<ManagerUpgradeTable>(managers);
+    test::SetRows<ShopTable>({{.Index = 11001, .LimitedType = ShopLimitedType::Daily, .LimitedCount = 3}});
     test::SetStages({203});
     test::SetRows<StageTable>({{.Stage = 203, .Level = 1, .UnlockCost = 20},
                                {.Stage = 203, .Level = 2, .UnlockCost = 30},
@@ -362,6 +387,26 @@ TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
             game.user.WalkNumbers(mended, game.user);
             const Numbers::Number& near = mended.numbers.at(place);
             EXPECT_TRUE(near.bounds.IsSound(near.value)) << near.value;
+        }
+        for (const BigInt& damage : listed.damages[place]) {
+            SCOPED_TRACE(fmt::format("{} at {} in both files", number.name, damage));
+            {
+                Game game(folder);
+                game.Start();
+                Numbers damaged({{place, damage}});
+                game.user.WalkNumbers(damaged, game.user);
+                game.user.SaveAllUserData();
+                game.engine.store().RenewGoodCopy();
+            }
+            Game game(folder);
+            game.Start();
+            Numbers mended;
+            game.user.WalkNumbers(mended, game.user);
+            const Numbers::Number& near = mended.numbers.at(place);
+            EXPECT_TRUE(near.bounds.IsSound(near.value)) << near.value;
+            // The mend may have moved others with it: the player as it was, for the next damage.
+            ASSERT_TRUE(game.user.SetAllUserData(WholePlayer));
+            game.user.SaveAllUserData();
         }
     }
 }

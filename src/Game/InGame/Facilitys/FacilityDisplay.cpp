@@ -1,6 +1,7 @@
 #include "Game/InGame/Facilitys/FacilityDisplay.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Base/Log.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Character/Customer.h"
 #include "Game/Character/Player.h"
@@ -10,6 +11,7 @@
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -114,9 +116,31 @@ void FacilityDisplay::SaveProductCount()
     UserData::Instance().userStageData.SetProductCount(ProductIndex(), productStacker->TempProductCount());
 }
 
+int FacilityDisplay::TopCapacity(int stageIndex, int productIndex)
+{
+    constexpr int Raises[] = {int(BuffType::AddDisplayStack), int(BuffType::IndividualAddDisplayStack)};
+    int top = Columns;
+    for (const int buff : Raises) {
+        top = SaturatingAdd(top, GetTable<UpgradeStageTable>().GetBuffValue(buff, std::numeric_limits<int>::max()));
+        top = SaturatingAdd(top, GetTable<ManagerUpgradeTable>().GetTopBuffValue(buff));
+    }
+    for (const auto& upgrade : GetTable<StageManagementUpgradeTable>().GetStageManagementUpgradeData(stageIndex)) {
+        const bool isOfShelf = upgrade.TargetIndex == 0 || upgrade.TargetIndex == productIndex;
+        if (isOfShelf && std::ranges::find(Raises, upgrade.BuffIndex) != std::end(Raises)) {
+            top = SaturatingAdd(top, upgrade.BuffValue);
+        }
+    }
+    return top;
+}
+
 void FacilityDisplay::SetProductCount(int productCount)
 {
-    for (int i = 0; i < productCount; ++i) {
+    const int room = std::max(productStacker->maxProductCount - productStacker->TempProductCount(), 0);
+    if (productCount > room) {
+        log::Warning("The record holds {} of product {} on its shelf, which has room for {}; it now holds {}",
+                     productCount, ProductIndex(), room, room);
+    }
+    for (int i = 0; i < std::min(productCount, room); ++i) {
         productStacker->PushNew();
     }
 }

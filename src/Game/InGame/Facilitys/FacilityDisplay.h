@@ -12,6 +12,11 @@ class SpriteRenderer;
 // A shelf for one product. The player and stockers fill it, customers take from it, and its stock is saved.
 class FacilityDisplay : public FacilityEmploy {
 public:
+    // A shelf holds a product to each of its columns, and as many more as its buffs add.
+    static constexpr int Columns = 8;
+    // The most that a shelf of the product holds on the stage: with every raise that the tables give it there.
+    static int TopCapacity(int stageIndex, int productIndex);
+
     // Set by the template.
     Ref<SpriteRenderer> signSprite;
     Ref<ProductStacker> productStacker;
@@ -28,7 +33,7 @@ public:
     // The shelf is open while somebody is at it.
     void PlayDoorAnimation();
 
-    // Puts saved stock back.
+    // Puts saved stock back, as far as the shelf has room: no more than its size, however much the record holds.
     void SetProductCount(int productCount);
 
     void KillCB() override;

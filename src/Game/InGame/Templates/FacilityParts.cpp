@@ -117,6 +117,11 @@ Node& AddStandingPlace(FacilityBase& facility, Vec2 position)
 
 ProductStacker& AddStack(Node& parent, std::initializer_list<Vec2> columns, float scale)
 {
+    return AddStack(parent, std::span(columns.begin(), columns.size()), scale);
+}
+
+ProductStacker& AddStack(Node& parent, std::span<const Vec2> columns, float scale)
+{
     auto& stack = parent.AddChild("Stack").Add<ProductStacker>();
     for (const Vec2 pixels : columns) {
         Node& column = AddJoint(stack.node(), "Column", pixels);

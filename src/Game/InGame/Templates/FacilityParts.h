@@ -5,6 +5,7 @@
 #include "Game/InGame/Templates/FacilityTemplates.h"
 
 #include <initializer_list>
+#include <span>
 
 // The pieces that facilities are put together from. Art is placed in pixels from its parent's point, y up, as the
 // sheets give it; what lies on the floor is placed in units, from the kind's plan. Later pieces cover earlier ones.
@@ -47,6 +48,7 @@ Node& AddStandingPlace(FacilityBase& facility, Vec2 position);
 
 // A column at each of those points, in the order in which they fill; lower ones are in front. Products show at that
 // scale.
+ProductStacker& AddStack(Node& parent, std::span<const Vec2> columns, float scale = 1);
 ProductStacker& AddStack(Node& parent, std::initializer_list<Vec2> columns, float scale = 1);
 
 // The builders of the kinds.

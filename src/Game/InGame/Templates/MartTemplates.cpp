@@ -17,6 +17,9 @@ namespace {
 // Long enough that nothing moves when a bird only brushes a zone.
 constexpr float Threshold = 0.1f;
 
+constexpr Vec2 ShelfColumns[] = {{-63, 66}, {-21, 66}, {21, 66}, {63, 66}, {-60, 92}, {-20, 92}, {20, 92}, {60, 92}};
+static_assert(std::size(ShelfColumns) == FacilityDisplay::Columns);
+
 AnimatorGraph CounterAnimation()
 {
     const Clip ring{.seconds = 0.3f,
@@ -105,8 +108,7 @@ FacilityBase& BuildShelf(Node& parent, const FacilityPlacement& placement)
     Node& figure = *shelf.position;
     shelf.processAnimator = figure.Add<Animator>(ShelfAnimation());
     AddArt(figure, "Shelf_Back");
-    shelf.productStacker =
-        AddStack(figure, {{-63, 66}, {-21, 66}, {21, 66}, {63, 66}, {-60, 92}, {-20, 92}, {20, 92}, {60, 92}}, 0.8f);
+    shelf.productStacker = AddStack(figure, ShelfColumns, 0.8f);
     AddArt(figure, "Shelf_Front");
     shelf.purchasePriceBubbleTransform = AddCanvas(figure, "Price", {0, 24});
 

@@ -1,7 +1,6 @@
 #include "Game/Shop/Rewards/PopupOfflineReward.h"
 
 #include "Game/Core/EffectManager.h"
-#include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Service/Mail/CouponManager.h"
@@ -19,9 +18,7 @@ constexpr int FlyingCoins = 5;
 
 int64_t GetOfflineTimeCap()
 {
-    const int buff = UserData::Instance().GetBuff(BuffType::OfflineMaxTime);
-    const float seconds = GameConfig::Time_Offline_Money();
-    return int64_t(buff > 0 ? seconds * float(buff + 100) * 0.01f : seconds);
+    return UserTimeData::OfflineTimeCap(UserData::Instance().GetBuff(BuffType::OfflineMaxTime));
 }
 
 BigInt GetOfflineEarnings(int64_t gap)

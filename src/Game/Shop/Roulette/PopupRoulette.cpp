@@ -44,11 +44,6 @@ int FreeSpinsLeft()
     return Record().GetDailyFreeRouletteCount() - Record().usedFreeRouletteCount;
 }
 
-int ADSpinsADay()
-{
-    return int(GameConfig::Const_Roulette_Count_Max());
-}
-
 // The first spin for an advertisement has none. A clock that was set back does not lengthen it.
 double CoolDownLeft()
 {
@@ -144,7 +139,7 @@ void PopupRoulette::ResetButtonUI()
         _isRouletteEnabled = true;
         return SetDailyFreeButton();
     }
-    const int left = std::max(ADSpinsADay() - Record().usedADRouletteCount, 0);
+    const int left = std::max(UserOtherData::GetDailyADRouletteCount() - Record().usedADRouletteCount, 0);
     const bool isCoolingDown = left > 0 && CoolDownLeft() > 0;
     _isRouletteEnabled = left > 0 && !isCoolingDown;
     SetADButton(left);
@@ -166,7 +161,8 @@ void PopupRoulette::SetDailyFreeButton()
 void PopupRoulette::SetADButton(int remainCount)
 {
     rouletteSpinButton->buttonIcon->node().SetActive(true);
-    rouletteSpinButton->buttonText->SetText(fmt::format("{}/{}", remainCount, ADSpinsADay()));
+    rouletteSpinButton->buttonText->SetText(
+        fmt::format("{}/{}", remainCount, UserOtherData::GetDailyADRouletteCount()));
     rouletteSpinButton->SetAvailable(_isRouletteEnabled);
 }
 
@@ -182,7 +178,7 @@ Routine PopupRoulette::CountTime(double remainTime)
         co_await WaitSeconds(1);
     }
     _isRouletteEnabled = true;
-    SetADButton(ADSpinsADay() - Record().usedADRouletteCount);
+    SetADButton(UserOtherData::GetDailyADRouletteCount() - Record().usedADRouletteCount);
     timerbubbleObj->SetActive(false);
 }
 
