@@ -151,6 +151,16 @@ enum class Standing {
     Apart,  // It holds what the save does not, and the save is not the state that it followed.
 };
 
+// A copy is numbered on from the state that it follows: in that lineage, or in the next, which begins past it or after
+// the highest number. One numbered below it is damaged.
+bool IsNumberedOn(const Store::Mark& copy, const Store::Mark& follows)
+{
+    if (copy.lineage == follows.lineage) {
+        return copy.flushNumber >= follows.flushNumber;
+    }
+    return copy.flushNumber > follows.flushNumber || follows.flushNumber == StoreFile::HighestFlushNumber;
+}
+
 // A number out of range cannot be told from another, nor can two files of one mark that hold other values. A copy is
 // behind only when the save holds its state, by the save's lineage and history; of another history, or one that went
 // on from an earlier state after a backup was put back, it is apart. The copy is preferred only while the save stands
@@ -164,8 +174,7 @@ Standing StandingOf(const Store::Contents& copy, const Store::Contents& save)
         return Standing::Apart;
     }
     if (copy.follows) {
-        // A copy is numbered on from the state that it follows: one numbered below it is damaged.
-        if (copy.follows->lineage == copy.lineage && copy.flushNumber < copy.follows->flushNumber) {
+        if (!IsNumberedOn(copy.GetMark(), *copy.follows)) {
             return Standing::Apart;
         }
         if (*copy.follows == save.GetMark()) {

@@ -18,7 +18,7 @@ public:
     // log runs under a new number, which each write puts in the header, and records in the file the number that the
     // file held when the log began. While the log is folded in, the file on the disk holds one of the two.
     struct LogTie {
-        int64_t number = 0; // 0 in a file from before the tie.
+        int64_t number = 0;          // 0 in a file from before the tie.
         std::optional<int64_t> base; // None when it cannot be read.
 
         // Whether the log may be read into a file whose own header holds that number.

@@ -424,6 +424,9 @@ TEST(Store, PlaysTheCopyOnlyOverTheSaveThatItFollows)
         {"copy numbered 0 below the save that it follows", {5, 7}, {0, 7}, Mark{5, 7}, "save", true},
         {"copy numbered 4 below the save that it follows", {5, 7}, {4, 7}, Mark{5, 7}, "save", true},
         {"copy numbered below the state that it follows", {5, 7}, {3, 7}, Mark{4, 7}, "save", true},
+        {"copy of the next run numbered as the save that it follows", {5, 7}, {5, 8}, Mark{5, 7}, "save", true},
+        {"copy of the next run numbered 1 over the save that it follows", {5, 7}, {1, 8}, Mark{5, 7}, "save", true},
+        {"copy of the next run numbered on from the save that it follows", {5, 7}, {6, 8}, Mark{5, 7}, "copy", false},
         // A run goes on in a lineage of its own: a copy of an earlier one is behind only up to where the save went on.
         {"copy of a lineage that the save went on from", {5, 8}, {4, 7}, Mark{4, 7}, "save", false, {{6, 9}, {4, 7}}},
         {"copy past where the save went on", {5, 8}, {4, 7}, Mark{4, 7}, "save", true, {{3, 7}}},
