@@ -957,15 +957,15 @@ TEST(Store, TheGoodCopyIsRenewedEveryFiveMinutesAndAtQuit)
 }
 
 // Killed at any moment, in a write, between a write and folding the log in, or while folding it in, the save holds
-// every round that was written, and no part of one that was not. Every other time a reader keeps the log from being
-// folded in, so that it grows over many writes.
+// every round that was written, and no part of one that was not. In half of the runs a reader keeps the log from being
+// folded in, across two kills and the starts after them, so that a run goes on with the log that the last one left.
 TEST(Store, AProcessKilledAtAnyMomentLosesNothingThatWasWritten)
 {
     constexpr int KeyCount = 27;
     const fs::path folder = test::Folder();
+    std::optional<Database> reader;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::optional<Database> reader;
-        if (attempt % 2 == 1) {
+        if (attempt % 4 == 1) {
             reader.emplace(Reader(folder / "save.db"));
         }
         int ends[2];
@@ -985,16 +985,21 @@ TEST(Store, AProcessKilledAtAnyMomentLosesNothingThatWasWritten)
             written = round;
         }
         close(ends[0]);
-        reader.reset();
 
-        const Store store(folder);
-        const std::string first = store.GetString("0");
-        ASSERT_FALSE(first.empty());
-        EXPECT_GE(std::stoi(first), written) << attempt;
-        for (int key = 1; key < KeyCount; ++key) {
-            ASSERT_TRUE(store.GetString(std::to_string(key)) == first);
+        {
+            const Store store(folder);
+            const std::string first = store.GetString("0");
+            ASSERT_FALSE(first.empty());
+            EXPECT_GE(std::stoi(first), written) << attempt;
+            for (int key = 1; key < KeyCount; ++key) {
+                ASSERT_TRUE(store.GetString(std::to_string(key)) == first);
+            }
+            EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << attempt;
         }
-        EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << attempt;
+        if (attempt % 4 == 2) {
+            EXPECT_GT(fs::file_size(folder / "save.db-wal"), 0u) << attempt;
+            reader.reset();
+        }
     }
 }
 
