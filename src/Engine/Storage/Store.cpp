@@ -110,12 +110,13 @@ bool HoldsSomething(const fs::path& path)
 // that SQLite never reads a log into a file that it does not belong to. A rollback journal is never the game's.
 Found Look(const fs::path& path)
 {
-    if (!fs::exists(path)) {
-        return {};
-    }
     const fs::path log = WithSuffix(path, "-wal");
     const bool hasJournal = HoldsSomething(WithSuffix(path, "-journal"));
-    if (!hasJournal && !HoldsSomething(log)) {
+    const bool hasLog = HoldsSomething(log) || hasJournal;
+    if (!fs::exists(path)) {
+        return {.strayLog = hasLog ? "has no file" : ""};
+    }
+    if (!hasLog) {
         return Read(path, path.filename());
     }
     const PrivateFolder copies;
@@ -344,7 +345,7 @@ void Store::MoveAside(const fs::path& path, std::string_view why)
 void Store::MoveLogAside(const fs::path& path, std::string_view why)
 {
     const fs::path aside = UnusedAsidePath(path.parent_path());
-    for (const std::string_view suffix : {"-wal", "-shm", "-journal"}) {
+    for (const std::string_view suffix : CompanionSuffixes) {
         if (fs::exists(WithSuffix(path, suffix))) {
             fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
         }

@@ -117,7 +117,8 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
 
-    // The damaged files that were moved aside as the store opened, where they are kept now.
+    // The files that were moved aside as the store opened, where they are kept now: damaged ones, copies that hold
+    // what the played file does not, and logs of no file here.
     const std::vector<std::filesystem::path>& KeptAside() const { return _keptAside; }
     // The save was damaged and no good copy could take its place, so the store started empty.
     bool IsStartedAfresh() const { return _isStartedAfresh; }

@@ -614,7 +614,7 @@ TEST(Store, AFilePutBackAfterAKillIsPlayedAsItIs)
     struct Case {
         const char* name;
         bool isLogHeld;
-        const char* putBack; // Into the place of the save, or nothing.
+        const char* putBack; // Into the place of the save; with "" the save is taken away.
         const char* played;
         std::vector<const char*> keptAside; // Their progress, or "log".
     };
@@ -624,6 +624,7 @@ TEST(Store, AFilePutBackAfterAKillIsPlayedAsItIs)
         {"backup put back", false, "backup", "backed up", {"later"}},
         {"backup put back over a held log", true, "backup", "backed up", {"log", "later"}},
         {"good copy put back over a held log", true, "save.good.db", "later", {"log"}},
+        {"save taken away from a held log", true, "", "later", {"log"}},
     };
     for (const Case& test : cases) {
         const fs::path folder = test::Folder() / test.name;
@@ -650,7 +651,10 @@ TEST(Store, AFilePutBackAfterAKillIsPlayedAsItIs)
         });
         const std::string log = ReadFile(folder / "save.db-wal");
         EXPECT_EQ(log.empty(), !test.isLogHeld) << test.name;
-        if (test.putBack) {
+        const bool isTakenAway = test.putBack && !*test.putBack;
+        if (isTakenAway) {
+            fs::remove(save);
+        } else if (test.putBack) {
             fs::rename(folder / test.putBack, save);
         }
 
@@ -671,7 +675,8 @@ TEST(Store, AFilePutBackAfterAKillIsPlayedAsItIs)
             store.Flush();
             EXPECT_TRUE(store.WaitForWriter());
         });
-        EXPECT_EQ(warnings.size(), test.keptAside.size()) << test.name;
+        // And one that the good copy took the place of the save.
+        EXPECT_EQ(warnings.size(), test.keptAside.size() + isTakenAway) << test.name;
         const Store store(folder);
         EXPECT_EQ(store.GetString("progress"), "after the start") << test.name;
         EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << test.name;
