@@ -12,11 +12,12 @@ public:
     // New values by key; a key without one is to be removed.
     using Changes = std::map<std::string, std::optional<Store::Value>, std::less<>>;
 
-    // SQLite reads the write-ahead log that it finds beside a file into it, whichever file it was written over. So a
-    // file is tied to its log: every file has a number of its own in the header's application id, and the writer
-    // folds the log into the file after every write. From the moment that it is empty until it is folded in whole, the
-    // log runs under a new number, which each write puts in the header, and records in the file the number that the
-    // file held when the log began. While the log is folded in, the file on the disk holds one of the two.
+    // SQLite reads the write-ahead log that it finds beside a file into it, whichever file it was written over, so the
+    // writer ties each log to its file. Every file has a number of its own in the header's application id. A log, from
+    // the moment that it is empty until it has been folded into the file whole, runs under a new number, which its
+    // first write puts in the header with the number that the file held when the log began; the header of the file on
+    // the disk holds one of the two all along, however much of the log has been folded in. The writer folds the log in
+    // after every write, so that a file put back after a kill seldom finds one.
     struct LogTie {
         int64_t number = 0;          // 0 in a file from before the tie.
         std::optional<int64_t> base; // None when it cannot be read.
@@ -51,7 +52,7 @@ public:
 private:
     struct Log {
         LogTie tie;
-        bool isTied = false; // Whether a write of this file has put the tie in already.
+        bool isTied = false; // Whether a write has put the tie in the file already.
     };
 
     Log BeginLog();
