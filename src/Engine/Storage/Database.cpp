@@ -182,13 +182,16 @@ void Database::SetHeaderNumber(std::string_view pragma, int64_t number)
     Execute(fmt::format("PRAGMA {} = {}", pragma, number).c_str());
 }
 
+// A reader of the log keeps SQLite from emptying it, which it reports as busy, but what it was able to copy it counts.
 bool Database::Checkpoint()
 {
+    int logged = 0;
+    int copied = 0;
     sqlite3_busy_handler(_connection.get(), nullptr, nullptr);
     const int result =
-        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
     sqlite3_busy_handler(_connection.get(), &Database::OnBusy, _patience.get());
-    return result == SQLITE_OK;
+    return (result == SQLITE_OK || result == SQLITE_BUSY) && logged == copied;
 }
 
 void Database::KeepLogOnClose()

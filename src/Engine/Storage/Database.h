@@ -51,9 +51,9 @@ public:
     int64_t ApplicationId();
     void SetApplicationId(int64_t number);
 
-    // Copies all that the write-ahead log holds into the file and empties the log, without waiting for another program.
-    // Whether it was all done: one that reads the file or writes to it keeps the rest in the log, and so does a
-    // failure.
+    // Copies what the write-ahead log holds into the file and empties the log, without waiting for another program.
+    // Whether the file holds all of it now: one that reads the file or writes to it may keep some in the log, and so
+    // may a failure.
     bool Checkpoint();
 
     // Closing then leaves the file as it was, and does not fold the write-ahead log into it.

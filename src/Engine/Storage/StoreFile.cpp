@@ -172,11 +172,11 @@ StoreFile::StoreFile(const std::filesystem::path& path) : _path(path), _database
     _database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
 }
 
-// A log that cannot be folded in now, because another program reads the file or a start left it so, goes on with the
-// tie that its writes have.
-StoreFile::Log StoreFile::BeginLog()
+// A log that is not folded in whole, because another program reads the file or a start left it so, goes on with the
+// tie that its writes have: the file on the disk holds one of its numbers.
+StoreFile::Log StoreFile::BeginLog(bool isFoldedIn)
 {
-    if (!_database.Checkpoint()) {
+    if (!isFoldedIn) {
         const LogTie tie = ReadTie(_database);
         if (tie.number != 0 && tie.base) {
             return {.tie = tie, .isTied = true};
@@ -189,10 +189,13 @@ StoreFile::Log StoreFile::BeginLog()
     return {.tie = {.number = NewNumber(base), .base = base}};
 }
 
+// Once the file holds all of a log, whoever folded it in, its tie ends: SQLite may begin the log anew at the next
+// write, and what it held before is then only in the file.
 void StoreFile::Write(const Changes& changes, Store::Mark mark, const std::vector<Store::Mark>& history)
 {
-    if (!_log) {
-        _log = BeginLog();
+    const bool isFoldedIn = _database.Checkpoint();
+    if (!_log || isFoldedIn) {
+        _log = BeginLog(isFoldedIn);
     }
     _database.Transact([&] {
         if (!_log->isTied) {

@@ -55,12 +55,12 @@ private:
         bool isTied = false; // Whether a write has put the tie in the file already.
     };
 
-    Log BeginLog();
+    Log BeginLog(bool isFoldedIn);
 
     std::filesystem::path _path;
     Database _database;
     std::optional<int64_t> _writtenLineage; // Since the file was opened.
-    std::optional<Log> _log;                // While the file has a log that is not folded in.
+    std::optional<Log> _log;                // While the file has a log that is not folded in whole.
 };
 
 } // namespace fizz

@@ -683,6 +683,80 @@ TEST(Store, AFilePutBackAfterAKillIsPlayedAsItIs)
     }
 }
 
+// Readers that come and go, as a viewer left open may, keep the log from being folded in across runs, and then let
+// parts of it in: a run goes on with the log that the last one left, and the start after it still reads it in.
+TEST(Store, ALogThatRunsOnAcrossRunsStaysTiedToItsFile)
+{
+    const fs::path folder = test::Folder();
+    const auto write = [](Store& store, const char* progress) {
+        store.SetString("progress", progress);
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWriter());
+    };
+    std::optional<Database> first;
+    std::optional<Database> second;
+    {
+        Store store(folder);
+        write(store, "folded in");
+        first.emplace(Reader(folder / "save.db"));
+        write(store, "in the log");
+        second.emplace(Reader(folder / "save.db"));
+        write(store, "past the second reader");
+    }
+    {
+        Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), "past the second reader");
+        write(store, "in the next run");
+        // Folding in now copies what the second reader does not need.
+        first.reset();
+        write(store, "after the first reader");
+    }
+    second.reset();
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    const Store store(folder);
+    EXPECT_EQ(store.GetString("progress"), "after the first reader");
+    EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+}
+
+// Once another program has folded all of the log in, SQLite begins it anew at the next write, and what it held is only
+// in the file: a backup from before it, put back, must not take the new log, which lacks it.
+TEST(Store, ALogFoldedInByAnotherProgramEndsItsTie)
+{
+    const fs::path folder = test::Folder();
+    const fs::path save = folder / "save.db";
+    const auto write = [](Store& store, const char* key) {
+        store.SetString(key, "written");
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWriter());
+    };
+    // Reads the file alone, which keeps the game from folding the log in as it writes and closes, as a kill would.
+    std::optional<Database> last;
+    {
+        Store store(folder);
+        write(store, "backed up");
+        fs::copy_file(save, folder / "backup");
+        std::optional<Database> first(Reader(save));
+        write(store, "folded in by another");
+        std::optional<Database> second(Reader(save));
+        first.reset();
+        Database other(save);
+        other.KeepLogOnClose();
+        EXPECT_TRUE(other.Checkpoint());
+        second.reset();
+        last.emplace(Reader(save));
+        write(store, "in the log begun anew");
+    }
+    last.reset();
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    fs::rename(folder / "backup", save);
+    const Store store(folder);
+    EXPECT_TRUE(store.Has("backed up"));
+    EXPECT_FALSE(store.Has("folded in by another"));
+    EXPECT_FALSE(store.Has("in the log begun anew"));
+    EXPECT_TRUE(
+        std::ranges::any_of(store.KeptAside(), [](const fs::path& path) { return path.string().ends_with("-wal"); }));
+}
+
 // What a game from before the tie left in the log of its save is read in as it always was.
 TEST(Store, ALogFromBeforeTheTieIsReadIn)
 {
