@@ -159,12 +159,39 @@ int64_t Database::UserVersion()
 
 void Database::SetUserVersion(int64_t number)
 {
+    SetHeaderNumber("user_version", number);
+}
+
+int64_t Database::ApplicationId()
+{
+    return std::get<int64_t>(Query("PRAGMA application_id").at(0).at(0));
+}
+
+void Database::SetApplicationId(int64_t number)
+{
+    SetHeaderNumber("application_id", number);
+}
+
+void Database::SetHeaderNumber(std::string_view pragma, int64_t number)
+{
     // SQLite would keep a number that does not fit as 0.
     if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
         throw StoreError(fmt::format("the number {} does not fit in the file's header", number));
     }
     // A pragma takes no arguments.
-    Execute(fmt::format("PRAGMA user_version = {}", number).c_str());
+    Execute(fmt::format("PRAGMA {} = {}", pragma, number).c_str());
+}
+
+// A reader of the log keeps SQLite from emptying it, which it reports as busy, but what it was able to copy it counts.
+bool Database::Checkpoint()
+{
+    int logged = 0;
+    int copied = 0;
+    sqlite3_busy_handler(_connection.get(), nullptr, nullptr);
+    const int result =
+        sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+    sqlite3_busy_handler(_connection.get(), &Database::OnBusy, _patience.get());
+    return (result == SQLITE_OK || result == SQLITE_BUSY) && logged == copied;
 }
 
 void Database::KeepLogOnClose()

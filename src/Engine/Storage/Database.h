@@ -47,6 +47,14 @@ public:
     // Setting it belongs to a transaction like any change.
     int64_t UserVersion();
     void SetUserVersion(int64_t number);
+    // The other such number, of the same size, kept for the file's owner in the header.
+    int64_t ApplicationId();
+    void SetApplicationId(int64_t number);
+
+    // Copies what the write-ahead log holds into the file and empties the log, without waiting for another program.
+    // Whether the file holds all of it now: one that reads the file or writes to it may keep some in the log, and so
+    // may a failure.
+    bool Checkpoint();
 
     // Closing then leaves the file as it was, and does not fold the write-ahead log into it.
     void KeepLogOnClose();
@@ -60,6 +68,7 @@ private:
 
     static int OnBusy(void* patience, int count);
     void Check(int result) const;
+    void SetHeaderNumber(std::string_view pragma, int64_t number);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
     std::unique_ptr<Patience> _patience = std::make_unique<Patience>(); // Where SQLite's call finds it.

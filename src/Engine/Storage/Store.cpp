@@ -31,11 +31,14 @@ fs::path WithSuffix(fs::path path, std::string_view suffix)
     return path += suffix;
 }
 
+// A log is kept aside under the name of a file that is not there, which no other takes.
 fs::path UnusedAsidePath(const fs::path& folder)
 {
     for (int number = 1;; ++number) {
         fs::path path = folder / fmt::format("save.damaged-{}.db", number);
-        if (!fs::exists(path)) {
+        if (!fs::exists(path) && std::ranges::none_of(CompanionSuffixes, [&](std::string_view suffix) {
+                return fs::exists(WithSuffix(path, suffix));
+            })) {
             return path;
         }
     }
@@ -53,25 +56,88 @@ void RequireAccess(const fs::path& path, std::string_view what)
     }
 }
 
-// What a start finds in a file: nothing, what it holds, or why it is damaged. One that cannot be reached stops the
-// start: it may be sound, and newer than the other.
+// What a start finds in a file: nothing, what it holds, or why it is damaged; and why the log beside it is none of
+// its, when it is not. One that cannot be reached stops the start: it may be sound, and newer than the other.
 struct Found {
     std::optional<Store::Contents> contents;
     std::string damage;
+    std::string strayLog;
 };
 
-Found Look(const fs::path& path)
+// Reads the file with whatever log SQLite finds beside it; `name` is the one that the player knows it by.
+Found Read(const fs::path& path, const fs::path& name, StoreFile::LogTie* tie = nullptr)
 {
-    if (!fs::exists(path)) {
-        return {};
-    }
     try {
-        return {.contents = StoreFile::Read(path)};
+        return {.contents = StoreFile::Read(path, tie)};
     } catch (const DamagedStoreError& error) {
         return {.damage = error.what()};
     } catch (const StoreError& error) {
-        throw StoreError(fmt::format("{} cannot be read ({})", path.filename().string(), error.what()));
+        throw StoreError(fmt::format("{} cannot be read ({})", name.string(), error.what()));
     }
+}
+
+// A folder of the system's own for copies of a file, which goes with it.
+class PrivateFolder {
+public:
+    PrivateFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "fizz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::system_error(errno, std::generic_category());
+        }
+        _path = pattern;
+    }
+    ~PrivateFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+bool HoldsSomething(const fs::path& path)
+{
+    return fs::exists(path) && fs::file_size(path) > 0;
+}
+
+// A log beside the file is read into it only when it was written over that file, and then only in copies of them, so
+// that SQLite never reads a log into a file that it does not belong to. A rollback journal is never the game's.
+Found Look(const fs::path& path)
+{
+    const fs::path log = WithSuffix(path, "-wal");
+    const bool hasJournal = HoldsSomething(WithSuffix(path, "-journal"));
+    const bool hasLog = HoldsSomething(log) || hasJournal;
+    if (!fs::exists(path)) {
+        return {.strayLog = hasLog ? "has no file" : ""};
+    }
+    if (!hasLog) {
+        return Read(path, path.filename());
+    }
+    const PrivateFolder copies;
+    std::string why = "is a rollback journal, which the game never keeps";
+    if (!hasJournal) {
+        const fs::path logged = copies.Path() / "logged.db";
+        fs::copy_file(path, logged);
+        fs::copy_file(log, WithSuffix(logged, "-wal"));
+        StoreFile::LogTie tie;
+        Found found = Read(logged, path.filename(), &tie);
+        // A log of this file that does not add up with it makes a damaged file, which is moved aside with its log.
+        if (tie.IsWrittenOver(StoreFile::NumberOnDisk(path))) {
+            return found;
+        }
+        why = "was written over another file (this one may have been put back from a backup)";
+    }
+    const fs::path alone = copies.Path() / "alone.db";
+    fs::copy_file(path, alone);
+    Found found = Read(alone, path.filename());
+    found.strayLog = std::move(why);
+    return found;
 }
 
 bool IsInRange(int64_t flushNumber)
@@ -86,23 +152,37 @@ enum class Standing {
     Apart,  // It holds what the save does not, and the save is not the state that it followed.
 };
 
-// A number out of range cannot be told from another. Within a lineage the numbers grow, so a copy that is older than
-// the save is an earlier state of it; across lineages nothing is known. The copy is preferred only while the save
-// stands at the state that it follows: once a flush writes the save, or another file is put in its place, it is not.
+// A copy is numbered on from the state that it follows: in that lineage, or in the next, which begins past it or after
+// the highest number. One numbered below it is damaged.
+bool IsNumberedOn(const Store::Mark& copy, const Store::Mark& follows)
+{
+    if (copy.lineage == follows.lineage) {
+        return copy.flushNumber >= follows.flushNumber;
+    }
+    return copy.flushNumber > follows.flushNumber || follows.flushNumber == StoreFile::HighestFlushNumber;
+}
+
+// A number out of range cannot be told from another, nor can two files of one mark that hold other values. A copy is
+// behind only when the save holds its state, by the save's lineage and history; of another history, or one that went
+// on from an earlier state after a backup was put back, it is apart. The copy is preferred only while the save stands
+// at the state that it follows: once a flush writes the save, or another file is put in its place, it is not.
 Standing StandingOf(const Store::Contents& copy, const Store::Contents& save)
 {
     if (copy.values == save.values) {
         return Standing::Behind;
     }
-    if (!IsInRange(copy.flushNumber) || !IsInRange(save.flushNumber)) {
+    if (copy.GetMark() == save.GetMark() || !IsInRange(copy.flushNumber) || !IsInRange(save.flushNumber)) {
         return Standing::Apart;
     }
-    // A copy comes after the state that it follows; one of the same mark that holds other values tells nothing.
-    const bool isLater = copy.lineage != save.lineage || copy.flushNumber > save.flushNumber;
-    if (copy.follows == save.GetMark() && isLater) {
-        return Standing::Ahead;
+    if (copy.follows) {
+        if (!IsNumberedOn(copy.GetMark(), *copy.follows)) {
+            return Standing::Apart;
+        }
+        if (*copy.follows == save.GetMark()) {
+            return Standing::Ahead;
+        }
     }
-    return copy.lineage == save.lineage && copy.flushNumber < save.flushNumber ? Standing::Behind : Standing::Apart;
+    return save.Holds(copy.GetMark()) ? Standing::Behind : Standing::Apart;
 }
 
 // Never 0, which the files from before the lineage have.
@@ -113,7 +193,23 @@ int64_t NewLineage()
     return lineages(device);
 }
 
+// A lineage for every run: a copy older than that many runs reads as not held, and is kept aside rather than dropped.
+constexpr size_t HistoryLength = 1000;
+
 } // namespace
+
+bool Store::Contents::Holds(const Mark& mark) const
+{
+    if (!IsInRange(mark.flushNumber) || !IsInRange(flushNumber)) {
+        return false;
+    }
+    if (mark.lineage == lineage) {
+        return mark.flushNumber <= flushNumber;
+    }
+    return std::ranges::any_of(history, [&](const Mark& earlier) {
+        return earlier.lineage == mark.lineage && mark.flushNumber <= earlier.flushNumber;
+    });
+}
 
 // The system drops the lock with the process, however that ends.
 class Store::FolderLock {
@@ -167,14 +263,16 @@ Store::Store(const fs::path& folder) : _folder(folder)
         // Both are read before anything is moved, so that a start that stops leaves the files as they were.
         Found found = Look(save);
         Found copy = Look(goodCopy);
-        for (const auto& [path, damage] : {std::pair(&save, &found.damage), std::pair(&goodCopy, &copy.damage)}) {
-            if (!damage->empty()) {
-                MoveAside(*path, fmt::format("cannot be read ({})", *damage));
+        for (const auto& [path, file] : {std::pair(&save, &found), std::pair(&goodCopy, &copy)}) {
+            if (!file->strayLog.empty()) {
+                MoveLogAside(*path, file->strayLog);
+            }
+            if (!file->damage.empty()) {
+                MoveAside(*path, fmt::format("cannot be read ({})", file->damage));
             }
         }
 
         std::optional<Contents>& contents = found.contents;
-        bool isLineageEnded = false;
         if (contents && copy.contents) {
             switch (StandingOf(*copy.contents, *contents)) {
             case Standing::Behind:
@@ -188,8 +286,8 @@ Store::Store(const fs::path& folder) : _folder(folder)
                 break;
             case Standing::Apart:
                 MoveAside(goodCopy, "holds what the save does not, but was not made after it (the save may have been "
-                                    "put back from a backup), and the game goes on from the save");
-                isLineageEnded = true;
+                                    "put back from a backup, or come from another copy of the folder), and the game "
+                                    "goes on from the save");
                 break;
             }
             _formerGoodCopy = std::move(copy.contents->values);
@@ -204,12 +302,15 @@ Store::Store(const fs::path& folder) : _folder(folder)
             WriteCopy(save, *contents);
         }
         const Mark saved = contents->GetMark();
-        if (isLineageEnded || contents->lineage == 0 || !IsInRange(contents->flushNumber)) {
-            _lineage = NewLineage();
-        } else {
-            _lineage = contents->lineage;
-            _flushNumber = contents->flushNumber;
+        _lineage = NewLineage();
+        if (IsInRange(saved.flushNumber)) {
+            _flushNumber = saved.flushNumber;
+            if (saved.lineage != 0) {
+                _history.push_back(saved);
+            }
         }
+        _history.insert(_history.end(), contents->history.begin(), contents->history.end());
+        _history.resize(std::min(_history.size(), HistoryLength));
         _values = std::move(contents->values);
         _writer = std::make_unique<StoreWriter>(
             std::make_unique<StoreFile>(save),
@@ -238,6 +339,21 @@ void Store::MoveAside(const fs::path& path, std::string_view why)
     fs::rename(path, aside);
     _keptAside.push_back(aside);
     log::Warning("{} {}; it is kept as {}", path.string(), why, aside.string());
+}
+
+// The log is the only trace of what it held: it is kept, with the index that SQLite keeps beside it.
+void Store::MoveLogAside(const fs::path& path, std::string_view why)
+{
+    const fs::path aside = UnusedAsidePath(path.parent_path());
+    for (const std::string_view suffix : CompanionSuffixes) {
+        if (fs::exists(WithSuffix(path, suffix))) {
+            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
+        }
+    }
+    const fs::path kept = WithSuffix(aside, fs::exists(WithSuffix(aside, "-wal")) ? "-wal" : "-journal");
+    _keptAside.push_back(kept);
+    log::Warning("The log beside {} {}; the game goes on from the file as it is, and the log is kept as {}",
+                 path.string(), why, kept.string());
 }
 
 std::optional<std::string> Store::GoodCopyString(std::string_view key) const
@@ -323,6 +439,8 @@ void Store::RemoveAll()
 Store::Mark Store::NextMark()
 {
     if (_flushNumber >= StoreFile::HighestFlushNumber) {
+        _history.insert(_history.begin(), {_flushNumber, _lineage});
+        _history.resize(std::min(_history.size(), HistoryLength));
         _lineage = NewLineage();
         _flushNumber = 0;
         _isGoodCopyDue = true;
@@ -338,6 +456,7 @@ StoreTask Store::TakeChanges()
         task.mark = NextMark();
         _flushNumber = task.mark.flushNumber;
     }
+    task.history = _history;
     for (const std::string& key : _changedKeys) {
         const auto found = _values.find(key);
         task.changes.emplace(key, found == _values.end() ? std::nullopt : std::optional(found->second));
@@ -441,7 +560,7 @@ void Store::SetCopyAside()
 {
     try {
         const fs::path aside = UnusedAsidePath(_folder);
-        WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber, .lineage = _lineage});
+        WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber, .lineage = _lineage, .history = _history});
         log::Warning("The save as it was found is kept as {}", aside.string());
     } catch (const std::runtime_error& error) {
         log::Warning("No copy of the save could be set aside: {}", error.what());

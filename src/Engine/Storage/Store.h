@@ -32,9 +32,9 @@ public:
     using Value = std::variant<std::string, int64_t, double>;
     using Values = std::map<std::string, Value, std::less<>>;
     // Which state a file holds: the number of the flush that led to it, in a lineage of flushes. Numbers are only told
-    // apart within one lineage. A run goes on in the lineage of the file that it plays, and begins a new one when the
-    // numbers run out or the start sets a file aside: the numbers of that file's lineage may come again, with other
-    // states. Files from before the lineage have 0, and those from before the number too.
+    // apart within one lineage. Every run begins a lineage of its own, numbered on from the state that it plays, and
+    // another when the numbers run out: two runs that went on from one state, in two places or after a backup was put
+    // back, never share one. Files from before the lineage have 0, and those from before the number too.
     struct Mark {
         int64_t flushNumber = 0;
         int64_t lineage = 0;
@@ -48,8 +48,13 @@ public:
         // In a good copy, the mark that the save had when the copy was made: the copy holds that state of the save,
         // and whatever came after it that the save could not take.
         std::optional<Mark> follows;
+        // The last state of each earlier lineage that this one went on from, the newest first: the state holds those
+        // and all that came before them in their lineage.
+        std::vector<Mark> history;
 
         Mark GetMark() const { return {flushNumber, lineage}; }
+        // Whether it holds that state: it is that one, or went on from it.
+        bool Holds(const Mark& mark) const;
     };
 
     // $XDG_DATA_HOME/fizz.
@@ -57,10 +62,12 @@ public:
 
     // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder, the save or
     // its good copy cannot be read or written; nothing has been moved then. A file that is damaged is moved aside, and
-    // the good copy takes the place of a damaged save. Of two sound files the save is played, unless the copy was made
-    // after that very state of the save (by a quit that could not write it): then the copy is newer, and is played.
-    // A copy that holds what the save does not and was made after another state of it (the save was put back from a
-    // backup, or a mark cannot be told) is moved aside before the save is played.
+    // the good copy takes the place of a damaged save. A log that a killed run left beside a file is read into it only
+    // when it was written over that very file; one that was not (the file was put back from a backup, or came from
+    // elsewhere) is moved aside, and the file is played as it is. Of two sound files the save is played, unless the
+    // copy was made after that very state of the save (by a quit that could not write it): then the copy is newer, and
+    // is played. A copy that holds what the save does not (it was made after another state of it, in this history or
+    // another, or its mark cannot be told) is moved aside before the save is played.
     explicit Store(const std::filesystem::path& folder);
     // Does not flush: the engine does, after the last handler of a quit. Waits for the writer to end what it was
     // handed.
@@ -110,7 +117,8 @@ public:
 
     const std::filesystem::path& Folder() const { return _folder; }
 
-    // The damaged files that were moved aside as the store opened, where they are kept now.
+    // The files that were moved aside as the store opened, where they are kept now: damaged ones, copies that hold
+    // what the played file does not, and logs of no file here.
     const std::vector<std::filesystem::path>& KeptAside() const { return _keptAside; }
     // The save was damaged and no good copy could take its place, so the store started empty.
     bool IsStartedAfresh() const { return _isStartedAfresh; }
@@ -122,6 +130,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void MoveAside(const std::filesystem::path& path, std::string_view why);
+    void MoveLogAside(const std::filesystem::path& path, std::string_view why);
     Mark NextMark();
     void WriteCopy(const std::filesystem::path& path, const Contents& contents) const;
     StoreTask TakeChanges();
@@ -141,6 +150,7 @@ private:
     bool _isLastFlushKept = false;
     int64_t _flushNumber = 0; // Of the last flush that changed something, or of the file as it was read.
     int64_t _lineage = 0;
+    std::vector<Mark> _history; // Of the lineage.
     Jobs* _jobs = nullptr;
     size_t _handedCount = 0;
     size_t _reportedCount = 0;

@@ -1,5 +1,8 @@
 #include "Engine/Storage/StoreFile.h"
 
+#include <fstream>
+#include <random>
+
 namespace fizz {
 namespace {
 
@@ -8,30 +11,42 @@ void Put(Database& database, const std::string& key, const Store::Value& value)
     database.Query("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", {key, value});
 }
 
-// The flush number is in the header, the rest of the mark in a table of one row, which is made anew: a file from
-// before the table gets it, and one whose table is damaged a sound one.
+// The flush number is in the header, the rest of the mark in a table of one row, which is made anew with the history
+// of its lineage: a file from before the tables gets them, and one whose tables are damaged sound ones.
 void PutMark(Database& database, const Store::Contents& mark)
 {
     database.SetUserVersion(mark.flushNumber);
     database.Execute("DROP TABLE IF EXISTS mark; "
-                     "CREATE TABLE mark (lineage INTEGER, follows_flush INTEGER, follows_lineage INTEGER)");
+                     "CREATE TABLE mark (lineage INTEGER, follows_flush INTEGER, follows_lineage INTEGER); "
+                     "DROP TABLE IF EXISTS history; "
+                     "CREATE TABLE history (lineage INTEGER, flush_number INTEGER)");
     if (mark.follows) {
         database.Query("INSERT INTO mark VALUES (?, ?, ?)",
                        {mark.lineage, mark.follows->flushNumber, mark.follows->lineage});
     } else {
         database.Query("INSERT INTO mark (lineage) VALUES (?)", {mark.lineage});
     }
+    for (const Store::Mark& earlier : mark.history) {
+        database.Query("INSERT INTO history VALUES (?, ?)", {earlier.lineage, earlier.flushNumber});
+    }
 }
 
-// A mark that is missing, or is not made of numbers, tells nothing; the values beside it are no less sound.
+// A table that is missing or damaged has no rows.
+std::vector<Database::Row> RowsOf(Database& database, const char* sql)
+{
+    try {
+        return database.Query(sql);
+    } catch (const DamagedStoreError&) {
+        return {};
+    }
+}
+
+// A mark that is missing, or is not made of numbers, tells nothing; the values beside it are no less sound. A history
+// that cannot be read holds nothing, so that no earlier state passes for one that this holds.
 void ReadMark(Database& database, Store::Contents& contents)
 {
-    std::vector<Database::Row> rows;
-    try {
-        rows = database.Query("SELECT lineage, follows_flush, follows_lineage FROM mark");
-    } catch (const DamagedStoreError&) {
-        return;
-    }
+    const std::vector<Database::Row> rows =
+        RowsOf(database, "SELECT lineage, follows_flush, follows_lineage FROM mark");
     if (rows.size() != 1) {
         return;
     }
@@ -42,14 +57,64 @@ void ReadMark(Database& database, Store::Contents& contents)
     if (followsFlush && followsLineage) {
         contents.follows = Store::Mark{*followsFlush, *followsLineage};
     }
+    for (const Database::Row& row : RowsOf(database, "SELECT lineage, flush_number FROM history ORDER BY rowid")) {
+        const auto* earlierLineage = std::get_if<int64_t>(&row[0]);
+        const auto* flushNumber = std::get_if<int64_t>(&row[1]);
+        if (!earlierLineage || !flushNumber) {
+            contents.history.clear();
+            return;
+        }
+        contents.history.push_back({*flushNumber, *earlierLineage});
+    }
+}
+
+StoreFile::LogTie ReadTie(Database& database)
+{
+    StoreFile::LogTie tie{.number = database.ApplicationId()};
+    const std::vector<Database::Row> rows = RowsOf(database, "SELECT number FROM log_base");
+    if (rows.size() == 1 && std::holds_alternative<int64_t>(rows[0][0])) {
+        tie.base = std::get<int64_t>(rows[0][0]);
+    }
+    return tie;
+}
+
+// Of the header's 32 bits; never 0, which files from before the tie have, nor `other`.
+int64_t NewNumber(int64_t other)
+{
+    std::random_device device;
+    std::uniform_int_distribution<int32_t> numbers(std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max());
+    for (;;) {
+        if (const int64_t number = numbers(device); number != 0 && number != other) {
+            return number;
+        }
+    }
 }
 
 } // namespace
 
-Store::Contents StoreFile::Read(const std::filesystem::path& path)
+// A log from before the tie is read in as it always was; so is one beside a file whose header is torn, which only the
+// log can mend.
+bool StoreFile::LogTie::IsWrittenOver(std::optional<int64_t> fileNumber) const
+{
+    if (number == 0 || !fileNumber) {
+        return true;
+    }
+    return *fileNumber == number || *fileNumber == base;
+}
+
+Store::Contents StoreFile::Read(const std::filesystem::path& path, LogTie* tie)
 {
     Database database(path);
     database.KeepLogOnClose(); // The file may be damaged.
+    // Read first, so that a log that does not add up with the file can still tell whether it was written over it.
+    if (tie) {
+        *tie = {};
+        try {
+            *tie = ReadTie(database);
+        } catch (const DamagedStoreError&) {
+        }
+    }
 
     const std::vector<Database::Row> check = database.Query("PRAGMA integrity_check(1)");
     if (check.empty() || TextOf(check[0][0]) != "ok") {
@@ -74,6 +139,7 @@ void StoreFile::Create(const std::filesystem::path& path, const Store::Contents&
     Database database(path);
     database.Execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL");
     database.Transact([&] {
+        database.SetApplicationId(NewNumber(0));
         database.Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
         for (const auto& [key, value] : contents.values) {
             Put(database, key, value);
@@ -82,20 +148,66 @@ void StoreFile::Create(const std::filesystem::path& path, const Store::Contents&
     });
 }
 
-StoreFile::StoreFile(const std::filesystem::path& path) : _database(path)
+// The header is the first 100 bytes: a text that names the format, and the application id at 68, in 4 bytes with the
+// highest first.
+std::optional<int64_t> StoreFile::NumberOnDisk(const std::filesystem::path& path)
 {
-    _database.WaitWhenBusy(BusyPatience);
-    _database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    constexpr std::string_view Format("SQLite format 3\0", 16);
+    char header[72] = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(header, sizeof header) || std::string_view(header, Format.size()) != Format) {
+        return std::nullopt;
+    }
+    uint32_t number = 0;
+    for (int at = 68; at < 72; ++at) {
+        number = number << 8 | uint8_t(header[at]);
+    }
+    return int32_t(number);
 }
 
-void StoreFile::Write(const Changes& changes, Store::Mark mark)
+StoreFile::StoreFile(const std::filesystem::path& path) : _path(path), _database(path)
 {
+    _database.WaitWhenBusy(BusyPatience);
+    // The writer folds the log in itself, so that it knows when a log ends.
+    _database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+}
+
+// A log that is not folded in whole, because another program reads the file or a start left it so, goes on with the
+// tie that its writes have: the file on the disk holds one of its numbers.
+StoreFile::Log StoreFile::BeginLog(bool isFoldedIn)
+{
+    if (!isFoldedIn) {
+        const LogTie tie = ReadTie(_database);
+        if (tie.number != 0 && tie.base) {
+            return {.tie = tie, .isTied = true};
+        }
+        // Of a game from before the tie, which never folded it in: it was begun over the file on the disk.
+        const int64_t base = NumberOnDisk(_path).value_or(0);
+        return {.tie = {.number = NewNumber(base), .base = base}};
+    }
+    const int64_t base = _database.ApplicationId();
+    return {.tie = {.number = NewNumber(base), .base = base}};
+}
+
+// Once the file holds all of a log, whoever folded it in, its tie ends: SQLite may begin the log anew at the next
+// write, and what it held before is then only in the file.
+void StoreFile::Write(const Changes& changes, Store::Mark mark, const std::vector<Store::Mark>& history)
+{
+    const bool isFoldedIn = _database.Checkpoint();
+    if (!_log || isFoldedIn) {
+        _log = BeginLog(isFoldedIn);
+    }
     _database.Transact([&] {
+        if (!_log->isTied) {
+            _database.SetApplicationId(_log->tie.number);
+            _database.Execute("DROP TABLE IF EXISTS log_base; CREATE TABLE log_base (number INTEGER)");
+            _database.Query("INSERT INTO log_base VALUES (?)", {*_log->tie.base});
+        }
         // The rest of the mark only changes with the lineage, and the header is cheaper to write.
         if (mark.lineage == _writtenLineage) {
             _database.SetUserVersion(mark.flushNumber);
         } else {
-            PutMark(_database, {.flushNumber = mark.flushNumber, .lineage = mark.lineage});
+            PutMark(_database, {.flushNumber = mark.flushNumber, .lineage = mark.lineage, .history = history});
         }
         for (const auto& [key, value] : changes) {
             if (value) {
@@ -105,7 +217,11 @@ void StoreFile::Write(const Changes& changes, Store::Mark mark)
             }
         }
     });
+    _log->isTied = true;
     _writtenLineage = mark.lineage;
+    if (_database.Checkpoint()) {
+        _log.reset();
+    }
 }
 
 } // namespace fizz

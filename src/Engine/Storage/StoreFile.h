@@ -12,10 +12,27 @@ public:
     // New values by key; a key without one is to be removed.
     using Changes = std::map<std::string, std::optional<Store::Value>, std::less<>>;
 
-    // Checks and reads a whole file, and leaves it as it was.
-    static Store::Contents Read(const std::filesystem::path& path);
-    // Makes a file, readable by its owner only, that holds just these values.
+    // SQLite reads the write-ahead log that it finds beside a file into it, whichever file it was written over, so the
+    // writer ties each log to its file. Every file has a number of its own in the header's application id. A log, from
+    // the moment that it is empty until it has been folded into the file whole, runs under a new number, which its
+    // first write puts in the header with the number that the file held when the log began; the header of the file on
+    // the disk holds one of the two all along, however much of the log has been folded in. The writer folds the log in
+    // after every write, so that a file put back after a kill seldom finds one.
+    struct LogTie {
+        int64_t number = 0;          // 0 in a file from before the tie.
+        std::optional<int64_t> base; // None when it cannot be read.
+
+        // Whether the log may be read into a file whose own header holds that number.
+        bool IsWrittenOver(std::optional<int64_t> fileNumber) const;
+    };
+
+    // Checks and reads a whole file, with any log beside it, and leaves it as it was. The tie of its last write is
+    // kept when asked for, also when the file turns out damaged.
+    static Store::Contents Read(const std::filesystem::path& path, LogTie* tie = nullptr);
+    // Makes a file, readable by its owner only, that holds just these values, with a number of its own.
     static void Create(const std::filesystem::path& path, const Store::Contents& contents);
+    // The number in the header of the file on the disk, whatever log is beside it; none when it is no SQLite file.
+    static std::optional<int64_t> NumberOnDisk(const std::filesystem::path& path);
 
     // How long a write waits for another program that holds the file, say a backup or a viewer, before it fails.
     static constexpr std::chrono::seconds BusyPatience{3};
@@ -29,12 +46,21 @@ public:
     void EndWaitsBy(std::chrono::steady_clock::time_point moment) { _database.EndWaitsBy(moment); }
 
     // In one transaction, gives each of the keys its value, removes those that have none, and marks the file as
-    // holding the state of that flush.
-    void Write(const Changes& changes, Store::Mark mark);
+    // holding the state of that flush, which went on from the `history` of its lineage. Then folds the log in.
+    void Write(const Changes& changes, Store::Mark mark, const std::vector<Store::Mark>& history);
 
 private:
+    struct Log {
+        LogTie tie;
+        bool isTied = false; // Whether a write has put the tie in the file already.
+    };
+
+    Log BeginLog(bool isFoldedIn);
+
+    std::filesystem::path _path;
     Database _database;
     std::optional<int64_t> _writtenLineage; // Since the file was opened.
+    std::optional<Log> _log;                // While the file has a log that is not folded in whole.
 };
 
 } // namespace fizz

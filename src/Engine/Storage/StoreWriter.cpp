@@ -78,6 +78,7 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
     for (Handed& handed : batch) {
         if (!handed.task.changes.empty()) {
             _heldMark = handed.task.mark;
+            _heldHistory = handed.task.history;
         }
         for (auto& [key, value] : handed.task.changes) {
             _held.insert_or_assign(key, std::move(value));
@@ -89,7 +90,7 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
     Outcome last;
     if (!_held.empty()) {
         try {
-            _file->Write(_held, _heldMark);
+            _file->Write(_held, _heldMark, _heldHistory);
             _held.clear();
             _saved = _heldMark;
         } catch (const std::exception& error) {
@@ -106,7 +107,8 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
             _renewGoodCopy({.values = std::move(*goodCopy->goodCopy),
                             .flushNumber = mark.flushNumber,
                             .lineage = mark.lineage,
-                            .follows = isPassed ? mark : _saved});
+                            .follows = isPassed ? mark : _saved,
+                            .history = std::move(goodCopy->history)});
             last.isCopyRenewed = true;
         } catch (const std::exception& error) {
             last.copyError = error.what();

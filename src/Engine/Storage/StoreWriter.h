@@ -17,6 +17,7 @@ struct StoreTask {
     std::optional<Store::Values> goodCopy;
     // The flush whose state the changes lead to and the copy holds. It grows with every flush that changes something.
     Store::Mark mark;
+    std::vector<Store::Mark> history; // Of its lineage.
 };
 
 // The one thread that writes the save, so that a step never waits for the disk. It is handed what changed and writes
@@ -70,6 +71,7 @@ private:
     // Only the writer's thread touches these.
     StoreFile::Changes _held;
     Store::Mark _heldMark;
+    std::vector<Store::Mark> _heldHistory;
     Store::Mark _saved;
 
     std::mutex _mutex;

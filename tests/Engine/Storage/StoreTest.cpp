@@ -404,6 +404,7 @@ TEST(Store, PlaysTheCopyOnlyOverTheSaveThatItFollows)
         std::optional<Mark> follows;
         const char* played;
         bool isCopyKept;
+        std::vector<Mark> saveHistory = {};
     };
     const Case cases[] = {
         {"from before the marks", {0, 0}, {0, 0}, {}, "save", true},
@@ -419,13 +420,24 @@ TEST(Store, PlaysTheCopyOnlyOverTheSaveThatItFollows)
         {"newer copy from before the lineage", {4, 0}, {5, 0}, {}, "save", true},
         {"damaged mark of the save", {-1, 7}, {6, 7}, Mark{-1, 7}, "save", true},
         {"damaged mark of the copy", {5, 7}, {-5, 7}, Mark{5, 7}, "save", true},
+        // A copy left by a quit comes after the state that it follows; numbered below it, it can only be damaged.
+        {"copy numbered 0 below the save that it follows", {5, 7}, {0, 7}, Mark{5, 7}, "save", true},
+        {"copy numbered 4 below the save that it follows", {5, 7}, {4, 7}, Mark{5, 7}, "save", true},
+        {"copy numbered below the state that it follows", {5, 7}, {3, 7}, Mark{4, 7}, "save", true},
+        {"copy of the next run numbered as the save that it follows", {5, 7}, {5, 8}, Mark{5, 7}, "save", true},
+        {"copy of the next run numbered 1 over the save that it follows", {5, 7}, {1, 8}, Mark{5, 7}, "save", true},
+        {"copy of the next run numbered on from the save that it follows", {5, 7}, {6, 8}, Mark{5, 7}, "copy", false},
+        // A run goes on in a lineage of its own: a copy of an earlier one is behind only up to where the save went on.
+        {"copy of a lineage that the save went on from", {5, 8}, {4, 7}, Mark{4, 7}, "save", false, {{6, 9}, {4, 7}}},
+        {"copy past where the save went on", {5, 8}, {4, 7}, Mark{4, 7}, "save", true, {{3, 7}}},
     };
     for (const Case& test : cases) {
         const fs::path folder = test::Folder() / test.name;
         fs::create_directories(folder);
-        StoreFile::Create(
-            folder / "save.db",
-            {.values = {{"held", "save"}}, .flushNumber = test.save.flushNumber, .lineage = test.save.lineage});
+        StoreFile::Create(folder / "save.db", {.values = {{"held", "save"}},
+                                               .flushNumber = test.save.flushNumber,
+                                               .lineage = test.save.lineage,
+                                               .history = test.saveHistory});
         StoreFile::Create(folder / "save.good.db", {.values = {{"held", "copy"}},
                                                     .flushNumber = test.copy.flushNumber,
                                                     .lineage = test.copy.lineage,
@@ -460,13 +472,19 @@ TEST(Store, MarksStayInRangePastTheHighest)
         {.values = {{"count", int64_t{0}}}, .flushNumber = StoreFile::HighestFlushNumber - 1, .lineage = 7});
     {
         Engine engine({.dataFolder = folder});
+        std::vector<Store::Mark> marks;
         for (int64_t count = 1; count <= 3; ++count) {
             engine.store().SetInt("count", int(count));
             engine.store().Flush();
             engine.store().WaitForWriter();
             const Store::Contents saved = StoreFile::Read(folder / "save.db");
+            marks.push_back(saved.GetMark());
             EXPECT_EQ(saved.flushNumber, count == 1 ? StoreFile::HighestFlushNumber : count - 1);
-            EXPECT_EQ(saved.lineage == 7, count == 1);
+            // The run's own lineage, and past the highest another, which went on from it.
+            EXPECT_NE(saved.lineage, 7);
+            EXPECT_EQ(saved.lineage == marks[0].lineage, count == 1);
+            EXPECT_TRUE(saved.Holds({StoreFile::HighestFlushNumber - 1, 7}));
+            EXPECT_TRUE(saved.Holds(marks[0]));
         }
     }
     // Held at the highest, with a copy from the old lineage beside it.
@@ -553,6 +571,289 @@ TEST(Store, ASavePutBackFromABackupIsPlayed)
         const Store store(folder);
         EXPECT_EQ(store.GetString("progress"), "after the backup");
         EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+    }
+}
+
+// Ends the process on the spot, as a crash or a power cut does: no quit, no flush, and SQLite does not fold its log
+// into the save.
+[[noreturn]] void Crash()
+{
+    kill(getpid(), SIGKILL);
+    _exit(1);
+}
+
+// Runs `play` in a process of its own, which must end in a crash while the game is still there.
+void PlayAndKill(const std::function<void()>& play)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        play();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
+
+// Another program that reads the save, and keeps the writer from folding its log in until it lets go.
+Database Reader(const fs::path& save)
+{
+    Database reader(save);
+    reader.KeepLogOnClose();
+    reader.Execute("BEGIN; SELECT count(*) FROM prefs");
+    return reader;
+}
+
+// A kill leaves the log of the save beside it, which SQLite would read into whatever file is put there. The log holds
+// the flushes after the kill only while another program keeps it from being folded in; otherwise the file itself does.
+// Put back, a backup or the good copy is played as after a quit, and what came after it is kept aside, the log too;
+// left alone, the save loses nothing that was written.
+TEST(Store, AFilePutBackAfterAKillIsPlayedAsItIs)
+{
+    struct Case {
+        const char* name;
+        bool isLogHeld;
+        const char* putBack; // Into the place of the save; with "" the save is taken away.
+        const char* played;
+        std::vector<const char*> keptAside; // Their progress, or "log".
+    };
+    const Case cases[] = {
+        {"killed", false, nullptr, "at the kill", {}},
+        {"killed with the log held", true, nullptr, "at the kill", {}},
+        {"backup put back", false, "backup", "backed up", {"later"}},
+        {"backup put back over a held log", true, "backup", "backed up", {"log", "later"}},
+        {"good copy put back over a held log", true, "save.good.db", "later", {"log"}},
+        {"save taken away from a held log", true, "", "later", {"log"}},
+    };
+    for (const Case& test : cases) {
+        const fs::path folder = test::Folder() / test.name;
+        const fs::path save = folder / "save.db";
+        {
+            Engine engine({.dataFolder = folder});
+            engine.store().SetString("progress", "backed up");
+            EXPECT_TRUE(engine.Quit());
+        }
+        fs::copy_file(save, folder / "backup");
+        PlayAndKill([&] {
+            Engine engine({.dataFolder = folder});
+            engine.store().SetString("progress", "later");
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+            std::optional<Database> reader;
+            if (test.isLogHeld) {
+                reader.emplace(Reader(save));
+            }
+            engine.store().SetString("progress", "at the kill");
+            engine.store().Flush();
+            engine.store().WaitForWriter();
+            Crash();
+        });
+        const std::string log = ReadFile(folder / "save.db-wal");
+        EXPECT_EQ(log.empty(), !test.isLogHeld) << test.name;
+        const bool isTakenAway = test.putBack && !*test.putBack;
+        if (isTakenAway) {
+            fs::remove(save);
+        } else if (test.putBack) {
+            fs::rename(folder / test.putBack, save);
+        }
+
+        const std::vector<std::string> warnings = WarningsOf([&] {
+            Store store(folder);
+            EXPECT_EQ(store.GetString("progress"), test.played) << test.name;
+            ASSERT_EQ(store.KeptAside().size(), test.keptAside.size()) << test.name;
+            for (size_t index = 0; index < test.keptAside.size(); ++index) {
+                const fs::path& aside = store.KeptAside()[index];
+                if (std::string_view(test.keptAside[index]) == "log") {
+                    EXPECT_TRUE(aside.string().ends_with("-wal") && ReadFile(aside) == log) << test.name;
+                } else {
+                    EXPECT_EQ(StoreFile::Read(aside).values.at("progress"), Store::Value(test.keptAside[index]))
+                        << test.name;
+                }
+            }
+            store.SetString("progress", "after the start");
+            store.Flush();
+            EXPECT_TRUE(store.WaitForWriter());
+        });
+        // And one that the good copy took the place of the save.
+        EXPECT_EQ(warnings.size(), test.keptAside.size() + isTakenAway) << test.name;
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), "after the start") << test.name;
+        EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << test.name;
+    }
+}
+
+// Readers that come and go, as a viewer left open may, keep the log from being folded in across runs, and then let
+// parts of it in: a run goes on with the log that the last one left, and the start after it still reads it in.
+TEST(Store, ALogThatRunsOnAcrossRunsStaysTiedToItsFile)
+{
+    const fs::path folder = test::Folder();
+    const auto write = [](Store& store, const char* progress) {
+        store.SetString("progress", progress);
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWriter());
+    };
+    std::optional<Database> first;
+    std::optional<Database> second;
+    {
+        Store store(folder);
+        write(store, "folded in");
+        first.emplace(Reader(folder / "save.db"));
+        write(store, "in the log");
+        second.emplace(Reader(folder / "save.db"));
+        write(store, "past the second reader");
+    }
+    {
+        Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), "past the second reader");
+        write(store, "in the next run");
+        // Folding in now copies what the second reader does not need.
+        first.reset();
+        write(store, "after the first reader");
+    }
+    second.reset();
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    const Store store(folder);
+    EXPECT_EQ(store.GetString("progress"), "after the first reader");
+    EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+}
+
+// Once another program has folded all of the log in, SQLite begins it anew at the next write, and what it held is only
+// in the file: a backup from before it, put back, must not take the new log, which lacks it.
+TEST(Store, ALogFoldedInByAnotherProgramEndsItsTie)
+{
+    const fs::path folder = test::Folder();
+    const fs::path save = folder / "save.db";
+    const auto write = [](Store& store, const char* key) {
+        store.SetString(key, "written");
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWriter());
+    };
+    // Reads the file alone, which keeps the game from folding the log in as it writes and closes, as a kill would.
+    std::optional<Database> last;
+    {
+        Store store(folder);
+        write(store, "backed up");
+        fs::copy_file(save, folder / "backup");
+        std::optional<Database> first(Reader(save));
+        write(store, "folded in by another");
+        std::optional<Database> second(Reader(save));
+        first.reset();
+        Database other(save);
+        other.KeepLogOnClose();
+        EXPECT_TRUE(other.Checkpoint());
+        second.reset();
+        last.emplace(Reader(save));
+        write(store, "in the log begun anew");
+    }
+    last.reset();
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    fs::rename(folder / "backup", save);
+    const Store store(folder);
+    EXPECT_TRUE(store.Has("backed up"));
+    EXPECT_FALSE(store.Has("folded in by another"));
+    EXPECT_FALSE(store.Has("in the log begun anew"));
+    EXPECT_TRUE(
+        std::ranges::any_of(store.KeptAside(), [](const fs::path& path) { return path.string().ends_with("-wal"); }));
+}
+
+// What a game from before the tie left in the log of its save is read in as it always was.
+TEST(Store, ALogFromBeforeTheTieIsReadIn)
+{
+    const fs::path save = test::Folder() / "save.db";
+    StoreFile::Create(save, {.values = {{"progress", "in the file"}}, .flushNumber = 3, .lineage = 7});
+    {
+        Database database(save);
+        database.SetApplicationId(0);
+        database.KeepLogOnClose();
+        database.Execute("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                         "UPDATE prefs SET value = 'in the log'; PRAGMA user_version = 4");
+    }
+    ASSERT_GT(fs::file_size(test::Folder() / "save.db-wal"), 0u);
+    const std::vector<std::string> warnings = WarningsOf([] {
+        const Store store(test::Folder());
+        EXPECT_EQ(store.GetString("progress"), "in the log");
+        EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
+    });
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// Each run goes on in a lineage of its own, so that two histories of one folder are told apart: a start that plays
+// one file over another that holds a state the played one does not sets the other aside, whichever history it belongs
+// to. A copy of an earlier state of the played one's history is dropped as ever.
+TEST(Store, TwoHistoriesOfOneFolderAreToldApart)
+{
+    const auto play = [](const fs::path& folder, const char* progress, int flushes = 1) {
+        Engine engine({.dataFolder = folder});
+        for (int flush = 0; flush < flushes; ++flush) {
+            engine.store().SetString("progress", fmt::format("{} {}", progress, flush));
+            engine.store().Flush();
+        }
+        engine.store().SetString("progress", progress);
+        EXPECT_TRUE(engine.Quit());
+    };
+    const auto copyFolder = [](const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        fs::copy(from, to, fs::copy_options::overwrite_existing);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* played;
+        const char* keptAside; // Nothing when the start drops the copy.
+    };
+    const Case cases[] = {
+        {"the second place's save brought back",
+         [&](const fs::path& folder) {
+             play(folder, "shared");
+             copyFolder(folder, folder / "second");
+             play(folder, "first place");
+             play(folder / "second", "second place", 5);
+             fs::copy_file(folder / "second/save.db", folder / "save.db", fs::copy_options::overwrite_existing);
+         },
+         "second place", "first place"},
+        {"the first place's save brought to the second",
+         [&](const fs::path& folder) {
+             play(folder / "second", "shared");
+             copyFolder(folder / "second", folder);
+             play(folder / "second", "first place", 5);
+             play(folder, "second place");
+             fs::copy_file(folder / "second/save.db", folder / "save.db", fs::copy_options::overwrite_existing);
+         },
+         "first place", "second place"},
+        {"a later backup of the save over both files from an earlier one, played on",
+         [&](const fs::path& folder) {
+             play(folder, "earlier backup");
+             copyFolder(folder, folder / "earlier");
+             play(folder, "later backup");
+             fs::copy_file(folder / "save.db", folder / "later");
+             copyFolder(folder / "earlier", folder);
+             play(folder, "played on", 5);
+             fs::copy_file(folder / "later", folder / "save.db", fs::copy_options::overwrite_existing);
+         },
+         "later backup", "played on"},
+        {"the copy of an earlier run beside a later save",
+         [&](const fs::path& folder) {
+             play(folder, "earlier");
+             fs::copy_file(folder / "save.good.db", folder / "earlier");
+             play(folder, "later");
+             play(folder, "latest");
+             fs::copy_file(folder / "earlier", folder / "save.good.db", fs::copy_options::overwrite_existing);
+         },
+         "latest", nullptr},
+    };
+    for (const Case& test : cases) {
+        const fs::path folder = test::Folder() / test.name;
+        test.make(folder);
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), test.played) << test.name;
+        if (test.keptAside) {
+            ASSERT_EQ(store.KeptAside().size(), 1u) << test.name;
+            EXPECT_EQ(StoreFile::Read(store.KeptAside()[0]).values.at("progress"), Store::Value(test.keptAside))
+                << test.name;
+        } else {
+            EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << test.name;
+        }
     }
 }
 
@@ -717,28 +1018,35 @@ TEST(Store, TheGoodCopyIsRenewedEveryFiveMinutesAndAtQuit)
     }));
 }
 
-// Flushes all the keys over and over, each time with a new value, and reports on the pipe after the first. The next
-// values are set while the writer writes the last ones.
+// Flushes all the keys over and over, each time with a new value, and tells the pipe of each round once the writer has
+// written it.
 [[noreturn]] void FlushForever(const fs::path& folder, int keyCount, int pipe)
 {
     Store store(folder);
-    for (int round = 0;; ++round) {
+    // Numbered on from the last run, so that what it wrote tells.
+    for (int round = std::stoi(store.GetString("0", "-1")) + 1;; ++round) {
         for (int key = 0; key < keyCount; ++key) {
             store.SetString(std::to_string(key), std::to_string(round) + std::string(8000, ' '));
         }
-        store.WaitForWriter();
-        if (round == 1) {
-            close(pipe);
-        }
         store.Flush();
+        if (store.WaitForWriter() && write(pipe, &round, sizeof round) != sizeof round) {
+            _exit(1);
+        }
     }
 }
 
-TEST(Store, AProcessKilledDuringAFlushLeavesAllOfItOrNone)
+// Killed at any moment, in a write, between a write and folding the log in, or while folding it in, the save holds
+// every round that was written, and no part of one that was not. In half of the runs a reader keeps the log from being
+// folded in, across two kills and the starts after them, so that a run goes on with the log that the last one left.
+TEST(Store, AProcessKilledAtAnyMomentLosesNothingThatWasWritten)
 {
     constexpr int KeyCount = 27;
     const fs::path folder = test::Folder();
-    for (int attempt = 0; attempt < 12; ++attempt) {
+    std::optional<Database> reader;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        if (attempt % 4 == 1) {
+            reader.emplace(Reader(folder / "save.db"));
+        }
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t writer = fork();
@@ -747,20 +1055,31 @@ TEST(Store, AProcessKilledDuringAFlushLeavesAllOfItOrNone)
             FlushForever(folder, KeyCount, ends[1]);
         }
         close(ends[1]);
-        char unused = 0;
-        EXPECT_EQ(read(ends[0], &unused, 1), 0);
-        close(ends[0]);
+        int written = -1;
+        ASSERT_EQ(read(ends[0], &written, sizeof written), sizeof written);
         std::this_thread::sleep_for(std::chrono::microseconds(attempt * 700));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        for (int round = 0; read(ends[0], &round, sizeof round) == sizeof round;) {
+            written = round;
+        }
+        close(ends[0]);
 
-        const Store store(folder);
-        ASSERT_FALSE(store.GetString("0").empty());
-        for (int key = 1; key < KeyCount; ++key) {
-            ASSERT_TRUE(store.GetString(std::to_string(key)) == store.GetString("0"));
+        {
+            const Store store(folder);
+            const std::string first = store.GetString("0");
+            ASSERT_FALSE(first.empty());
+            EXPECT_GE(std::stoi(first), written) << attempt;
+            for (int key = 1; key < KeyCount; ++key) {
+                ASSERT_TRUE(store.GetString(std::to_string(key)) == first);
+            }
+            EXPECT_THAT(store.KeptAside(), testing::IsEmpty()) << attempt;
+        }
+        if (attempt % 4 == 2) {
+            EXPECT_GT(fs::file_size(folder / "save.db-wal"), 0u) << attempt;
+            reader.reset();
         }
     }
-    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
 }
 
 // What is handed while the writer writes waits for it, and is then written at once, however much it is.
