@@ -70,7 +70,39 @@ void PopupManager::PlaceClosePopup()
         _closePopupLayer = popupClose->node().Parent();
         RaiseAboveAll(*popupClose);
     } else if (!isCovered && isRaised && _closePopupLayer) {
-        popupClose->SetLayer(*_closePopupLayer);
+        LowerClosePopup();
+    }
+}
+
+// What the back key asked stays above what was open when it asked, on whichever layer that lies, and under what has
+// opened since: it lies just above the last of the popups listed before it on the highest of their layers and its own.
+void PopupManager::LowerClosePopup()
+{
+    Node* layer = _closePopupLayer.Get();
+    const Node* below = nullptr;
+    const auto quit = std::ranges::find(_currentPopups, Ref<PopupBase>(*popupClose));
+    for (const Ref<PopupBase>& earlier : std::ranges::subrange(_currentPopups.begin(), quit)) {
+        const Node& node = earlier->node();
+        Node* const earlierLayer = node.Parent();
+        if (earlierLayer->ComesAfter(*layer)) {
+            layer = earlierLayer;
+            below = &node;
+        } else if (earlierLayer == layer && (!below || node.ComesAfter(*below))) {
+            below = &node;
+        }
+    }
+    Node& popup = popupClose->node();
+    if (layer == popup.Parent()) {
+        return;
+    }
+    popupClose->SetLayer(*layer);
+    if (below) {
+        return popup.SetSiblingIndex(below->SiblingIndex() + 1);
+    }
+    for (const Ref<PopupBase>& later : std::ranges::subrange(quit, _currentPopups.end())) {
+        if (later->node().Parent() == layer && popup.ComesAfter(later->node())) {
+            popup.SetSiblingIndex(later->node().SiblingIndex());
+        }
     }
 }
 
