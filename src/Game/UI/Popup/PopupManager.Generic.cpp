@@ -57,8 +57,7 @@ bool PopupManager::IsHiddenByCover(const PopupBase& popup)
     return IsPopupLayerCovered() && !popup.node().IsWithin(*UIManager::Instance()->systemPopupTransform);
 }
 
-// Once the cover has gone, the popup goes back to its layer, where what has opened since lies above it; it rises
-// again over the next cover while it is open.
+// Once the cover has gone, the popup goes back among the others; it rises again over the next cover while it is open.
 void PopupManager::PlaceClosePopup()
 {
     if (!popupClose || !popupClose->node().IsActive()) {
@@ -82,6 +81,9 @@ void PopupManager::LowerClosePopup()
     const Node* below = nullptr;
     const auto quit = std::ranges::find(_currentPopups, Ref<PopupBase>(*popupClose));
     for (const Ref<PopupBase>& earlier : std::ranges::subrange(_currentPopups.begin(), quit)) {
+        if (!earlier) {
+            continue;
+        }
         const Node& node = earlier->node();
         Node* const earlierLayer = node.Parent();
         if (earlierLayer->ComesAfter(*layer)) {
@@ -100,7 +102,7 @@ void PopupManager::LowerClosePopup()
         return popup.SetSiblingIndex(below->SiblingIndex() + 1);
     }
     for (const Ref<PopupBase>& later : std::ranges::subrange(quit, _currentPopups.end())) {
-        if (later->node().Parent() == layer && popup.ComesAfter(later->node())) {
+        if (later && later->node().Parent() == layer && popup.ComesAfter(later->node())) {
             popup.SetSiblingIndex(later->node().SiblingIndex());
         }
     }
