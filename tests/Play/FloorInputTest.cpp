@@ -4,6 +4,9 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/InGame/ClickableObject.h"
+#include "Game/InGame/ColliderTrigger.h"
+#include "Game/InGame/Facilitys/FacilityBase.h"
+#include "Game/InGame/PurchaseArea.h"
 #include "Game/UI/Hud/GoodsElement.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
@@ -43,6 +46,52 @@ TEST_F(FloorInputTest, AnyMoveSteersTheBirdAndEveryReleaseTaps)
 
     driver().Tap(OpenFloor);
     EXPECT_EQ(clicks, 3);
+}
+
+// A player stands on what is drawn: on each buy spot in turn, the bird is on it while its feet stand on the square
+// drawn for it, up to its edges and corners, and off it once they are past them, though its body still covers the
+// square.
+TEST_F(FloorInputTest, TheBirdIsOnABuySpotWhenItsFeetAreOnItsSquare)
+{
+    constexpr float Near = 0.03f;
+    // Where the feet stand, by the square's corners (0 and 1 on each side) and a step in or out from there.
+    const struct {
+        Vec2 place;
+        Vec2 step;
+        bool isOn;
+    } cases[] = {
+        {{0, 0}, {Near, Near}, true},  {{1, 1}, {-Near, -Near}, true},  {{0, 1}, {Near, -Near}, true},
+        {{1, 0}, {-Near, Near}, true}, {{0.5f, 0}, {0, Near}, true},    {{0.5f, 0}, {0, -Near}, false},
+        {{0.5f, 1}, {0, -Near}, true}, {{0.5f, 1}, {0, Near}, false},   {{0, 0.5f}, {-Near, 0}, false},
+        {{1, 0.5f}, {Near, 0}, false}, {{0, 0}, {-Near, -Near}, false}, {{1, 1}, {Near, Near}, false},
+    };
+    user().AddGoods(GoodsType::Money, 100000);
+    Player& player = *game().player;
+    for (int spots = 0; spots < 3; ++spots) {
+        const auto offered = [] {
+            for (FacilityBase* facility : game().node().GetAllInChildren<FacilityBase>()) {
+                if (facility->purchaseArea && facility->purchaseArea->node().IsActiveInHierarchy()) {
+                    return facility;
+                }
+            }
+            return static_cast<FacilityBase*>(nullptr);
+        };
+        FacilityBase* spot = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (spot = offered()); })) << spots;
+        const PurchaseArea& drawn = *spot->purchaseArea;
+        const Box square = Box::Around(drawn.node().Position(), drawn.size);
+        for (const auto& [place, step, isOn] : cases) {
+            player.SetPosition(square.min + place * square.Size() + step);
+            driver().Step(2);
+            EXPECT_EQ(spot->purchaseTrigger->HasPlayer(), isOn)
+                << spot->node().name << " at " << place.x << ", " << place.y << " and " << step.x << ", " << step.y;
+            player.SetPosition(square.Centre() - Vec2{0, 2});
+            driver().Step(2);
+        }
+        player.SetPosition(square.min + Vec2{Near, Near});
+        EXPECT_TRUE(StepUntil([&] { return spot->IsPurchased(); })) << spot->node().name;
+        player.SetPosition(square.Centre() - Vec2{0, 2});
+    }
 }
 
 TEST_F(FloorInputTest, TheWheelAndAPinchZoomWithinTheLimits)

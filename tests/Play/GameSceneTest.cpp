@@ -100,6 +100,49 @@ TEST_F(GameSceneTest, TheBackKeyClosesTheQuitPopupThatLiesAboveTheOfferOfTheTime
     EXPECT_THAT(OpenPopups(), AllOf(Contains("PopupOfflineReward"), Not(Contains("PopupClose"))));
 }
 
+// Asked once the offer of the time away is listed under the loading screen, from its first step to the last one of the
+// screen, the quit popup stays above the offer when the screen goes, and the back key closes it, and what opened
+// after it, from the top down.
+TEST_F(GameSceneTest, TheQuitPopupAskedOverTheOfferOfTheTimeAwayStaysAboveIt)
+{
+    Start();
+    for (int level = 1; StageObject::Current()->GetTimeRevenue(600) == 0; ++level) {
+        StageObject::Current()->SetPurchasedObject(level, true, false, false);
+    }
+    Run("wait 1");
+    const PopupManager* popups = nullptr;
+    const auto returns = [&] {
+        Kill();
+        options.calendarStart = *options.calendarStart + std::chrono::hours(1);
+        Launch();
+        EXPECT_TRUE(StepUntil([&] { return (popups = PopupManager::Instance().Get()) && popups->IsPopup(); }));
+        return driver().engine().clock().Step();
+    };
+    const int64_t listed = returns();
+    ASSERT_TRUE(StepUntil([] { return !game().IsActiveFullLoading(); }));
+    const int64_t uncovered = driver().engine().clock().Step();
+
+    for (const int64_t asked : {listed, (listed + uncovered) / 2, uncovered - 1}) {
+        returns();
+        driver().Step(int(asked - driver().engine().clock().Step()));
+        ASSERT_TRUE(game().IsActiveFullLoading()) << asked;
+        Run("back");
+        ASSERT_TRUE(StepUntil([] { return !game().IsActiveFullLoading(); })) << asked;
+        Run("wait 0.5");
+        const std::vector<std::string> open = OpenPopups();
+        ASSERT_GE(open.size(), 2u) << asked;
+        EXPECT_EQ(open[0], "PopupOfflineReward") << asked;
+        EXPECT_EQ(open[1], "PopupClose") << asked;
+        EXPECT_TRUE(popups->popupClose->node().ComesAfter(popups->CurrentPopups()[0]->node())) << asked;
+        // A lesson may open after it, above it.
+        for (size_t presses = 1; presses < open.size(); ++presses) {
+            Run("back");
+            Run("wait 0.5");
+        }
+        EXPECT_THAT(OpenPopups(), ElementsAre("PopupOfflineReward")) << asked;
+    }
+}
+
 // What opens under the loading screen is not closed unseen: there the back key asks whether to quit, as at the boot.
 TEST_F(GameSceneTest, TheBackKeyLeavesAPopupUnderTheLoadingScreenAlone)
 {

@@ -137,6 +137,32 @@ TEST_F(PopupTest, TheBackKeyStillWorksUnderTheLoadingScreenAndACutscene)
     story.Destroy();
 }
 
+// Asked under a cover, the quit popup lies above it; once it has gone, the popup is above what was open when it was
+// asked, on the front layer too, and under what has opened since. The back key takes them from the top down.
+TEST_F(PopupTest, TheQuitPopupStaysAboveWhatWasOpenWhenItWasAsked)
+{
+    for (const bool isEarlierFront : {true, false}) {
+        game().ShowFullLoading(0.5f, false);
+        Message(Text::ReviewRequest, isEarlierFront);
+        Press("back");
+        Message(Text::NoticeTitle, true);
+        Run("wait 0.4");
+        game().KillFullLoading();
+        Run("wait 1.5");
+
+        ASSERT_THAT(OpenPopups(), ElementsAre("PopupNormal", "PopupClose", "PopupNormal")) << isEarlierFront;
+        const std::vector<Ref<PopupBase>>& open = popups().CurrentPopups();
+        EXPECT_TRUE(open[1]->node().ComesAfter(open[0]->node())) << isEarlierFront;
+        EXPECT_TRUE(open[2]->node().ComesAfter(open[1]->node())) << isEarlierFront;
+        Press("back");
+        EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal", "PopupClose")) << isEarlierFront;
+        EXPECT_NO_THROW(Press("tap Quit/Panel/Close")) << isEarlierFront;
+        EXPECT_THAT(OpenPopups(), ElementsAre("PopupNormal")) << isEarlierFront;
+        ClearScreen();
+        EXPECT_EQ(popups().popupClose->node().Parent(), &popups().node()) << isEarlierFront;
+    }
+}
+
 // The maintenance notice is a literal text under the template's heading, and has no picture.
 TEST_F(PopupTest, TheMaintenanceNoticeIsItsTextAlone)
 {

@@ -14,6 +14,8 @@
 #include "Game/Table/Tables.h"
 #include "Game/Text/Ads.h"
 #include "Game/Text/Popups.h"
+#include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupClose.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
 #include "Platform/Local/LocalServices.h"
@@ -208,6 +210,42 @@ TEST_F(ServicesTest, TheQuitPopupIsReadWhileTheBootWaits)
             EXPECT_TRUE(Shows(shown)) << wait << " " << shown;
         }
         EXPECT_NO_THROW(Run("tap Quit/Panel/Close")) << wait;
+    }
+}
+
+// The publisher's popups open above what the back key asked before them, and the key answers what the player sees on
+// top: the notice that there is no connection closes as its button would, and the consent, which only the player's
+// choice closes, has the quit popup shown above it.
+TEST_F(ServicesTest, TheBackKeyAnswersThePublishersPopupOnTop)
+{
+    const auto quitIsOnTop = [this] {
+        try {
+            Run("tap Quit/Panel/Body/Exit");
+        } catch (const std::exception&) {
+            return false;
+        }
+        return driver().engine().IsQuitRequested();
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"remote.SHOW_PRIVACY_POLICY_POPUP_ON_START = true", KenroTemplate::PrivacyPolicy},
+        {"faults.ping = 'hang'", KenroTemplate::CheckInternet},
+    };
+    for (const auto& [wait, publishers] : cases) {
+        std::ofstream(Folder() / "settings.toml") << wait;
+        options.settingsFile = Folder() / "settings.toml";
+        Launch();
+        driver().Step();
+        Run("back");
+        const Node& layer = *UIManager::Instance()->systemPopupTransform;
+        ASSERT_TRUE(StepUntil([&] { return layer.Find(publishers); }, 30)) << wait;
+        Run("wait 1");
+        EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose")) << wait;
+        EXPECT_TRUE(layer.Find(publishers)->ComesAfter(PopupManager::Instance()->popupClose->node())) << wait;
+
+        Run("back");
+        Run("wait 0.5");
+        EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose")) << wait;
+        EXPECT_TRUE(quitIsOnTop()) << wait;
     }
 }
 

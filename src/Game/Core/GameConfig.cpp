@@ -1,12 +1,9 @@
 #include "Game/Core/GameConfig.h"
 
-#include "Engine/Base/Json.h"
 #include "Engine/Base/Log.h"
-#include "Engine/Base/Parse.h"
-#include "Engine/Engine.h"
-#include "Engine/Storage/Store.h"
 #include "Engine/Text/Typesetter.h"
 #include "Game/Table/ConfigTables.h"
+#include "Game/UserData/UserSettingData.h"
 
 namespace fizz::GameConfig {
 namespace {
@@ -79,11 +76,7 @@ int GetCostumeCardItemIndex(GradeType gradeType, CostumeType costumeType)
 
 Language GetCurrentLanguage()
 {
-    // The settings record keeps each of its entries as a text that holds JSON.
-    const Json settings = Json::TryParse(Engine::Get().store().GetString("UserSetting")).value_or(Json());
-    const Json& entry = settings["language"];
-    const std::optional<int> saved = entry.IsString() ? ParseInt(entry.AsString()) : std::nullopt;
-    return saved ? GetUsableLanguage(Language(*saved)) : GetSystemLanguage();
+    return UserSettingData::SavedLanguage();
 }
 
 Language GetSystemLanguage(SystemLanguage systemLanguage)

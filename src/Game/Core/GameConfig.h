@@ -80,8 +80,8 @@ GoodsType GetGoodsType(int itemIndex);
 // The item id of the cards that enhance a costume.
 int GetCostumeCardItemIndex(GradeType gradeType, CostumeType costumeType);
 
-// The language to start in: the saved one when it is one of the game's, or else the device's. It needs no loaded
-// record.
+// The language to start in: the one that the saved record gives, by the rule of the record's own load. It needs no
+// loaded record.
 Language GetCurrentLanguage();
 
 // The display language that fits a device's.

@@ -9,7 +9,14 @@ namespace fizz {
 void ColliderTrigger::Awake()
 {
     Zone::Awake();
-    onEnter.Connect(this, [this](Body& body) { SetHasPlayer(_hasPlayer || body.tag == Player::Tag); });
+    // A body's feet are at its node, where its shadow lies.
+    const auto standsIn = [this](Body& body) {
+        if (body.tag == Player::Tag) {
+            SetHasPlayer(!isByFeet || Contains(body.node().Position()));
+        }
+    };
+    onEnter.Connect(this, standsIn);
+    onStay.Connect(this, standsIn);
     onExit.Connect(this, [this](Body& body) { SetHasPlayer(_hasPlayer && body.tag != Player::Tag); });
 }
 

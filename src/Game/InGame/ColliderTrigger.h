@@ -15,6 +15,9 @@ public:
 
     // Optional: the mark on the floor that shows where the zone is.
     Ref<Node> mark;
+    // The player is inside while its feet stand in the zone, as they stand on the mark drawn for it, and not while
+    // any of its body touches it.
+    bool isByFeet = false;
 
     // The seconds of this visit that Dwell has counted.
     float timer = 0;

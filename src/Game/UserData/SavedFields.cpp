@@ -24,6 +24,12 @@ Json DeserializeData(std::string_view text)
     return text.empty() ? Json() : Json::Parse(text);
 }
 
+// A member of a wrapper: the JSON text of its field, as a string.
+Json MemberValue(const Json& text)
+{
+    return text.IsNull() ? text : DeserializeData(text.AsString());
+}
+
 } // namespace
 
 void SaveRecord(std::string_view key, const Json& record)
@@ -107,17 +113,56 @@ void SavedFields::Save() const
     SaveRecord(_key, std::move(members));
 }
 
-void SavedFields::ReadWrapper(const Json& wrapper) const
+void SavedFields::ReadWrapper(const Json& wrapper, Source source) const
 {
     BeginReading();
     for (const auto& [name, text] : wrapper.AsObject()) {
         for (const Field& field : _fields) {
             if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
-                field.read(text.IsNull() ? text : DeserializeData(text.AsString()));
+                ReadMember(field, text, source);
             }
         }
     }
     EndReading();
+}
+
+// A field reads the whole of its member or nothing, so one that fails is as it was.
+void SavedFields::ReadMember(const Field& field, const Json& text, Source source) const
+{
+    if (!field.takeUnreadable) {
+        return field.read(MemberValue(text));
+    }
+    try {
+        field.read(MemberValue(text));
+    } catch (const JsonError& error) {
+        if (source == Source::GoodCopy) {
+            return;
+        }
+        const bool isCopied = ReadGoodCopysMember(field);
+        if (!isCopied) {
+            field.takeUnreadable();
+        }
+        if (source == Source::Save) {
+            log::Warning("The member \"{}\" of the saved record \"{}\" cannot be read ({}); {} stands in for it",
+                         field.wrapperMember.name, _key, error.what(),
+                         isCopied ? "the good copy's" : "its first value");
+        }
+    }
+}
+
+bool SavedFields::ReadGoodCopysMember(const Field& field) const
+{
+    try {
+        const std::optional<std::string> copy = Engine::Get().store().GoodCopyString(_key);
+        const Json wrapper = copy ? DeserializeData(*copy) : Json();
+        if (wrapper[field.wrapperMember.name].IsNull()) {
+            return false;
+        }
+        field.read(MemberValue(wrapper[field.wrapperMember.name]));
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
 }
 
 void SavedFields::BeginReading() const
@@ -138,7 +183,7 @@ void SavedFields::EndReading() const
 bool SavedFields::Load() const
 {
     const bool isLoaded =
-        LoadRecord(_key, [this](const Json& wrapper) { ReadWrapper(wrapper); }, [this] { Read(Json()); });
+        LoadRecord(_key, [this](const Json& wrapper) { ReadWrapper(wrapper, Source::Save); }, [this] { Read(Json()); });
     if (!isLoaded) {
         Read(Json());
     }
@@ -151,12 +196,32 @@ bool SavedFields::LoadGoodCopy() const
     try {
         const Json wrapper = copy ? DeserializeData(*copy) : Json();
         if (!wrapper.IsNull()) {
-            ReadWrapper(wrapper);
+            ReadWrapper(wrapper, Source::GoodCopy);
             return true;
         }
     } catch (const JsonError&) {
     }
     return false;
+}
+
+// As LoadRecord reads: the good copy stands in for a save that cannot be read.
+bool SavedFields::Peek() const
+{
+    bool isRead = false;
+    try {
+        const Json wrapper = DeserializeData(GameManager::LoadPlayerPrefs(_key));
+        isRead = !wrapper.IsNull();
+        if (isRead) {
+            ReadWrapper(wrapper, Source::SaveQuietly);
+        }
+    } catch (const JsonError&) {
+        Read(Json());
+        isRead = LoadGoodCopy();
+    }
+    if (!isRead) {
+        Read(Json());
+    }
+    return isRead;
 }
 
 } // namespace fizz

@@ -24,15 +24,29 @@ public:
     template <class T>
     void Add(T& field, std::string_view name, WrapperMember wrapperMember = {})
     {
-        _fields.push_back({name, wrapperMember, [&field] { return ToJson(field); },
-                           [&field](const Json& json) { field = FromJson<T>(json); }});
+        _fields.push_back({name,
+                           wrapperMember,
+                           [&field] { return ToJson(field); },
+                           [&field](const Json& json) { field = FromJson<T>(json); },
+                           {}});
+    }
+
+    // A field that stands alone. When the store's member cannot be read, it takes the good copy's member, or else
+    // `unreadable`, and the rest of the record is read as it is. A member of any other field that cannot be read
+    // costs the whole record, which the good copy then stands in for: its fields hang together, as a form mark and
+    // the stamps that it tells of, or a stage and its theme, do.
+    template <class T>
+    void AddAlone(T& field, std::string_view name, WrapperMember wrapperMember, T unreadable)
+    {
+        Add(field, name, wrapperMember);
+        _fields.back().takeUnreadable = [&field, unreadable] { field = unreadable; };
     }
 
     // A second copy of a field in the whole record, which is written and never read.
     template <class T>
     void AddCopy(const T& field, std::string_view name)
     {
-        _fields.push_back({name, {}, [&field] { return ToJson(field); }, [](const Json&) {}});
+        _fields.push_back({name, {}, [&field] { return ToJson(field); }, [](const Json&) {}, {}});
     }
 
     // A mark of the form that the stamps or values of the record are stored in, saved as any field. A reading that
@@ -52,11 +66,19 @@ public:
     // record, or none that can be read, which leaves every field fresh.
     void Save() const;
     bool Load() const;
-    // The same from the good copy of the store. False when it holds none that can be read.
+    // The same from the good copy of the store. False when it holds none that can be read. A member that cannot be
+    // read there is left as it is.
     bool LoadGoodCopy() const;
+    // What Load would read, ahead of it: nothing is set aside, written or logged.
+    bool Peek() const;
 
 private:
-    void ReadWrapper(const Json& wrapper) const;
+    struct Field;
+    enum class Source { Save, SaveQuietly, GoodCopy };
+
+    void ReadWrapper(const Json& wrapper, Source source) const;
+    void ReadMember(const Field& field, const Json& text, Source source) const;
+    bool ReadGoodCopysMember(const Field& field) const;
     void BeginReading() const;
     void EndReading() const;
 
@@ -65,6 +87,7 @@ private:
         WrapperMember wrapperMember;
         std::function<Json()> write;
         std::function<void(const Json&)> read;
+        std::function<void()> takeUnreadable; // Only for a field that stands alone.
     };
 
     std::string_view _key;

@@ -24,6 +24,11 @@ int64_t Now()
 
 } // namespace
 
+BigInt Bounds::Mended(const BigInt& value, const std::optional<BigInt>& copy) const
+{
+    return IsSound(value) ? value : copy && IsSound(*copy) ? *copy : nearest(value);
+}
+
 BigInt NumberRef::Get() const
 {
     return std::visit([](auto* value) { return BigInt(*value); }, _value);

@@ -34,6 +34,9 @@ struct Bounds {
     std::function<BigInt(const BigInt&)> nearest;
 
     bool IsSound(const BigInt& value) const { return !isSound || isSound(value); }
+    // What a saved number plays as: itself when it is sound, and else the good copy's when that is, and else the
+    // nearest sound value.
+    BigInt Mended(const BigInt& value, const std::optional<BigInt>& copy) const;
 };
 
 // The kinds, and what stands in for a value outside their bounds:

@@ -44,8 +44,8 @@ public:
         if (bounds.IsSound(held)) {
             return;
         }
-        const bool isCopied = copy && bounds.IsSound(*copy);
-        const BigInt mended = isCopied ? *copy : bounds.nearest(held);
+        const BigInt mended = bounds.Mended(held, copy);
+        const bool isCopied = copy && mended == *copy;
         log::Warning("The record holds {}{}{} at {}, which no play makes; it now holds {}{}", what,
                      key.empty() ? "" : " ", key, held, mended, Whence(isCopied));
         value.Set(mended);

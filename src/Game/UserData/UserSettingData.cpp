@@ -12,11 +12,12 @@ namespace fizz {
 SavedFields UserSettingData::Fields()
 {
     SavedFields fields("UserSetting");
-    fields.Add(_isSFXOn, "isSFXOn", {1, "isSFXOn"});
-    fields.Add(_isBGMOn, "isBGMOn", {2, "isBGMOn"});
-    fields.Add(_isHaptic, "isHaptic", {3, "isHaptic"});
-    fields.Add(_isAlarm, "isAlarm", {4, "isAlarm"});
-    fields.Add(_language, "userlanguage", {5, "language"});
+    // Each option is one of its own: one that cannot be read takes the good copy's, or its first value.
+    fields.AddAlone(_isSFXOn, "isSFXOn", {1, "isSFXOn"}, true);
+    fields.AddAlone(_isBGMOn, "isBGMOn", {2, "isBGMOn"}, true);
+    fields.AddAlone(_isHaptic, "isHaptic", {3, "isHaptic"}, true);
+    fields.AddAlone(_isAlarm, "isAlarm", {4, "isAlarm"}, true);
+    fields.AddAlone(_language, "userlanguage", {5, "language"}, GameConfig::GetSystemLanguage());
     fields.AddCopy(_isSFXOn, "IsSFXOn");
     fields.AddCopy(_isBGMOn, "IsBGMOn");
     fields.AddCopy(_isHaptic, "IsHaptic");
@@ -25,14 +26,32 @@ SavedFields UserSettingData::Fields()
     return fields;
 }
 
+// One of ours; else the device's.
+Bounds UserSettingData::LanguageBounds()
+{
+    const auto usable = [](const BigInt& value) { return int(GameConfig::GetUsableLanguage(Language(value.ToInt()))); };
+    return {[=](const BigInt& value) { return value == usable(value); },
+            [=](const BigInt& value) { return BigInt(usable(value)); }};
+}
+
 void UserSettingData::Numbers(NumberWalk& walk, const UserSettingData& copy)
 {
     int language = int(_language);
-    const auto usable = [](const BigInt& value) { return int(GameConfig::GetUsableLanguage(Language(value.ToInt()))); };
-    walk.Add("the language", language, int(copy._language),
-             {[=](const BigInt& value) { return value == usable(value); },
-              [=](const BigInt& value) { return BigInt(usable(value)); }});
+    walk.Add("the language", language, int(copy._language), LanguageBounds());
     _language = Language(language);
+}
+
+// As the record's load reads it, and then its mend, with the good copy's over the save's own where it has one.
+Language UserSettingData::SavedLanguage()
+{
+    UserSettingData saved;
+    if (!saved.Fields().Peek()) {
+        return GameConfig::GetSystemLanguage();
+    }
+    UserSettingData copy;
+    copy._language = saved._language;
+    copy.Fields().LoadGoodCopy();
+    return Language(LanguageBounds().Mended(int(saved._language), int(copy._language)).ToInt());
 }
 
 void UserSettingData::SaveSettingData()

@@ -39,6 +39,8 @@ public:
 
     // The values of a first run: everything on, in the device's language.
     void InitSettings();
+    // The language that the saved record gives, read ahead of the record by the same rule as its load: the boot's.
+    static Language SavedLanguage();
     void SaveSettingData();
     void LoadSettingData();
 
@@ -47,6 +49,7 @@ private:
 
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserSettingData& copy);
+    static struct Bounds LanguageBounds();
     void MendLanguage();
     void UseLanguage(Language language);
 

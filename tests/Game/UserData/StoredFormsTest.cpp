@@ -574,6 +574,60 @@ TEST(StoredForms, ACostumeWhoseNumberIsNotItsKeyTakesTheGoodCopysEntryOrElseItsK
     }
 }
 
+// The boot reads the saved language ahead of the record, by the rule of the record's own load: the save's when it can
+// be read and is one of ours, else the good copy's, else the device's. A member that cannot be read costs only itself:
+// the other options stay as they were saved, and an option that cannot be read takes the good copy's, or is on.
+TEST(StoredForms, TheSavedLanguageIsReadAlikeAheadOfTheRecordAndByIt)
+{
+    setenv("LANGUAGE", "fr", 1);
+    const auto settings = [](std::string_view language, std::string_view music) {
+        return fmt::format(R"({{"isSFXOn":"false","isBGMOn":"{}","isHaptic":"false","isAlarm":"false",)"
+                           R"("language":"{}"}})",
+                           music, language);
+    };
+    const struct {
+        const char* saved;
+        const char* copied;
+        Language language;
+    } cases[] = {
+        {"77", "4", Language::_String_DE}, {"+4", "+4", Language::_String_Fr}, {"+4", "4", Language::_String_DE},
+        {"4", "77", Language::_String_DE}, {"77", "+4", Language::_String_Fr}, {"0", "", Language::_String_Fr},
+        {"2", "4", Language::_String_Ko},
+    };
+    const std::filesystem::path folder = test::Folder() / "game";
+    for (const auto& [saved, copied, language] : cases) {
+        for (const char* music : {"false", "loud"}) {
+            SCOPED_TRACE(fmt::format("{} over {}, music {}", saved, copied, music));
+            std::filesystem::remove_all(folder);
+            {
+                Store store(folder);
+                store.SetString("UserSetting", settings(copied, "false"));
+                store.Flush(); // The first of a run, which renews the good copy.
+                store.SetString("UserSetting", settings(saved, music));
+                store.Flush();
+            }
+            Game game(folder);
+
+            EXPECT_EQ(GameConfig::GetCurrentLanguage(), language);
+            game.Start();
+            const UserSettingData& loaded = game.user.userSettingData;
+            EXPECT_EQ(loaded.UserLanguage(), language);
+            EXPECT_FALSE(loaded.IsSFXOn() || loaded.IsHaptic() || loaded.IsAlarm());
+            EXPECT_FALSE(loaded.IsBGMOn()) << "The good copy's";
+        }
+    }
+
+    // Neither file holds an option that can be read: it is on, as in a first run.
+    std::filesystem::remove_all(folder);
+    Game game(folder);
+    game.engine.store().SetString("UserSetting", settings("3", "loud"));
+    game.Start();
+    EXPECT_TRUE(game.user.userSettingData.IsBGMOn());
+    EXPECT_FALSE(game.user.userSettingData.IsSFXOn());
+    EXPECT_EQ(game.user.userSettingData.UserLanguage(), Language::_String_Ja);
+    unsetenv("LANGUAGE");
+}
+
 class LoadTest : public test::RecordTest, public Object {};
 
 TEST_F(LoadTest, MembersThatAreEmptyOrMissingReadAsFresh)

@@ -21,8 +21,10 @@ Shape ShapeOf(const Box& box)
 
 void AddPurchaseZone(FacilityBase& facility, const Box& area, std::string_view sign)
 {
+    // The square is drawn where the zone lies, and the bird is on it when its feet are.
     Node& zone = facility.node().AddChild("PurchaseZone", area.Centre());
     facility.purchaseTrigger = zone.Add<ColliderTrigger>(Shape::Rectangle(area.Size()));
+    facility.purchaseTrigger->isByFeet = true;
 
     Node& patch = zone.AddChild("Patch");
     facility.purchaseTrigger->mark = patch;

@@ -12,6 +12,10 @@ public:
     Ease animationCurve = Ease::OutBack;
     Ref<Node> popUpRectTransform;
 
+    // The back key, while the popup is what the player sees on top: it closes the popup as its button would, and
+    // returns false where only the player's choice may close it.
+    virtual bool CloseByBackKey() { return false; }
+
 protected:
     void Open();
 };

@@ -14,11 +14,23 @@ Routine KenroSimplePopup::ShowFromResourceTask(std::string resourcePath)
 
 void KenroSimplePopup::Show()
 {
-    okButton->onClick.ConnectOnce(this, [this] {
+    okButton->onClick.ConnectOnce(this, &KenroSimplePopup::Close);
+    Open();
+}
+
+// Its one button is all that it asks for.
+bool KenroSimplePopup::CloseByBackKey()
+{
+    Close();
+    return true;
+}
+
+void KenroSimplePopup::Close()
+{
+    if (!node().IsDestroyed()) {
         OnClickOK();
         node().Destroy();
-    });
-    Open();
+    }
 }
 
 } // namespace fizz

@@ -17,6 +17,10 @@ public:
     static Routine ShowFromResourceTask(std::string resourcePath);
 
     void Show();
+    bool CloseByBackKey() override;
+
+private:
+    void Close();
 };
 
 } // namespace fizz

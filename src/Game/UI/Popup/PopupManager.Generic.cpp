@@ -57,8 +57,7 @@ bool PopupManager::IsHiddenByCover(const PopupBase& popup)
     return IsPopupLayerCovered() && !popup.node().IsWithin(*UIManager::Instance()->systemPopupTransform);
 }
 
-// Once the cover has gone, the popup goes back to its layer, where what has opened since lies above it; it rises
-// again over the next cover while it is open.
+// Once the cover has gone, the popup goes back among the others; it rises again over the next cover while it is open.
 void PopupManager::PlaceClosePopup()
 {
     if (!popupClose || !popupClose->node().IsActive()) {
@@ -70,7 +69,42 @@ void PopupManager::PlaceClosePopup()
         _closePopupLayer = popupClose->node().Parent();
         RaiseAboveAll(*popupClose);
     } else if (!isCovered && isRaised && _closePopupLayer) {
-        popupClose->SetLayer(*_closePopupLayer);
+        LowerClosePopup();
+    }
+}
+
+// What the back key asked stays above what was open when it asked, on whichever layer that lies, and under what has
+// opened since: it lies just above the last of the popups listed before it on the highest of their layers and its own.
+void PopupManager::LowerClosePopup()
+{
+    Node* layer = _closePopupLayer.Get();
+    const Node* below = nullptr;
+    const auto quit = std::ranges::find(_currentPopups, Ref<PopupBase>(*popupClose));
+    for (const Ref<PopupBase>& earlier : std::ranges::subrange(_currentPopups.begin(), quit)) {
+        if (!earlier) {
+            continue;
+        }
+        const Node& node = earlier->node();
+        Node* const earlierLayer = node.Parent();
+        if (earlierLayer->ComesAfter(*layer)) {
+            layer = earlierLayer;
+            below = &node;
+        } else if (earlierLayer == layer && (!below || node.ComesAfter(*below))) {
+            below = &node;
+        }
+    }
+    Node& popup = popupClose->node();
+    if (layer == popup.Parent()) {
+        return;
+    }
+    popupClose->SetLayer(*layer);
+    if (below) {
+        return popup.SetSiblingIndex(below->SiblingIndex() + 1);
+    }
+    for (const Ref<PopupBase>& later : std::ranges::subrange(quit, _currentPopups.end())) {
+        if (later && later->node().Parent() == layer && popup.ComesAfter(later->node())) {
+            popup.SetSiblingIndex(later->node().SiblingIndex());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/PrefabManager.h"
+#include "Game/Service/KenroSdk/KenroPopup.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Tutorial/PopupTutorial.h"
@@ -87,12 +88,32 @@ void PopupManager::Update()
     if (!Input::Get().WasBackPressed() || !TakesBackKey()) {
         return;
     }
-    // Under a cover the player sees only what lies above it: a popup hidden there is not closed unseen.
-    if (IsPopup() && !IsHiddenByCover(TopPopup())) {
-        TopPopup().OnClickClose();
+    // Under a cover the player sees only what lies above it: a popup hidden there is not closed unseen. The
+    // publisher's popups lie among the game's, and one of them may be the one on top.
+    PopupBase* seen = IsPopup() && !IsHiddenByCover(TopPopup()) ? &TopPopup() : nullptr;
+    if (KenroPopup* publishers = TopPublishersPopup();
+        publishers && (!seen || publishers->node().ComesAfter(seen->node()))) {
+        if (!publishers->CloseByBackKey()) {
+            ShowClosePopup();
+        }
+    } else if (seen) {
+        seen->OnClickClose();
     } else {
         ShowClosePopup();
     }
+}
+
+// The publisher's SDK places its popups on the system layer, beside the game's and unknown to this manager.
+KenroPopup* PopupManager::TopPublishersPopup()
+{
+    KenroPopup* top = nullptr;
+    for (KenroPopup* popup : UIManager::Instance()->systemPopupTransform->GetAllInChildren<KenroPopup>()) {
+        const Node& node = popup->node();
+        if (node.IsActiveInHierarchy() && !node.IsDestroyed() && (!top || node.ComesAfter(top->node()))) {
+            top = popup;
+        }
+    }
+    return top;
 }
 
 // The listed popup that the player sees on top: the one drawn last. That is mostly the last one opened, but not while

@@ -12,6 +12,7 @@
 namespace fizz {
 
 class BigInt;
+class KenroPopup;
 class Sprite;
 class PopupOfflineReward;
 struct CostumeTableData;
@@ -19,7 +20,8 @@ struct CostumeUserData;
 struct ShopTableData;
 
 // Decides when a popup opens: one at a time on the normal layer, where later ones wait their turn, and at once on the
-// front layer. It answers the back key, and has an opener for every popup.
+// front layer. It answers the back key, on what the player sees on top, the publisher's popups included; and it has
+// an opener for every popup.
 //
 // Adding a popup, with PopupClose (held by the scene) and PopupNormal (made for each use) as the examples:
 //
@@ -82,8 +84,8 @@ public:
     void ShowSpecialPackageReview();
 
     // Messages: PopupManager.Generic.cpp. The update, maintenance and error popups lie above the loading screen and
-    // cannot be closed; the quit popup lies above it and above a cutscene while they are there, and on its own layer
-    // otherwise, under what opens after it.
+    // cannot be closed; the quit popup lies above it and above a cutscene while they are there, and then above what
+    // was open when it was asked, until it is answered, and under what opens after it.
     Ref<class PopupClose> popupClose;
     Ref<class PopupNormal> popupError;
     void ShowClosePopup();
@@ -269,9 +271,11 @@ private:
     void OpenNext();
     bool TakesBackKey() const;
     PopupBase& TopPopup() const;
+    static KenroPopup* TopPublishersPopup();
     // While the loading screen or a cutscene lies over the popups, only those raised above them are seen.
     static bool IsHiddenByCover(const PopupBase& popup);
     void PlaceClosePopup();
+    void LowerClosePopup();
     Routine SpecialPackageReview();
 
     std::deque<Opener> _popupQueue;
