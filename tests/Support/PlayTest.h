@@ -85,6 +85,15 @@ protected:
         Run("wait 0.5");
     }
 
+    // Steps that long with game time standing still, as under an advertisement; the calendar clock runs on.
+    void WaitWithGameTimeStill(double seconds)
+    {
+        Clock& clock = driver().engine().clock();
+        clock.timeScale = 0;
+        Run(fmt::format("wait {}", seconds));
+        clock.timeScale = 1;
+    }
+
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 20)
     {
         return driver().StepUntil(condition, seconds);
