@@ -180,12 +180,22 @@ double UserOtherData::GetADGemRemainTime() const
     return SecondsUntil(NextMidnight(ADCostumeBankGetTime()).AddSeconds(-1));
 }
 
-void UserOtherData::TryRefreshADCostumeBank()
+double UserOtherData::ADCostumeBankWaitLeft()
 {
-    if (const int64_t now = TimeHelper::GetCurrentTime(true); _adCostumeBankGetTime > now) {
-        _adCostumeBankGetTime = now;
+    HoldADCostumeBankGetTime();
+    return ChangeADRewardDay() ? GetADGemRemainTime() : GetADCostumeRemainTime();
+}
+
+void UserOtherData::HoldADCostumeBankGetTime()
+{
+    if (TimeHelper::HoldToNow(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true))) {
         SaveOtherData();
     }
+}
+
+void UserOtherData::TryRefreshADCostumeBank()
+{
+    HoldADCostumeBankGetTime();
     if (isADCostumeBankReceived && GetADCostumeRemainTime() <= 0) {
         RefreshADCostumeBank();
     }

@@ -38,6 +38,10 @@ public:
     void OnGetADCostumeReward();
     double GetADCostumeRemainTime() const; // Seconds to the Monday after the reward was taken.
     double GetADGemRemainTime() const;     // Seconds to the end of the day on which it was taken.
+    // The wait of the bank's screen before the next cycle: to the end of the day the reward was taken on once the bank
+    // pays gems, else to the Monday after it. A clock set back to before the reward was taken counts it as taken now,
+    // and that is saved, so that the wait is never longer than its length and counts down from there.
+    double ADCostumeBankWaitLeft();
     void TryRefreshADCostumeBank();
     void RefreshADCostumeBank();
     static std::array<int, 3> GetADCostumeBankClothIndexes();
@@ -74,6 +78,7 @@ private:
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserOtherData& copy);
     DateTime ADCostumeBankGetTime() const;
+    void HoldADCostumeBankGetTime();
 
     int64_t _lastDailyStoreTime = 0;
     int _adCostumeBankCount = 0;
