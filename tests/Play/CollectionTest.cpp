@@ -74,14 +74,7 @@ TEST_F(CollectionTest, TheBanksWaitCountsAnAbsenceAndStilledTimeWhileTheScreenIs
     };
     const auto untilTheDayEnds = [&] { return GameUtil::ConvertTimeToUnit(secondsLeft(), true, 2); };
     Run("wait 10");
-    EXPECT_EQ(shows(), untilTheDayEnds());
-
-    Run("away 200");
-    Run("wait 0.1");
-    EXPECT_EQ(shows(), untilTheDayEnds());
-
-    WaitWithGameTimeStill(30);
-    EXPECT_EQ(shows(), untilTheDayEnds());
+    ExpectCountsByTheClock(shows, untilTheDayEnds);
 
     // A day back: the gems count as taken then, so the wait is to the end of that day, not of the day after.
     Run("away -86400");

@@ -474,14 +474,7 @@ TEST_F(ShopTest, TheCoolDownCountsAnAbsenceAndStilledTimeWhileTheRouletteIsOpen)
         return GameUtil::ConvertTimeToUnit(int(whole - std::floor(since)) + 1, true, 2);
     };
     ASSERT_TRUE(screen.timerbubbleObj->IsActive());
-    EXPECT_EQ(shows(), leftByTheClock());
-
-    Run("away 200");
-    Run("wait 0.1");
-    EXPECT_EQ(shows(), leftByTheClock());
-
-    WaitWithGameTimeStill(30);
-    EXPECT_EQ(shows(), leftByTheClock());
+    ExpectCountsByTheClock(shows, leftByTheClock);
 
     Run("away -3600");
     Run("wait 0.1");

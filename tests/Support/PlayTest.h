@@ -94,6 +94,19 @@ protected:
         clock.timeScale = 1;
     }
 
+    // A countdown on an open screen shows what the clock says it should, `byTheClock`, now, after an absence and after
+    // game time has stood still, as every wait kept as a saved moment must.
+    void ExpectCountsByTheClock(const std::function<std::string()>& shows,
+                                const std::function<std::string()>& byTheClock)
+    {
+        EXPECT_EQ(shows(), byTheClock());
+        Run("away 200");
+        Run("wait 0.1");
+        EXPECT_EQ(shows(), byTheClock()) << "after an absence";
+        WaitWithGameTimeStill(30);
+        EXPECT_EQ(shows(), byTheClock()) << "with game time standing still";
+    }
+
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 20)
     {
         return driver().StepUntil(condition, seconds);
