@@ -30,6 +30,12 @@ DateTime NextMidnight(DateTime time)
     return time.Date().AddDays(1);
 }
 
+// Two seconds before the midnight after `time`.
+DateTime DailyStoreChange(DateTime time)
+{
+    return NextMidnight(time).AddSeconds(-2);
+}
+
 int FullCostumeBank()
 {
     return int(GameConfig::Const_ADBank_RewardCount());
@@ -245,7 +251,15 @@ double UserOtherData::RefreshDailyStoreStack()
         ClearBuyDailyItem();
     }
     SaveOtherData();
-    return SecondsUntil(NextMidnight(TimeHelper::GetCurrentDateTime()).AddSeconds(-2));
+    return SecondsUntil(DailyStoreChange(TimeHelper::GetCurrentDateTime()));
+}
+
+double UserOtherData::DailyStoreWaitLeft()
+{
+    if (TimeHelper::HoldToNow(_lastDailyStoreTime, TimeHelper::GetCurrentTime(true))) {
+        SaveOtherData();
+    }
+    return SecondsUntil(DailyStoreChange(DateTime(_lastDailyStoreTime)));
 }
 
 void UserOtherData::SaveBuyDailyItem(IdMap<bool> items)

@@ -57,6 +57,10 @@ public:
     // The daily store: its items, and whether each was bought.
     IdMap<bool> dailyStoreItem;
     double RefreshDailyStoreStack(); // Returns the seconds that the store counts down.
+    // The store's wait for its next change, by the clock: to two seconds before the midnight after its last change. A
+    // clock set back to before that change counts it as made now, and that is saved, so that the wait is never longer
+    // than a day.
+    double DailyStoreWaitLeft();
     void SaveBuyDailyItem(IdMap<bool> items);
     void ClearBuyDailyItem() { dailyStoreItem.clear(); }
 
