@@ -1,6 +1,12 @@
+#include "Engine/Widgets/Label.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Core/TimeHelper.h"
+#include "Game/Costume/PopupADCostume.h"
 #include "Game/InGame/Product.h"
 #include "Game/Service/NetworkManager.h"
 #include "Game/Service/StageLogManager.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Platform/Settings.h"
 #include "Support/PlayTest.h"
 #include "Workbench/Workbench.h"
@@ -44,6 +50,44 @@ TEST_F(CollectionTest, AFullAdvertisementBankPaysOnce)
             Tap("AdBank/Panel/Close");
         }
     }
+}
+
+// The bank's wait for its next cycle (here to the end of the day on which the gems were taken) counts by the clock
+// while its screen stays open: an absence counts as soon as the game is back, game time standing still holds nothing
+// back, and a clock set back to before the gems were taken counts them as taken then.
+TEST_F(CollectionTest, TheBanksWaitCountsAnAbsenceAndStilledTimeWhileTheScreenIsOpen)
+{
+    options.calendarStart =
+        std::chrono::local_days(std::chrono::year(2025) / 3 / 3) + std::chrono::minutes(23 * 60 + 40);
+    Start();
+    user().userOtherData.AddADCostumeCount(int(GameConfig::Const_ADBank_RewardCount()));
+    Run("open PopupADCostume");
+    Run("wait 0.5");
+    Tap("Receive");
+    Run("open PopupADCostume");
+    Run("wait 0.5");
+    const PopupADCostume& bank = *driver().engine().scene().root().GetAllInChildren<PopupADCostume>().back();
+    const auto shows = [&] { return bank.remainTimeText->text(); };
+    const auto secondsLeft = [] {
+        const DateTime now = TimeHelper::GetCurrentDateTime();
+        return 1 + int((now.Date().AddDays(1).AddSeconds(-1) - now).TotalSeconds());
+    };
+    const auto untilTheDayEnds = [&] { return GameUtil::ConvertTimeToUnit(secondsLeft(), true, 2); };
+    Run("wait 10");
+    ExpectCountsByTheClock(shows, untilTheDayEnds);
+
+    // A day back: the gems count as taken then, so the wait is to the end of that day, not of the day after.
+    Run("away -86400");
+    Run("wait 0.1");
+    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 2);
+    EXPECT_EQ(shows(), untilTheDayEnds());
+
+    // Past the end of that day the next cycle starts, with the bank empty.
+    Run(fmt::format("away {}", secondsLeft()));
+    Run("wait 1.5");
+    EXPECT_FALSE(bank.remainTimeBubble->IsActive());
+    EXPECT_EQ(user().userOtherData.adCostumeBankClothIndex, 1);
+    EXPECT_EQ(user().userOtherData.ADCostumeBankCount(), 0);
 }
 
 TEST_F(DeveloperToolsTest, TheMonitorComesOnlineOnceItsProbeIsAnswered)

@@ -119,10 +119,7 @@ TEST_F(CostumeTest, TheFreeDrawsWaitCountsAnAbsenceAndStilledTimeWhileTheScreenI
     Run("wait 0.1");
     EXPECT_EQ(shows(), "1m 30s");
 
-    Clock& clock = driver().engine().clock();
-    clock.timeScale = 0;
-    Run("wait 30");
-    clock.timeScale = 1;
+    WaitWithGameTimeStill(30);
     EXPECT_EQ(shows(), "1m");
 
     Run("back");

@@ -294,6 +294,37 @@ TEST_F(OlderScreens, TheDailyStoreSellsEachItemOnceADay)
     EXPECT_THAT(OpenPopups(), ElementsAre("PopupDailyStore", "PopupLackItem"));
 }
 
+// The wait for the store's next change counts by the clock while it stays open: an absence counts as soon as the
+// game is back, game time standing still holds nothing back, and a clock set back to before the last change counts
+// that change as made then, so that the store changes at the next midnight the clock shows.
+TEST_F(OlderScreens, TheDailyStoresWaitCountsAnAbsenceAndStilledTimeWhileItIsOpen)
+{
+    options.calendarStart =
+        std::chrono::local_days(std::chrono::year(2025) / 3 / 3) + std::chrono::minutes(23 * 60 + 40);
+    Start();
+    const PopupDailyStore& store = Open<PopupDailyStore>("PopupDailyStore");
+    const auto shows = [&] { return store.resetTimeText->text(); };
+    const auto secondsLeft = [] {
+        const DateTime now = TimeHelper::GetCurrentDateTime();
+        return int(std::ceil((now.Date().AddDays(1).AddSeconds(-2) - now).TotalSeconds()));
+    };
+    const auto untilTheChange = [&] { return GameUtil::ConvertTimeToUnit(secondsLeft(), true, 2); };
+    Run("wait 10");
+    ExpectCountsByTheClock(shows, untilTheChange);
+
+    Run("away -86400");
+    Run("wait 0.1");
+    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 2);
+    EXPECT_EQ(shows(), untilTheChange());
+
+    Run(fmt::format("away {}", secondsLeft() + 2));
+    Run("wait 0.1");
+    EXPECT_EQ(shows(), "");
+    Run("wait 5");
+    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 3);
+    EXPECT_EQ(shows(), untilTheChange()) << "changed, and counting to the next";
+}
+
 TEST_F(OlderScreens, ThePiggyBankPaysOutFromItsFirstMark)
 {
     Start();

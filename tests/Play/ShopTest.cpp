@@ -453,6 +453,40 @@ TEST_F(ShopTest, TheCoolDownShowsFromTheStartOfTheSpin)
     EXPECT_EQ(screen.timerCountbubbleText->text(), GameUtil::ConvertTimeToUnit(whole + 1, true, 2));
 }
 
+// The cool-down between spins for advertisements counts from the last spin by the clock while the roulette stays
+// open: an absence counts as soon as the game is back, game time standing still holds nothing back, and a clock set
+// back counts it from then, never more than its length.
+TEST_F(ShopTest, TheCoolDownCountsAnAbsenceAndStilledTimeWhileTheRouletteIsOpen)
+{
+    user().AddItems(GameConfig::RemoveRewardADIndex, 1);
+    Tap("Right/Roulette");
+    const PopupRoulette& screen = *popups().popupRoulette;
+    for (int spin = 0; spin < 2; ++spin) {
+        Tap("Spin");
+        Run("wait 5");
+        Tap("Result");
+    }
+    const auto shows = [&] { return screen.timerCountbubbleText->text(); };
+    const double whole = GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration();
+    const auto leftByTheClock = [&] {
+        const UserOtherData& record = user().userOtherData;
+        const double since = TimeSpan(TimeHelper::GetUniversalTime() - record.lastDailyRouletteTime).TotalSeconds();
+        return GameUtil::ConvertTimeToUnit(int(whole - std::floor(since)) + 1, true, 2);
+    };
+    ASSERT_TRUE(screen.timerbubbleObj->IsActive());
+    ExpectCountsByTheClock(shows, leftByTheClock);
+
+    Run("away -3600");
+    Run("wait 0.1");
+    EXPECT_EQ(shows(), GameUtil::ConvertTimeToUnit(int(whole) + 1, true, 2));
+    EXPECT_LE(user().userOtherData.lastDailyRouletteTime, TimeHelper::GetUniversalTime());
+
+    Run(fmt::format("wait {}", whole + 0.5));
+    EXPECT_FALSE(screen.timerbubbleObj->IsActive());
+    Tap("Spin");
+    EXPECT_EQ(user().userOtherData.usedADRouletteCount, 2);
+}
+
 // A store offer whose item is a draw box is granted at the tap, and its toast names the box as the draws do, in the
 // player's language.
 TEST_F(ShopTest, AStoreOfferOfADrawBoxIsGrantedAndNamedByItsItem)

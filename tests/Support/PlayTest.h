@@ -85,6 +85,28 @@ protected:
         Run("wait 0.5");
     }
 
+    // Steps that long with game time standing still, as under an advertisement; the calendar clock runs on.
+    void WaitWithGameTimeStill(double seconds)
+    {
+        Clock& clock = driver().engine().clock();
+        clock.timeScale = 0;
+        Run(fmt::format("wait {}", seconds));
+        clock.timeScale = 1;
+    }
+
+    // A countdown on an open screen shows what the clock says it should, `byTheClock`, now, after an absence and after
+    // game time has stood still, as every wait kept as a saved moment must.
+    void ExpectCountsByTheClock(const std::function<std::string()>& shows,
+                                const std::function<std::string()>& byTheClock)
+    {
+        EXPECT_EQ(shows(), byTheClock());
+        Run("away 200");
+        Run("wait 0.1");
+        EXPECT_EQ(shows(), byTheClock()) << "after an absence";
+        WaitWithGameTimeStill(30);
+        EXPECT_EQ(shows(), byTheClock()) << "with game time standing still";
+    }
+
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 20)
     {
         return driver().StepUntil(condition, seconds);

@@ -71,6 +71,15 @@ int64_t ToUniversal(DateTime local)
     return Engine::Get().clock().ToUniversal(local).Ticks();
 }
 
+bool HoldToNow(int64_t& moment, int64_t now)
+{
+    if (moment <= now) {
+        return false;
+    }
+    moment = now;
+    return true;
+}
+
 void SetTestTime(DateTime testTime)
 {
     State().testTimeOffset = testTime - Engine::Get().clock().Now();

@@ -23,6 +23,11 @@ int64_t GetUniversalTime();
 DateTime ToLocal(int64_t universalTicks);
 int64_t ToUniversal(DateTime local);
 
+// A clock set back puts a saved moment later than `now` (both in the same ticks, local or universal). It is moved to
+// now, as an offer's start is, so that no wait counted from it is ever longer than its length. True when it moved, for
+// the caller to save.
+bool HoldToNow(int64_t& moment, int64_t now);
+
 // Shifts the clock so that it now reads `testTime`, until the shift is reset or a new day or week is noticed.
 void SetTestTime(DateTime testTime);
 void ResetTestTime();

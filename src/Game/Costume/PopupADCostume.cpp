@@ -4,6 +4,7 @@
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/UI/Buttons/BankButton.h"
+#include "Game/UI/Common/Countdown.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
@@ -87,14 +88,12 @@ void PopupADCostume::SetRemainTime()
     }
 }
 
+// The wait is read from the record against the clock each second, and ends a second after its moment.
 Routine PopupADCostume::ICountRemainTime()
 {
-    const double seconds =
-        UserOtherData::ChangeADRewardDay() ? Bank().GetADGemRemainTime() : Bank().GetADCostumeRemainTime();
-    for (int remain = 1 + int(seconds); remain > 0; --remain) {
-        remainTimeText->SetText(GameUtil::ConvertTimeToUnit(remain, true, 2));
-        co_await WaitSeconds(1);
-    }
+    co_await CountDown(
+        [] { return 1 + int64_t(Bank().ADCostumeBankWaitLeft()); },
+        [this](int64_t remain) { remainTimeText->SetText(GameUtil::ConvertTimeToUnit(int(remain), true, 2)); });
     Bank().RefreshADCostumeBank();
     Refresh();
 }

@@ -12,6 +12,7 @@
 #include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/Text/Common.h"
+#include "Game/UI/Common/Countdown.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
@@ -167,27 +168,24 @@ void PopupGachaSelect::RunADGacha()
     TEMP_AD::ShowRewardAD(DrawADIndex, DrawADPlacement, {this, draw}, apologize, false);
 }
 
-// The wait runs from the moment of the last draw by the clock, not by seconds of play, so that neither an absence, an
-// advertisement nor game time standing still holds it back. A clock set back puts that moment later than now; it is
-// taken as now, as an offer's start is, so that the wait is never longer than its length.
+// The wait runs from the moment of the last draw by the clock, and a clock set back takes that moment as now.
 int64_t PopupGachaSelect::RemainADSeconds()
 {
     const ShopTableData& row = _cachedShopData;
     UserTimeData& time = UserData::Instance().userTimeData;
-    if (time.GetADHistory(row.ItemId) > TimeHelper::GetUniversalTime()) {
+    const int64_t now = TimeHelper::GetUniversalTime();
+    int64_t lastDraw = time.GetADHistory(row.ItemId);
+    if (TimeHelper::HoldToNow(lastDraw, now)) {
         time.SetADHistory(row.ItemId);
     }
-    const int64_t sinceLastDraw = TimeHelper::GetUniversalTime() - time.GetADHistory(row.ItemId);
-    return row.LimitedCoolTime - sinceLastDraw / TimeSpan::TicksPerSecond;
+    return row.LimitedCoolTime - (now - lastDraw) / TimeSpan::TicksPerSecond;
 }
 
 Routine PopupGachaSelect::TimeProcess()
 {
     adTimeObject->SetActive(true);
-    for (int64_t left = RemainADSeconds(); left > 0; left = RemainADSeconds()) {
-        adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(left), false, 3));
-        co_await WaitUntil([this, left] { return RemainADSeconds() != left; });
-    }
+    co_await CountDown([this] { return RemainADSeconds(); },
+                       [this](int64_t left) { adTimeText->SetText(GameUtil::ConvertTimeToUnit(int(left), false, 3)); });
     adTimeObject->SetActive(false);
     SetADButtonEnable(true);
 }

@@ -30,6 +30,12 @@ DateTime NextMidnight(DateTime time)
     return time.Date().AddDays(1);
 }
 
+// Two seconds before the midnight after `time`.
+DateTime DailyStoreChange(DateTime time)
+{
+    return NextMidnight(time).AddSeconds(-2);
+}
+
 int FullCostumeBank()
 {
     return int(GameConfig::Const_ADBank_RewardCount());
@@ -188,12 +194,22 @@ double UserOtherData::GetADGemRemainTime() const
     return SecondsUntil(NextMidnight(ADCostumeBankGetTime()).AddSeconds(-1));
 }
 
-void UserOtherData::TryRefreshADCostumeBank()
+double UserOtherData::ADCostumeBankWaitLeft()
 {
-    if (const int64_t now = TimeHelper::GetCurrentTime(true); _adCostumeBankGetTime > now) {
-        _adCostumeBankGetTime = now;
+    HoldADCostumeBankGetTime();
+    return ChangeADRewardDay() ? GetADGemRemainTime() : GetADCostumeRemainTime();
+}
+
+void UserOtherData::HoldADCostumeBankGetTime()
+{
+    if (TimeHelper::HoldToNow(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true))) {
         SaveOtherData();
     }
+}
+
+void UserOtherData::TryRefreshADCostumeBank()
+{
+    HoldADCostumeBankGetTime();
     if (isADCostumeBankReceived && GetADCostumeRemainTime() <= 0) {
         RefreshADCostumeBank();
     }
@@ -243,7 +259,15 @@ double UserOtherData::RefreshDailyStoreStack()
         ClearBuyDailyItem();
     }
     SaveOtherData();
-    return SecondsUntil(NextMidnight(TimeHelper::GetCurrentDateTime()).AddSeconds(-2));
+    return SecondsUntil(DailyStoreChange(TimeHelper::GetCurrentDateTime()));
+}
+
+double UserOtherData::DailyStoreWaitLeft()
+{
+    if (TimeHelper::HoldToNow(_lastDailyStoreTime, TimeHelper::GetCurrentTime(true))) {
+        SaveOtherData();
+    }
+    return SecondsUntil(DailyStoreChange(DateTime(_lastDailyStoreTime)));
 }
 
 void UserOtherData::SaveBuyDailyItem(IdMap<bool> items)

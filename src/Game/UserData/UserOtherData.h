@@ -39,6 +39,10 @@ public:
     void OnGetADCostumeReward();
     double GetADCostumeRemainTime() const; // Seconds to the Monday after the reward was taken.
     double GetADGemRemainTime() const;     // Seconds to the end of the day on which it was taken.
+    // The wait of the bank's screen before the next cycle: to the end of the day the reward was taken on once the bank
+    // pays gems, else to the Monday after it. A clock set back to before the reward was taken counts it as taken now,
+    // and that is saved, so that the wait is never longer than its length and counts down from there.
+    double ADCostumeBankWaitLeft();
     void TryRefreshADCostumeBank();
     void RefreshADCostumeBank();
     static std::array<int, 3> GetADCostumeBankClothIndexes();
@@ -54,6 +58,10 @@ public:
     // The daily store: its items, and whether each was bought.
     IdMap<bool> dailyStoreItem;
     double RefreshDailyStoreStack(); // Returns the seconds that the store counts down.
+    // The store's wait for its next change, by the clock: to two seconds before the midnight after its last change. A
+    // clock set back to before that change counts it as made now, and that is saved, so that the wait is never longer
+    // than a day.
+    double DailyStoreWaitLeft();
     void SaveBuyDailyItem(IdMap<bool> items);
     void ClearBuyDailyItem() { dailyStoreItem.clear(); }
 
@@ -75,6 +83,7 @@ private:
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserOtherData& copy);
     DateTime ADCostumeBankGetTime() const;
+    void HoldADCostumeBankGetTime();
 
     int64_t _lastDailyStoreTime = 0;
     int _adCostumeBankCount = 0;

@@ -10,11 +10,14 @@
 #include "Game/Table/ShopTables.h"
 #include "Game/Text/OlderShop.h"
 #include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Common/Countdown.h"
 #include "Game/UI/Common/ItemSlot.h"
 #include "Game/UI/Common/ShowEach.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/UserData.h"
+
+#include <cmath>
 
 namespace fizz {
 namespace {
@@ -87,12 +90,12 @@ void PopupDailyStore::ShowDailyShopPopup()
 
 void PopupDailyStore::SetShopData()
 {
-    const double remainTime = Record().RefreshDailyStoreStack();
+    Record().RefreshDailyStoreStack();
     if (Record().dailyStoreItem.empty()) {
         Record().SaveBuyDailyItem(SortNewItem(dailyShopItemElements.size()));
     }
     _countdown.Stop();
-    _countdown = StartRoutine(ICountRemainTime(remainTime));
+    _countdown = StartRoutine(ICountRemainTime());
 }
 
 // Each pass over the table rolls from a smaller range, until every row with any chance at all is accepted.
@@ -170,12 +173,11 @@ void PopupDailyStore::SetDailyItem(const EventShopTableData& item, Node& origin)
     }
 }
 
-Routine PopupDailyStore::ICountRemainTime(double remainTime)
+Routine PopupDailyStore::ICountRemainTime()
 {
-    for (; remainTime > 0; --remainTime) {
-        resetTimeText->SetText(GameUtil::ConvertTimeToUnit(int(remainTime), true, 2));
-        co_await WaitSeconds(1);
-    }
+    co_await CountDown(
+        [] { return int64_t(std::ceil(Record().DailyStoreWaitLeft())); },
+        [this](int64_t left) { resetTimeText->SetText(GameUtil::ConvertTimeToUnit(int(left), true, 2)); });
     resetTimeText->SetText("");
     co_await WaitSeconds(RenewalSeconds);
     if (std::exchange(_onceOpen, false)) {

@@ -46,7 +46,7 @@ private:
     void PurchaseItemProcess(const EventShopTableData& item, DailyShopItemElement& element);
     void OnPurchased(const EventShopTableData& item, Node& origin);
     void SetDailyItem(const EventShopTableData& item, Node& origin);
-    Routine ICountRemainTime(double remainTime);
+    Routine ICountRemainTime(); // Counts down by the clock, so that an absence while it is open holds nothing back.
 
     RoutineHandle _countdown;
     bool _onceOpen = true; // The store renews itself while it is open only once.

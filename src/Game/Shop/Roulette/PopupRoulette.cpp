@@ -18,6 +18,7 @@
 #include "Game/Text/Common.h"
 #include "Game/Text/Offers.h"
 #include "Game/UI/Common/CommonButton.h"
+#include "Game/UI/Common/Countdown.h"
 #include "Game/UI/Common/ItemSlot.h"
 #include "Game/UI/Hud/GoodsElement.h"
 #include "Game/UI/Hud/UIManager.h"
@@ -27,6 +28,7 @@
 #include "Game/UserData/UserDataManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fizz {
 namespace {
@@ -44,13 +46,25 @@ int FreeSpinsLeft()
     return Record().GetDailyFreeRouletteCount() - Record().usedFreeRouletteCount;
 }
 
-// The first spin for an advertisement has none. A clock that was set back does not lengthen it.
+double CoolDownLength()
+{
+    return GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration();
+}
+
+// By the clock; a clock set back takes the last spin as made now.
+double SecondsSinceLastSpin()
+{
+    const int64_t now = TimeHelper::GetUniversalTime();
+    if (TimeHelper::HoldToNow(Record().lastDailyRouletteTime, now)) {
+        Record().SaveOtherData();
+    }
+    return (DateTime(now) - DateTime(Record().lastDailyRouletteTime)).TotalSeconds();
+}
+
+// The first spin for an advertisement has none.
 double CoolDownLeft()
 {
-    const double since =
-        (DateTime(TimeHelper::GetUniversalTime()) - DateTime(Record().lastDailyRouletteTime)).TotalSeconds();
-    const double whole = GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration();
-    return Record().usedADRouletteCount > 0 ? whole - std::max(since, 0.0) : 0;
+    return Record().usedADRouletteCount > 0 ? CoolDownLength() - SecondsSinceLastSpin() : 0;
 }
 
 bool IsBuff(const RouletteTableData& prize)
@@ -144,7 +158,7 @@ void PopupRoulette::ResetButtonUI()
     _isRouletteEnabled = left > 0 && !isCoolingDown;
     SetADButton(left);
     if (isCoolingDown) {
-        _countTimeCoroutine = StartRoutine(CountTime(CoolDownLeft()));
+        _countTimeCoroutine = StartRoutine(CountTime());
     }
 }
 
@@ -166,16 +180,23 @@ void PopupRoulette::SetADButton(int remainCount)
     rouletteSpinButton->SetAvailable(_isRouletteEnabled);
 }
 
-Routine PopupRoulette::CountTime(double remainTime)
+// A new day of the month while it runs starts the day's spins at once; from the last day of a month to the first it
+// runs on, and the spins come back when the roulette next opens.
+Routine PopupRoulette::CountTime()
 {
     timerbubbleObj->SetActive(true);
-    const int day = TimeHelper::GetCurrentDateTime().Day();
-    for (; remainTime > 0; --remainTime) {
-        if (TimeHelper::GetCurrentDateTime().Day() > day) {
-            co_return StartNewDay();
-        }
-        timerCountbubbleText->SetText(GameUtil::ConvertTimeToUnit(int(remainTime) + 1, true, 2));
-        co_await WaitSeconds(1);
+    const auto isNewDay = [day = TimeHelper::GetCurrentDateTime().Day()] {
+        return TimeHelper::GetCurrentDateTime().Day() > day;
+    };
+    co_await CountDown(
+        [isNewDay] {
+            // The length less the whole seconds gone, and one more, as the count shows from the spin on.
+            const double left = isNewDay() ? 0 : CoolDownLength() - std::floor(SecondsSinceLastSpin());
+            return left > 0 ? int64_t(left) + 1 : 0;
+        },
+        [this](int64_t left) { timerCountbubbleText->SetText(GameUtil::ConvertTimeToUnit(int(left), true, 2)); });
+    if (isNewDay()) {
+        co_return StartNewDay();
     }
     _isRouletteEnabled = true;
     SetADButton(UserOtherData::GetDailyADRouletteCount() - Record().usedADRouletteCount);

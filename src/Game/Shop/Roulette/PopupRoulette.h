@@ -62,7 +62,7 @@ private:
     void ResetButtonUI();
     void SetDailyFreeButton();
     void SetADButton(int remainCount);
-    Routine CountTime(double remainTime);
+    Routine CountTime();
     void StartNewDay();
 
     void OnClickSpinButton();
