@@ -438,7 +438,8 @@ TEST_F(SafetyTest, AStageThatCannotBeGoesOnWithItsOwnRecordAtTheGoodCopysStageOr
 }
 
 // The numbers that play stops at, each past its top in the save alone and in both files: the good copy's, or else the
-// most that play reaches, and for a count of today's uses the day's limit, so that a gift taken is not given again.
+// most that play reaches, and for a count of today's uses the day's limit, so that a gift taken is not given again;
+// the time owed and the costume bank, which would pay their top out at once, hold nothing.
 TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndTheStartStaysShort)
 {
     constexpr int strawberry = 10211;
@@ -460,16 +461,16 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
         std::function<void(Store&, std::string_view, const Json&)> damage;
         int64_t damaged;
         std::function<int64_t()> held;
-        int64_t sound; // As the game below leaves it.
-        int64_t top;
+        int64_t sound;  // As the game below leaves it.
+        int64_t mended; // With no sound copy: the top, or 0 where the top would pay out what was never earned.
     };
     const Case cases[] = {
         {"UserOtherData", wrapped("piggyBankCount"), INT32_MAX, [] { return user().userOtherData.piggyBankCount; }, 34,
          500},
         {"UserOtherData", wrapped("adCostumeBankCount"), INT32_MAX,
-         [] { return user().userOtherData.ADCostumeBankCount(); }, 3, 20},
+         [] { return user().userOtherData.ADCostumeBankCount(); }, 3, 0},
         {"UserTime", wrapped("owedOfflineTime"), 100'000'000, [] { return user().userTimeData.OwedOfflineTime(); },
-         7200, 25'200},
+         7200, 0},
         {"UserProductJumpUpgrade", mapped(strawberry), 100'000, [] { return user().GetProductJumpUpgrade(strawberry); },
          3, 5},
         {"UserManagerUpgrade", mapped(int(BuffType::OfflineReward)), INT32_MAX,
@@ -533,7 +534,7 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
             run.Run("start");
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
             run.Run("wait 2"); // For the shelf's stock to land.
-            EXPECT_EQ(number.held(), isCopyDamaged ? number.top : number.sound);
+            EXPECT_EQ(number.held(), isCopyDamaged ? number.mended : number.sound);
             EXPECT_LT(seconds, 2 * soundStart + 1) << "The start of a sound save takes " << soundStart << " s";
             run.Quit();
         }

@@ -60,10 +60,12 @@ Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead)
                                                             : high; }};
 }
 
-Bounds UpTo(std::function<BigInt()> top)
+Bounds UpTo(std::function<BigInt()> top, std::optional<BigInt> instead)
 {
     return {[=](const BigInt& value) { return value == 0 || (value > 0 && value <= top()); },
-            [=](const BigInt& value) { return value < 0 ? BigInt() : top(); }};
+            [=](const BigInt& value) { return instead     ? *instead
+                                              : value < 0 ? BigInt()
+                                                          : top(); }};
 }
 
 Bounds UsedToday(std::function<BigInt()> limit)

@@ -42,7 +42,8 @@ struct Bounds {
 // The kinds, and what stands in for a value outside their bounds:
 //  - an amount, a count or a length of time: from 0 on, and else 0;
 //  - a number within two ends: the nearer end, or `instead` when one is given;
-//  - a count or a length that play stops at a top of the tables: from 0 to it, and else the nearer end;
+//  - a count or a length that play stops at a top of the tables: from 0 to it, and else the nearer end, or `instead`
+//    when one is given (0 where the top would pay out what was never earned);
 //  - a count of today's uses: from 0 to the day's limit, and else the limit, so that a count that cannot be gives
 //    nothing again before tomorrow;
 //  - a moment: from the year 2000 on (0 too where it stands for never), and else now, so that it pays no absence
@@ -53,7 +54,7 @@ struct Bounds {
 Bounds Amount();
 Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead = {});
 // The top is read only for a number above 0, so that a record that holds none asks nothing of the tables.
-Bounds UpTo(std::function<BigInt()> top);
+Bounds UpTo(std::function<BigInt()> top, std::optional<BigInt> instead = {});
 Bounds UsedToday(std::function<BigInt()> limit);
 Bounds Moment(bool isNeverAllowed = false, std::function<int64_t()> instead = {});
 Bounds Begun();

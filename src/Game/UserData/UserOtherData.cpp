@@ -87,7 +87,8 @@ void UserOtherData::Numbers(NumberWalk& walk, const UserOtherData& copy)
     walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount,
              UpTo([] { return int(GetMaxPiggyBankAmount()); }));
     walk.Add("the piggy bank's step", piggyBankStep, copy.piggyBankStep, Within(0, LastPiggyBankStep));
-    walk.Add("the costume bank's count", _adCostumeBankCount, copy._adCostumeBankCount, UpTo(FullCostumeBank));
+    // A full bank gives its reward without the advertisements that fill it.
+    walk.Add("the costume bank's count", _adCostumeBankCount, copy._adCostumeBankCount, UpTo(FullCostumeBank, 0));
     walk.Add("the costume bank's last reward", _adCostumeBankGetTime, copy._adCostumeBankGetTime, Moment(true));
     walk.Add("the costume bank's costume", adCostumeBankClothIndex, copy.adCostumeBankClothIndex,
              Within(0, BankCostumeCount - 1));

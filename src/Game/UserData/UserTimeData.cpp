@@ -48,7 +48,8 @@ void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
              Moment(false, [] { return NextDayStart().Ticks(); }));
     walk.Add("the start of the next week", weeklyReferenceTime, copy.weeklyReferenceTime,
              Moment(false, [] { return NextWeekStart().Ticks(); }));
-    walk.Add("the time away owed", owedOfflineTime, copy.owedOfflineTime, UpTo(TopOfflineTimeCap));
+    // The offer would pay the top out at once, for an absence that never was.
+    walk.Add("the time away owed", owedOfflineTime, copy.owedOfflineTime, UpTo(TopOfflineTimeCap, 0));
 }
 
 void UserTimeData::SaveTimeData()
