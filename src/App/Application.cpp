@@ -5,6 +5,7 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Shop/Templates/AdTemplates.h"
 #include "Platform/Local/LocalServices.h"
 
@@ -13,6 +14,11 @@ namespace fizz {
 Application::Application(const ApplicationOptions& options)
     : _engine({.seed = options.seed, .isLockstep = options.isDriven, .dataFolder = options.dataFolder})
 {
+    // The player's record is read at the end of the boot, and what it holds damaged is mended from the good copy: a
+    // run that stops before then leaves that copy as it found it.
+    if (!options.dataFolder.empty()) {
+        _engine.store().HoldGoodCopy();
+    }
     if (!_engine.assets().Exists(SpriteLibrary::IndexAddress)) {
         throw std::runtime_error("The game's content is missing from " + _engine.assets().Folder().string());
     }

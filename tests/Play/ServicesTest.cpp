@@ -1,5 +1,7 @@
 #include "Game/Text/Services.h"
 
+#include "Engine/Storage/Database.h"
+#include "Engine/Storage/StoreFile.h"
 #include "Engine/Text/Typesetter.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameScene.h"
@@ -268,6 +270,76 @@ TEST_F(ServicesTest, ASavedLanguageThatIsNoneOfOursReadsAsTheDevices)
         ASSERT_TRUE(Boot("", saved));
         EXPECT_EQ(UserData::Instance().userSettingData.UserLanguage(), Language::_String_Fr) << saved;
     }
+    unsetenv("LANGUAGE");
+}
+
+// A boot that stops before the record is read leaves the good copy as it found it, and the next start still mends a
+// damaged value from it: at the update gate, at the maintenance notice, or at a quit while the boot waits; over a save
+// written after the copy, or changed in place under the same mark. Once the record is read, a quit that cannot write
+// the save leaves its changes in the copy.
+TEST_F(ServicesTest, ABootThatStopsEarlyLeavesTheGoodCopyToMendFrom)
+{
+    setenv("LANGUAGE", "fr", 1);
+    const std::pair<const char*, std::function<void(const std::string&)>> stops[] = {
+        {"the update gate",
+         [this](const std::string& data) { EXPECT_FALSE(Boot("[remote]\nUpdateGameVersion_AOS = '1.0.1'", data, 2)); }},
+        {"the maintenance notice",
+         [this](const std::string& data) {
+             EXPECT_FALSE(Boot(
+                 R"(remote.Maintenance = '{"isMaintenance": true, "maintenanceText": {"English": "Soon"}}')", data, 2));
+         }},
+        {"a quit while the boot waits",
+         [this](const std::string& data) {
+             EXPECT_FALSE(Boot("faults.remote_config = 'hang'", data, 2));
+             Run("back");
+             Run("wait 1");
+             Run("tap Quit/Panel/Body/Exit");
+             EXPECT_TRUE(driver().engine().IsQuitRequested());
+         }},
+    };
+    std::filesystem::path folder;
+    const auto settings = [](const char* language) {
+        return fmt::format(R"({{"isSFXOn":"true","language":"{}"}})", language);
+    };
+    for (const bool isInPlace : {false, true}) {
+        for (const auto& [stop, boot] : stops) {
+            const std::string data = fmt::format("{}, damaged {}", stop, isInPlace ? "in place" : "by a flush");
+            SCOPED_TRACE(data);
+            folder = Folder() / data;
+            {
+                Store store(folder);
+                store.SetString("UserSetting", settings("4"));
+                store.RenewGoodCopy();
+                if (!isInPlace) {
+                    store.SetString("UserSetting", settings("77"));
+                    store.Flush();
+                }
+            }
+            if (isInPlace) {
+                Database(folder / "save.db")
+                    .Execute(
+                        fmt::format("UPDATE prefs SET value = '{}' WHERE key = 'UserSetting'", settings("77")).c_str());
+            }
+            boot(data);
+            driver().Quit();
+            EXPECT_EQ(StoreFile::Read(folder / "save.good.db").values.at("UserSetting"), Store::Value(settings("4")));
+
+            ASSERT_TRUE(Boot("", data));
+            EXPECT_EQ(UserData::Instance().userSettingData.UserLanguage(), Language::_String_DE);
+        }
+    }
+
+    UserData::Instance().AddGoods(GoodsType::Dia, 7);
+    const BigInt gems = UserData::Instance().GetGoods(GoodsType::Dia);
+    driver().engine().store().WaitForWriter();
+    {
+        Database holder(folder / "save.db");
+        holder.Execute("BEGIN IMMEDIATE");
+        EXPECT_TRUE(driver().Quit());
+        holder.Execute("ROLLBACK");
+    }
+    ASSERT_TRUE(Boot("", folder.filename().string()));
+    EXPECT_EQ(UserData::Instance().GetGoods(GoodsType::Dia), gems);
     unsetenv("LANGUAGE");
 }
 

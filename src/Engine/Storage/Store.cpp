@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <system_error>
@@ -23,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view SaveName = "save.db";
 constexpr std::string_view GoodCopyName = "save.good.db";
+constexpr std::string_view AsidePrefix = "save.damaged-";
 // What SQLite keeps beside a file; it belongs to that file and would ruin another.
 constexpr std::string_view CompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
@@ -35,7 +38,7 @@ fs::path WithSuffix(fs::path path, std::string_view suffix)
 fs::path UnusedAsidePath(const fs::path& folder)
 {
     for (int number = 1;; ++number) {
-        fs::path path = folder / fmt::format("save.damaged-{}.db", number);
+        fs::path path = folder / fmt::format("{}{}.db", AsidePrefix, number);
         if (!fs::exists(path) && std::ranges::none_of(CompanionSuffixes, [&](std::string_view suffix) {
                 return fs::exists(WithSuffix(path, suffix));
             })) {
@@ -100,6 +103,39 @@ public:
 private:
     fs::path _path;
 };
+
+// Both missing, or the same bytes.
+bool IsSameFile(const fs::path& one, const fs::path& other)
+{
+    const bool exists = fs::exists(one);
+    if (exists != fs::exists(other)) {
+        return false;
+    }
+    if (!exists) {
+        return true;
+    }
+    if (fs::file_size(one) != fs::file_size(other)) {
+        return false;
+    }
+    std::ifstream first(one, std::ios::binary);
+    std::ifstream second(other, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
+}
+
+// A copy that is on the disk before the file that it keeps is written over.
+void CopyWhole(const fs::path& from, const fs::path& to)
+{
+    fs::copy_file(from, to);
+    const int descriptor = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || fsync(descriptor) != 0) {
+        const int error = errno;
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        throw std::system_error(error, std::generic_category());
+    }
+    close(descriptor);
+}
 
 bool HoldsSomething(const fs::path& path)
 {
@@ -285,9 +321,9 @@ Store::Store(const fs::path& folder) : _folder(folder)
                 WriteCopy(save, *contents);
                 break;
             case Standing::Apart:
-                MoveAside(goodCopy, "holds what the save does not, but was not made after it (the save may have been "
-                                    "put back from a backup, or come from another copy of the folder), and the game "
-                                    "goes on from the save");
+                KeepCopyAside(goodCopy, "holds what the save does not, but was not made after it (the save may have "
+                                        "been put back from a backup, or come from another copy of the folder), and "
+                                        "the game goes on from the save");
                 break;
             }
             _formerGoodCopy = std::move(copy.contents->values);
@@ -356,6 +392,37 @@ void Store::MoveLogAside(const fs::path& path, std::string_view why)
                  path.string(), why, kept.string());
 }
 
+// The copy stays in place as well: it is what a damaged value is read from, at this start and, until the game has read
+// its values, at the next, which finds it here again and keeps it only once.
+void Store::KeepCopyAside(const fs::path& path, std::string_view why)
+{
+    const fs::path folder = path.parent_path();
+    const auto isKept = [&](const fs::path& aside) {
+        return IsSameFile(path, aside) && std::ranges::all_of(CompanionSuffixes, [&](std::string_view suffix) {
+                   return IsSameFile(WithSuffix(path, suffix), WithSuffix(aside, suffix));
+               });
+    };
+    fs::path aside;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(AsidePrefix) && name.ends_with(".db") && isKept(entry.path())) {
+            aside = entry.path();
+        }
+    }
+    if (aside.empty()) {
+        aside = UnusedAsidePath(folder);
+        for (const std::string_view suffix : CompanionSuffixes) {
+            if (fs::exists(WithSuffix(path, suffix))) {
+                CopyWhole(WithSuffix(path, suffix), WithSuffix(aside, suffix));
+            }
+        }
+        CopyWhole(path, aside);
+        _lock->Sync();
+    }
+    _keptAside.push_back(aside);
+    log::Warning("{} {}; it is kept as {}", path.string(), why, aside.string());
+}
+
 std::optional<std::string> Store::GoodCopyString(std::string_view key) const
 {
     const auto found = _formerGoodCopy.find(key);
@@ -414,23 +481,31 @@ void Store::Set(std::string_view key, Value value)
     const auto found = _values.find(key);
     if (found == _values.end() || found->second != value) {
         _values.insert_or_assign(std::string(key), std::move(value));
-        _changedKeys.emplace(key);
+        NoteChange(key);
     }
 }
 
 void Store::Remove(std::string_view key)
 {
     if (_values.erase(std::string(key))) {
-        _changedKeys.emplace(key);
+        NoteChange(key);
     }
 }
 
 void Store::RemoveAll()
 {
     for (const auto& [key, value] : _values) {
-        _changedKeys.insert(key);
+        NoteChange(key);
     }
     _values.clear();
+}
+
+void Store::NoteChange(std::string_view key)
+{
+    _changedKeys.emplace(key);
+    if (_isGoodCopyHeld) {
+        _writtenWhileHeld.emplace(key);
+    }
 }
 
 // Past the highest number that a file keeps, the numbers begin again in a new lineage. The copy is due then, so that
@@ -471,7 +546,7 @@ void Store::Flush()
         return;
     }
     StoreTask task = TakeChanges();
-    if (_isGoodCopyDue) {
+    if (_isGoodCopyDue && MayRenewGoodCopy()) {
         task.goodCopy = _values;
     }
     Hand(std::move(task));
@@ -489,7 +564,9 @@ bool Store::FlushLast()
 {
     BeginQuit();
     StoreTask task = TakeChanges();
-    task.goodCopy = _values;
+    if (MayRenewGoodCopy()) {
+        task.goodCopy = _values;
+    }
     Hand(std::move(task));
     _lastTask = _handedCount;
     WaitForWriter();
@@ -500,9 +577,32 @@ bool Store::FlushLast()
 // with more changes under the same mark would leave two files that cannot be told apart.
 void Store::RenewGoodCopy()
 {
+    if (!MayRenewGoodCopy()) {
+        Flush();
+        return;
+    }
     StoreTask task = TakeChanges();
     task.goodCopy = _values;
     Hand(std::move(task));
+}
+
+void Store::ReleaseGoodCopy()
+{
+    if (std::exchange(_isGoodCopyHeld, false)) {
+        _writtenWhileHeld.clear();
+        _isGoodCopyDue = true;
+    }
+}
+
+// The next start mends from the copy that it finds, so while the game has not read the values, the copy takes them
+// only where they are what it held when the store was opened, or were written since. A value that the copy did not
+// hold it does not lose.
+bool Store::MayRenewGoodCopy() const
+{
+    return !_isGoodCopyHeld || std::ranges::all_of(_formerGoodCopy, [this](const auto& entry) {
+        const auto found = _values.find(entry.first);
+        return _writtenWhileHeld.contains(entry.first) || (found != _values.end() && found->second == entry.second);
+    });
 }
 
 void Store::Hand(StoreTask task)

@@ -67,7 +67,8 @@ public:
     // elsewhere) is moved aside, and the file is played as it is. Of two sound files the save is played, unless the
     // copy was made after that very state of the save (by a quit that could not write it): then the copy is newer, and
     // is played. A copy that holds what the save does not (it was made after another state of it, in this history or
-    // another, or its mark cannot be told) is moved aside before the save is played.
+    // another, or its mark cannot be told) is copied aside, once, before the save is played, and stays the copy that
+    // damaged values are read from until it is renewed.
     explicit Store(const std::filesystem::path& folder);
     // Does not flush: the engine does, after the last handler of a quit. Waits for the writer to end what it was
     // handed.
@@ -107,18 +108,24 @@ public:
 
     // Replaces the copy that stands in for a damaged save with what the store holds now, and flushes what changed since
     // the last flush with it, so that both files hold the same state. The first flush of a run that writes does it
-    // too: by then the game has read its records, and the copy from before still holds any that it found damaged. The
-    // writer makes the copy, after the changes that it was handed before.
+    // too, or the first after ReleaseGoodCopy. The writer makes the copy, after the changes that it was handed before.
     void RenewGoodCopy();
     // What the good copy held for a key when the store was opened, for a text that turns out to be damaged.
     std::optional<std::string> GoodCopyString(std::string_view key) const;
+    // For a game that reads its values some time after the start, and mends those that it finds damaged from the good
+    // copy. Until it releases the copy, a run that ends must leave the next start that same copy to mend from: the
+    // copy takes what the store holds only when every value that this run has not written is the copy's own, and is
+    // otherwise not renewed, not even by the quit, which then loses what the save could not take.
+    void HoldGoodCopy() { _isGoodCopyHeld = true; }
+    // The values have been read, and those that were damaged mended: the next flush renews the copy.
+    void ReleaseGoodCopy();
     // Keeps what the store holds now in a file that is never touched again, for when some of it is about to be lost.
     void SetCopyAside();
 
     const std::filesystem::path& Folder() const { return _folder; }
 
-    // The files that were moved aside as the store opened, where they are kept now: damaged ones, copies that hold
-    // what the played file does not, and logs of no file here.
+    // The files that were set aside as the store opened, where they are kept now: damaged ones, copies that hold what
+    // the played file does not, and logs of no file here.
     const std::vector<std::filesystem::path>& KeptAside() const { return _keptAside; }
     // The save was damaged and no good copy could take its place, so the store started empty.
     bool IsStartedAfresh() const { return _isStartedAfresh; }
@@ -129,8 +136,11 @@ private:
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
+    void NoteChange(std::string_view key);
     void MoveAside(const std::filesystem::path& path, std::string_view why);
     void MoveLogAside(const std::filesystem::path& path, std::string_view why);
+    void KeepCopyAside(const std::filesystem::path& path, std::string_view why);
+    bool MayRenewGoodCopy() const;
     Mark NextMark();
     void WriteCopy(const std::filesystem::path& path, const Contents& contents) const;
     StoreTask TakeChanges();
@@ -145,6 +155,8 @@ private:
     std::vector<std::filesystem::path> _keptAside;
     bool _isStartedAfresh = false;
     bool _isGoodCopyDue = true;
+    bool _isGoodCopyHeld = false;
+    std::set<std::string, std::less<>> _writtenWhileHeld;
     bool _isWriterHoldingChanges = false;
     bool _isQuitting = false;
     bool _isLastFlushKept = false;

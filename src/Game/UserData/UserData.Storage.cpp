@@ -136,6 +136,8 @@ void UserData::LoadAllUserData(const Callback<>& done)
     userTimeData.LoadTimeData();
     MendImpossibleValues(true);
     userSettingData.MendLanguage();
+    // The record holds nothing now that the good copy must still stand in for.
+    Engine::Get().store().ReleaseGoodCopy();
 
     NotifyAllGoods();
     SetAllBuff();

@@ -1018,6 +1018,114 @@ TEST(Store, TheGoodCopyIsRenewedEveryFiveMinutesAndAtQuit)
     }));
 }
 
+// A save whose record was damaged after its good copy was made: by a later flush, or in place by another program, under
+// the same mark.
+void DamageAfterTheCopy(const fs::path& folder, bool isInPlace)
+{
+    {
+        Store store(folder);
+        store.SetString("record", "sound");
+        store.SetString("other", "alike");
+        store.RenewGoodCopy();
+        if (!isInPlace) {
+            store.SetString("record", "damaged");
+            store.Flush();
+        }
+    }
+    if (isInPlace) {
+        Database(folder / "save.db").Execute("UPDATE prefs SET value = 'damaged' WHERE key = 'record'");
+    }
+}
+
+size_t CountKeptAside(const fs::path& folder)
+{
+    return size_t(std::ranges::count_if(fs::directory_iterator(folder), [](const fs::directory_entry& file) {
+        return file.path().filename().string().starts_with("save.damaged-");
+    }));
+}
+
+// Until the game has read what the store holds, however a run ends, the next start mends from the same good copy: the
+// flushes of the boot, the five-minute renewal and the quit leave it as it is, and so does a quit that cannot write
+// the save, which loses its changes. A copy that is kept aside stays in place too, and is kept once however often a
+// start finds it.
+TEST(Store, AHeldGoodCopyIsTheOneToMendFromUntilTheValuesAreRead)
+{
+    struct Way {
+        const char* name;
+        void (*end)(Engine&);
+        bool isSaved;
+    };
+    const Way ways[] = {
+        {"a flush and a quit", [](Engine& engine) { engine.store().Flush(); }, true},
+        {"five minutes and a quit",
+         [](Engine& engine) {
+             while (engine.clock().RealTime() < 300) {
+                 engine.Step();
+             }
+         },
+         true},
+        {"a quit that cannot write the save", nullptr, false},
+    };
+    for (const bool isInPlace : {false, true}) {
+        for (const Way& way : ways) {
+            const std::string name = fmt::format("{}, {}", way.name, isInPlace ? "in place" : "flushed");
+            const fs::path folder = test::Folder() / name;
+            DamageAfterTheCopy(folder, isInPlace);
+            for (int run = 0; run < 2; ++run) {
+                Engine engine({.dataFolder = folder});
+                engine.store().HoldGoodCopy();
+                engine.store().SetString("session", std::to_string(run));
+                if (way.end) {
+                    way.end(engine);
+                }
+                const std::optional<Holder> holder =
+                    way.isSaved ? std::nullopt : std::optional<Holder>(folder / "save.db");
+                EXPECT_EQ(engine.Quit(), way.isSaved) << name;
+            }
+            const Store store(folder);
+            EXPECT_EQ(store.GetString("record"), "damaged") << name;
+            EXPECT_EQ(store.GoodCopyString("record"), "sound") << name;
+            EXPECT_EQ(store.Has("session"), way.isSaved) << name;
+            EXPECT_EQ(CountKeptAside(folder), isInPlace ? 1u : 0u) << name;
+        }
+    }
+}
+
+// While held, the copy still takes what it holds already and what the run wrote: the changes of a quit that cannot
+// write the save. Once the values are read and released, the next flush renews the copy with them, and a quit that
+// cannot write the save leaves its changes there.
+TEST(Store, AHeldGoodCopyTakesWhatItHoldsAlreadyAndIsRenewedOnceReleased)
+{
+    for (const bool isReleased : {false, true}) {
+        const fs::path folder = test::Folder() / (isReleased ? "released" : "held");
+        {
+            Store store(folder);
+            store.SetString("record", "sound");
+            store.RenewGoodCopy();
+        }
+        {
+            Engine engine({.dataFolder = folder});
+            engine.store().HoldGoodCopy();
+            engine.store().SetString("session", "1");
+            engine.store().Flush();
+            if (isReleased) {
+                engine.store().SetString("record", "mended");
+                engine.store().ReleaseGoodCopy();
+                engine.store().Flush();
+                engine.store().WaitForWriter();
+                EXPECT_EQ(StoreFile::Read(folder / "save.good.db").values.at("record"), Store::Value("mended"));
+            }
+            engine.store().SetString("quit", "1");
+            engine.store().WaitForWriter();
+            const Holder holder(folder / "save.db");
+            EXPECT_TRUE(engine.Quit()) << isReleased;
+        }
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("record"), isReleased ? "mended" : "sound");
+        EXPECT_EQ(store.GetString("quit"), "1") << isReleased;
+    }
+}
+
 // Flushes all the keys over and over, each time with a new value, and tells the pipe of each round once the writer has
 // written it.
 [[noreturn]] void FlushForever(const fs::path& folder, int keyCount, int pipe)
