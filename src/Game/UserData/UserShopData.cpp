@@ -346,14 +346,13 @@ void UserShopData::LoadTimingPackageRemainTime(int newIndex)
 
 void UserShopData::ResumeOffers()
 {
-    const Bounds begun = Begun();
+    const int64_t now = TimeHelper::GetUniversalTime();
     bool isMoved = false;
     for (auto offer = userTimingPackageRemainTimeData.begin(); offer != userTimingPackageRemainTimeData.end();
          ++offer) {
-        if (!begun.IsSound(offer->second)) {
+        if (TimeHelper::HoldToNow(offer.value(), now)) {
             log::Info("The offer of group {} began later than now, as the clock was set back; it begins now",
                       offer->first);
-            offer.value() = begun.nearest(offer->second).ToInt64();
             isMoved = true;
         }
     }
