@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -32,6 +33,22 @@ constexpr std::string_view CompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 fs::path WithSuffix(fs::path path, std::string_view suffix)
 {
     return path += suffix;
+}
+
+// Hands each companion that the file has to `take`, with the path of the same companion of `other`.
+void EachCompanion(const fs::path& path, const fs::path& other,
+                   const std::function<void(const fs::path&, const fs::path&)>& take)
+{
+    for (const std::string_view suffix : CompanionSuffixes) {
+        if (fs::exists(WithSuffix(path, suffix))) {
+            take(WithSuffix(path, suffix), WithSuffix(other, suffix));
+        }
+    }
+}
+
+void MoveCompanions(const fs::path& path, const fs::path& to)
+{
+    EachCompanion(path, to, [](const fs::path& from, const fs::path& companion) { fs::rename(from, companion); });
 }
 
 // A log is kept aside under the name of a file that is not there, which no other takes.
@@ -367,11 +384,7 @@ Store::~Store()
 void Store::MoveAside(const fs::path& path, std::string_view why)
 {
     const fs::path aside = UnusedAsidePath(path.parent_path());
-    for (const std::string_view suffix : CompanionSuffixes) {
-        if (fs::exists(WithSuffix(path, suffix))) {
-            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
-        }
-    }
+    MoveCompanions(path, aside);
     fs::rename(path, aside);
     _keptAside.push_back(aside);
     log::Warning("{} {}; it is kept as {}", path.string(), why, aside.string());
@@ -381,11 +394,7 @@ void Store::MoveAside(const fs::path& path, std::string_view why)
 void Store::MoveLogAside(const fs::path& path, std::string_view why)
 {
     const fs::path aside = UnusedAsidePath(path.parent_path());
-    for (const std::string_view suffix : CompanionSuffixes) {
-        if (fs::exists(WithSuffix(path, suffix))) {
-            fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
-        }
-    }
+    MoveCompanions(path, aside);
     const fs::path kept = WithSuffix(aside, fs::exists(WithSuffix(aside, "-wal")) ? "-wal" : "-journal");
     _keptAside.push_back(kept);
     log::Warning("The log beside {} {}; the game goes on from the file as it is, and the log is kept as {}",
@@ -411,11 +420,7 @@ void Store::KeepCopyAside(const fs::path& path, std::string_view why)
     }
     if (aside.empty()) {
         aside = UnusedAsidePath(folder);
-        for (const std::string_view suffix : CompanionSuffixes) {
-            if (fs::exists(WithSuffix(path, suffix))) {
-                CopyWhole(WithSuffix(path, suffix), WithSuffix(aside, suffix));
-            }
-        }
+        EachCompanion(path, aside, CopyWhole);
         CopyWhole(path, aside);
         _lock->Sync();
     }
