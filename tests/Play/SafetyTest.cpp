@@ -456,10 +456,13 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
             store.SetString(key, map.ToString());
         };
     };
+    const auto giftsToday = [](Store& store, std::string_view key, const Json& value) {
+        Rewrite(store, key, "dailyPurchaseHistory", [&](Json& today) { today.Set(std::to_string(freeGift), value); });
+    };
     struct Case {
         const char* key;
         std::function<void(Store&, std::string_view, const Json&)> damage;
-        int64_t damaged;
+        BigInt damaged;
         std::function<int64_t()> held;
         int64_t sound;  // As the game below leaves it.
         int64_t mended; // With no sound copy: the top, or 0 where the top would pay out what was never earned.
@@ -475,12 +478,12 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
          3, 5},
         {"UserManagerUpgrade", mapped(int(BuffType::OfflineReward)), INT32_MAX,
          [] { return user().GetManagerUpgradeLevel(BuffType::OfflineReward); }, 2, 10},
-        {"UserShop",
-         [&](Store& store, std::string_view key, const Json& value) {
-             Rewrite(store, key, "dailyPurchaseHistory",
-                     [&](Json& today) { today.Set(std::to_string(freeGift), value); });
-         },
-         INT32_MAX, [] { return user().userShopData.GetDailyPurchasd(freeGift); }, 1, 1},
+        {"UserShop", giftsToday, INT32_MAX, [] { return user().userShopData.GetDailyPurchasd(freeGift); }, 1, 1},
+        // Past the width of its field, a number is the end of its range, and then as above.
+        {"UserShop", giftsToday, BigInt::Pow(2, 63), [] { return user().userShopData.GetDailyPurchasd(freeGift); }, 1,
+         1},
+        {"UserStage", wrapped("stage"), BigInt(INT32_MAX) + 1, [] { return user().userStageData.stageIndex; }, 102,
+         101},
         {"UserStage_ProductCount", mapped(strawberry), 100'000,
          [] {
              const Json counts = Json::Parse(Engine::Get().store().GetString("UserStage_ProductCount"));

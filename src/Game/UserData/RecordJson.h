@@ -36,7 +36,7 @@ Key ParseKey(const std::string& text)
             return *key;
         }
     } else if (const std::optional<BigInt> key = BigInt::Parse(text)) {
-        return Json(*key).AsInt();
+        return key->ToInt();
     }
     throw JsonError(fmt::format("Unexpected key \"{:.40}\"", text));
 }
@@ -76,7 +76,8 @@ Json ToJson(const T& value)
 }
 
 // Null, or a member that is missing, reads as a fresh value: 0, false or empty. A value of another kind throws
-// JsonError.
+// JsonError. An integer too wide for its field, as a key or as a value, reads as the nearer end of the field's range,
+// which the record's bounds then mend, so that one number past its width costs neither its record nor the rest of it.
 template <class T>
 T FromJson(const Json& json)
 {
@@ -106,9 +107,9 @@ T FromJson(const Json& json)
     } else if constexpr (std::same_as<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::same_as<T, int> || std::is_enum_v<T>) {
-        value = T(json.AsInt());
+        value = T(json.AsBigInt().ToInt());
     } else if constexpr (std::same_as<T, int64_t>) {
-        value = json.AsInt64();
+        value = json.AsBigInt().ToInt64();
     } else if constexpr (std::same_as<T, BigInt>) {
         value = json.AsBigInt();
     } else {

@@ -335,6 +335,72 @@ struct Game {
     UserData& user = UserData::Instance();
 };
 
+// The text with its one `from` in place of `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(StoredForms, ANumberPastItsFieldsWidthIsTheEndOfItsRangeMendedByItsBoundsBesideTheRestOfItsRecord)
+{
+    // Each number as the key's text and as the whole record hold it: sound, past its width, and mended. Neither form
+    // has a good copy here, so the nearest sound value stands in: the piggy bank's top, the day's limit of gifts, the
+    // end of an item count's range, and 0 for a count or a length below 0.
+    struct Form {
+        const char* sound;
+        const char* damaged;
+        const char* mended;
+    };
+    const struct {
+        const char* key;
+        Form saved, whole;
+    } cases[] = {
+        {"UserOtherData",
+         {R"("piggyBankCount":"34")", R"("piggyBankCount":"2147483648")", R"("piggyBankCount":"500")"},
+         {R"("_piggyBankCount":34)", R"("_piggyBankCount":2147483648)", R"("_piggyBankCount":500)"}},
+        {"UserShop",
+         {R"({\"11001\":2})", R"({\"11001\":2147483648})", R"({\"11001\":3})"},
+         {R"({"11001":2})", R"({"11001":2147483648})", R"({"11001":3})"}},
+        {"UserItem",
+         {R"(\"44003\":1)", R"(\"44003\":9223372036854775808)", R"(\"44003\":2147483647)"},
+         {R"("44003":1)", R"("44003":9223372036854775808)", R"("44003":2147483647)"}},
+        {"UserItem",
+         {R"(\"44003\":1)", R"(\"44003\":-2147483649)", R"(\"44003\":0)"},
+         {R"("44003":1)", R"("44003":-2147483649)", R"("44003":0)"}},
+        {"UserStage",
+         {R"("visitcustomer":"21")", R"("visitcustomer":"-2147483649")", R"("visitcustomer":"0")"},
+         {R"("visitCustomer":21)", R"("visitCustomer":-2147483649)", R"("visitCustomer":0)"}},
+        {"UserTime",
+         {R"("owedOfflineTime":"54")", R"("owedOfflineTime":"-9223372036854775809")", R"("owedOfflineTime":"0")"},
+         {R"("owedOfflineTime":54)", R"("owedOfflineTime":-9223372036854775809)", R"("owedOfflineTime":0)"}},
+        // A key past its width names no row, as one within it may: the entry stays under the end of the range.
+        {"UserItem",
+         {R"(\"31011\":0)", R"(\"2147483648\":0)", R"(\"2147483647\":0)"},
+         {R"("31011":0)", R"("2147483648":0)", R"("2147483647":0)"}},
+    };
+    const std::filesystem::path folder = test::Folder() / "game";
+    for (const auto& [key, saved, whole] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {}", key, saved.damaged));
+        Texts damaged = Player;
+        damaged[key] = Replaced(Player.at(key), saved.sound, saved.damaged);
+        Texts written = StartWith(damaged, folder);
+        EXPECT_FALSE(exists(folder / "save.damaged-1.db")) << "The record was read";
+
+        Texts expected = Player;
+        expected[key] = Replaced(Player.at(key), saved.sound, saved.mended);
+        EXPECT_EQ(written.extract(BackupKey).mapped(), Replaced(WholePlayer, whole.sound, whole.mended));
+        EXPECT_EQ(written, expected);
+
+        Game game(folder);
+        game.Start();
+        ASSERT_TRUE(game.user.SetAllUserData(Replaced(WholePlayer, whole.sound, whole.damaged))) << "A cloud copy";
+        EXPECT_EQ(game.user.GetAllUserData(), Replaced(WholePlayer, whole.sound, whole.mended));
+    }
+}
+
 TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
 {
     const std::filesystem::path folder = test::Folder() / "game";
