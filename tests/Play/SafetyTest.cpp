@@ -1,6 +1,8 @@
 #include "Engine/Base/Log.h"
 #include "Engine/Storage/Store.h"
 #include "Game/Core/TimeHelper.h"
+#include "Game/InGame/HireManager.h"
+#include "Game/InGame/StageObject.h"
 #include "Game/Table/CostumeTables.h"
 #include "Game/Table/ProductTables.h"
 #include "Game/Table/ShopTables.h"
@@ -654,6 +656,51 @@ TEST_F(SafetyTest, ALatePlayersSaveAtEveryTopLoadsWithNothingMended)
         EXPECT_EQ(user().userOtherData.ADCostumeBankCount(), 20);
         EXPECT_EQ(user().GetGoods(GoodsType::Money), BigInt::Pow(10, 60));
         run.Quit();
+    }
+    EXPECT_THAT(mends, testing::IsEmpty());
+}
+
+// A hire as long as play makes it: the package that doubles hires, the manager's bonus at its top, and the three
+// costumes that lengthen hires worn at their last level. The hire that the screen starts loads whole, twice.
+TEST_F(SafetyTest, TheLongestHireThatPlayGivesLoadsUncut)
+{
+    constexpr int fish = 10111;
+    constexpr BuffType longer = BuffType::AddAllEmployeeTime;
+    Start();
+    for (int level = 1; user().userStageData.GetProductLevel(fish) == 0; ++level) {
+        StageObject::Current()->SetPurchasedObject(level, true, false, false);
+    }
+    user().SetGoods(GoodsType::Money, 1'000'000);
+    user().AddItems(int(StepPackageRewardType::NPC), 1);
+    for (int level = 0; level < std::ssize(GetTable<ManagerUpgradeTable>().GetBuffLevelList(int(longer))); ++level) {
+        user().AddManagerUpgradeLevel(longer);
+    }
+    UserCostumeData& costumes = user().userCostumeData;
+    for (const int costume : {51009, 52008, 54007}) {
+        costumes.AddCostume(costume, UserCostumeData::TopLevelOf(costume));
+        costumes.EquipCostume(costumes.FindCostume(costume));
+    }
+    Run("open PopupProductManagement");
+    Run("wait 0.5");
+    Run("tap Buttons/Pay");
+    const int64_t seconds = GetHireSeconds(HireKind::Paid);
+    ASSERT_EQ(seconds, 300 * (200 + 200 + 3 * 20) / 100);
+    ASSERT_GE(HireManager::Instance()->RemainTime(fish, int(HireKind::Paid)), seconds - 1);
+    Run("wait 3");
+
+    std::vector<std::string> mends;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) {
+            mends.emplace_back(line);
+        }
+    });
+    for (int start = 0; start < 2; ++start) {
+        const int64_t left = HireManager::Instance()->RemainTime(fish, int(HireKind::Paid));
+        EXPECT_GT(left, seconds - 10);
+        Start();
+        // Less the few seconds that a quit and a start take.
+        EXPECT_THAT(HireManager::Instance()->RemainTime(fish, int(HireKind::Paid)),
+                    testing::AllOf(testing::Ge(left - 5), testing::Le(left)));
     }
     EXPECT_THAT(mends, testing::IsEmpty());
 }

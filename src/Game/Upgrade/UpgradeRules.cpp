@@ -205,7 +205,7 @@ int64_t GetHireSeconds(HireKind kind)
 
 int64_t GetTopHireSeconds()
 {
-    const int percent = 200 + GetTable<ManagerUpgradeTable>().GetTopBuffValue(int(BuffType::AddAllEmployeeTime));
+    const int percent = 200 + UserData::TopBuff(BuffType::AddAllEmployeeTime);
     return std::max(HireSeconds(HireKind::Paid, percent), HireSeconds(HireKind::Advertisement, percent));
 }
 

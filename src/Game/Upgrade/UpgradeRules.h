@@ -44,7 +44,7 @@ bool BuyMakeTimeUpgrade(int productIndex);
 // Timed hires. A kind's value is its slot with the hire manager. The price is that of the group's first row, if any.
 enum class HireKind { Advertisement = 0, Paid = 1 };
 int64_t GetHireSeconds(HireKind kind);
-int64_t GetTopHireSeconds(); // The longest that play gives: with the package's and the manager's bonuses at their top.
+int64_t GetTopHireSeconds(); // The longest that play gives: with the package's bonus and every buff at its top.
 const ProductHireTableData* GetHirePrice(int groupIndex);
 
 // The upgrades of the current stage, each bought once.

@@ -36,14 +36,6 @@ void DressBird(CostumeType slot, int costumeIndex)
     }
 }
 
-// The highest level of a costume's grade; none for a costume or grade that the tables lack.
-int TopLevelOf(int costumeIndex)
-{
-    const CostumeTableData& row = GetTable<CostumeTable>().GetData(costumeIndex);
-    const int rows = GetTable<CostumeUpgradeTable>().TopLevel(row.Grade);
-    return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
-}
-
 // The cards that lead from the costume's level to the next, as the enhancement counts them; 0 at the top, and for a
 // costume or grade that the tables lack.
 int NextLevelCost(const CostumeUserData& costume)
@@ -214,6 +206,13 @@ void UserCostumeData::RemoveCostumes(std::vector<int> idNumbers)
 }
 
 // Each buff counts only when the one before it does.
+int UserCostumeData::TopLevelOf(int costumeIndex)
+{
+    const CostumeTableData& row = GetTable<CostumeTable>().GetData(costumeIndex);
+    const int rows = GetTable<CostumeUpgradeTable>().TopLevel(row.Grade);
+    return GetTable<CostumeTable>().IsCostume(costumeIndex) && rows > 0 ? rows : std::numeric_limits<int>::max();
+}
+
 std::vector<std::pair<int, int>> UserCostumeData::BuffsOf(const CostumeUserData& costume)
 {
     const CostumeTableData& row = RowOf(costume);

@@ -65,6 +65,8 @@ public:
 
     // What wearing a costume gives: each buff type with its value at the costume's level.
     static std::vector<std::pair<int, int>> BuffsOf(const CostumeUserData& costume);
+    // The highest level of a costume's grade; none for a costume or grade that the tables lack.
+    static int TopLevelOf(int costumeIndex);
 
     void SaveCostumeData();
     void LoadCostumeData();

@@ -1,6 +1,10 @@
 #include "Game/UserData/UserData.h"
 
 #include "Game/Table/CostumeTables.h"
+#include "Game/Table/Offers.h"
+#include "Game/Table/RewardTables.h"
+#include "Game/Table/ShopTables.h"
+#include "Game/Table/UpgradeTables.h"
 
 namespace fizz {
 namespace {
@@ -11,7 +15,94 @@ int Lower(IdMap<int>& buffs, int buff, int value)
     return buffs.contains(buff) ? buffs[buff] = std::max(buffs[buff] - value, 0) : 0;
 }
 
+// The largest of the rows' values, and 0 without rows.
+template <class Rows, class Value>
+int MostOf(const Rows& rows, Value value)
+{
+    int most = 0;
+    for (const auto& row : rows) {
+        most = std::max(most, value(row));
+    }
+    return most;
+}
+
+// In each slot, the costume that gives most of the buff at its grade's last level.
+int TopCostumeBuff(int buff)
+{
+    tsl::ordered_map<CostumeType, int> slots;
+    for (const CostumeTableData& row : GetTable<CostumeTable>().DataList()) {
+        const CostumeUserData atTop{.costumeIndex = row.Index, .costumeLevel = UserCostumeData::TopLevelOf(row.Index)};
+        int value = 0;
+        for (const auto& [type, amount] : UserCostumeData::BuffsOf(atTop)) {
+            value = SaturatingAdd(value, type == buff ? amount : 0);
+        }
+        slots[row.Type] = std::max(slots[row.Type], value);
+    }
+    int top = 0;
+    for (const auto& [slot, value] : slots) {
+        top = SaturatingAdd(top, value);
+    }
+    for (const CostumeBookTableData& set : GetTable<CostumeBookTable>().DataList()) {
+        top = SaturatingAdd(top, set.RewardId == buff ? std::max(set.RewardValue, 0) : 0);
+    }
+    return top;
+}
+
+// What the stage's upgrades give, of the whole stage and of the target, or the most that any stage's give.
+int TopStageManagementBuff(int buff, int targetIndex, std::optional<int> stageIndex)
+{
+    const StageManagementUpgradeTable& table = GetTable<StageManagementUpgradeTable>();
+    const auto ofStage = [&](int stage) {
+        int total = 0;
+        for (const StageManagementUpgradeTableData& row : table.GetStageManagementUpgradeData(stage)) {
+            const bool isOfTarget = row.TargetIndex == 0 || row.TargetIndex == targetIndex;
+            total = SaturatingAdd(total, row.BuffIndex == buff && isOfTarget ? std::max(row.BuffValue, 0) : 0);
+        }
+        return total;
+    };
+    return stageIndex ? ofStage(*stageIndex) : MostOf(table.GroupKeys(), ofStage);
+}
+
+// A boost or a theme package of a type replaces the last, so the largest one is the most that runs.
+int TopBoostBuff(int buff)
+{
+    const auto ofAd = [&](const ADTableData& row) {
+        const bool isBoost = row.RewardType == ADTableData::BuffReward && row.RewardId == buff;
+        return isBoost || (row.Index == AdRow::RewardBoost && buff == int(BuffType::ADBoosterRevenue))
+                   ? row.RewardValue1
+                   : 0;
+    };
+    const auto ofPrize = [&](const RouletteTableData& row) {
+        return row.Type == RouletteTableData::BuffPrize && row.ItemIndex == buff ? row.ItemAmount : 0;
+    };
+    return std::max({MostOf(GetTable<ADTable>().DataList(), ofAd),
+                     MostOf(GetTable<RouletteTable>().DataList(), ofPrize),
+                     MostOf(GetTable<PackageTable>().DataList(), [&](const PackageTableData& row) {
+                         return row.ItemType == PackageItemType::Buff && row.ItemId == buff ? row.ItemValue : 0;
+                     })});
+}
+
+int TopThemaOnlyBuff(int buff)
+{
+    return MostOf(GetTable<PackageTable>().DataList(), [&](const PackageTableData& row) {
+        return row.ItemType == PackageItemType::Buff && row.BuffStage == 1 && row.ItemId == buff ? row.ItemValue : 0;
+    });
+}
+
 } // namespace
+
+int UserData::TopBuff(BuffId buff, int targetIndex, std::optional<int> stageIndex)
+{
+    const int upgrades = MostOf(GetTable<UpgradeStageTable>().GetBuffList(buff),
+                                [](const UpgradeStageTableData& level) { return level.ValueId1; });
+    int top = 0;
+    for (const int source :
+         {TopCostumeBuff(buff), upgrades, GetTable<ManagerUpgradeTable>().GetTopBuffValue(buff),
+          TopStageManagementBuff(buff, targetIndex, stageIndex), TopBoostBuff(buff), TopThemaOnlyBuff(buff)}) {
+        top = SaturatingAdd(top, source);
+    }
+    return top;
+}
 
 int UserData::GetBuff(BuffId buff, int targetIndex)
 {

@@ -82,6 +82,11 @@ public:
     // Buffs, in whole percent, summed over all their sources. A listener is given the new total; when a buff of one
     // target changes it is given that target's index instead, and asks for the value itself.
     int GetBuff(BuffId buff, int targetIndex = 0);
+    // The most that GetBuff can give, from the tables, with every source at its top at once: in each slot the costume
+    // that gives most at its grade's last level, every look-book set, the last levels of the stage's and the manager's
+    // upgrades, every stage-management upgrade of the stage (of the one that gives most, without a stage), and the
+    // largest boost and theme package. A top of a rule that a buff raises counts it so, or a sound save is cut.
+    static int TopBuff(BuffId buff, int targetIndex = 0, std::optional<int> stageIndex = {});
 
     template <class Owner, class F>
     void AddBuffChangeCallback(BuffId buff, Owner* owner, F handler, bool isInvoke = false)

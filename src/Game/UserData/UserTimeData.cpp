@@ -2,9 +2,9 @@
 
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/TimeHelper.h"
-#include "Game/Table/UpgradeTables.h"
 #include "Game/UserData/SavedFields.h"
 #include "Game/UserData/SavedNumbers.h"
+#include "Game/UserData/UserData.h"
 
 namespace fizz {
 namespace {
@@ -100,7 +100,7 @@ int64_t UserTimeData::OfflineTimeCap(int maxTimeBuff)
 
 int64_t UserTimeData::TopOfflineTimeCap()
 {
-    return OfflineTimeCap(GetTable<ManagerUpgradeTable>().GetTopBuffValue(int(BuffType::OfflineMaxTime)));
+    return OfflineTimeCap(UserData::TopBuff(BuffType::OfflineMaxTime));
 }
 
 void UserTimeData::PayOfflineTime()

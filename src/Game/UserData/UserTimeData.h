@@ -34,7 +34,7 @@ public:
     int64_t OwedOfflineTime() const { return std::max<int64_t>(owedOfflineTime, 0); }
     void PayOfflineTime();
     // The offer's cap, in seconds, with this much of the buff that lengthens it; and the most that play reaches, with
-    // the manager's bonus at its top.
+    // the buff at its top.
     static int64_t OfflineTimeCap(int maxTimeBuff);
     static int64_t TopOfflineTimeCap();
 

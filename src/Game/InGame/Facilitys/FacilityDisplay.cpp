@@ -11,7 +11,6 @@
 #include "Game/InGame/ColliderTrigger.h"
 #include "Game/InGame/ProductStacker.h"
 #include "Game/Mission/MissionManager.h"
-#include "Game/Table/UpgradeTables.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
 #include "Game/UserData/UserData.h"
 
@@ -118,17 +117,9 @@ void FacilityDisplay::SaveProductCount()
 
 int FacilityDisplay::TopCapacity(int stageIndex, int productIndex)
 {
-    constexpr int Raises[] = {int(BuffType::AddDisplayStack), int(BuffType::IndividualAddDisplayStack)};
     int top = Columns;
-    for (const int buff : Raises) {
-        top = SaturatingAdd(top, GetTable<UpgradeStageTable>().GetBuffValue(buff, std::numeric_limits<int>::max()));
-        top = SaturatingAdd(top, GetTable<ManagerUpgradeTable>().GetTopBuffValue(buff));
-    }
-    for (const auto& upgrade : GetTable<StageManagementUpgradeTable>().GetStageManagementUpgradeData(stageIndex)) {
-        const bool isOfShelf = upgrade.TargetIndex == 0 || upgrade.TargetIndex == productIndex;
-        if (isOfShelf && std::ranges::find(Raises, upgrade.BuffIndex) != std::end(Raises)) {
-            top = SaturatingAdd(top, upgrade.BuffValue);
-        }
+    for (const BuffType buff : {BuffType::AddDisplayStack, BuffType::IndividualAddDisplayStack}) {
+        top = SaturatingAdd(top, UserData::TopBuff(buff, productIndex, stageIndex));
     }
     return top;
 }
