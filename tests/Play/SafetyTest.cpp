@@ -671,8 +671,11 @@ TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndSti
     const std::vector<RunningOffer> offers = user().userShopData.GetRunningOffers();
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].group, group);
-    EXPECT_THAT(offers[0].remainSeconds, testing::AllOf(testing::Le(length), testing::Gt(length - 60)));
+    // The minute that it ran is not given back: the game's now stands where it had got to.
+    EXPECT_THAT(offers[0].remainSeconds, testing::AllOf(testing::Le(length - 60), testing::Ge(length - 61)));
 
+    // It ends once the clock is past that again and the rest of its time has gone by.
+    Run("away 7200");
     Run(fmt::format("wait {}", length + 2));
     EXPECT_THAT(user().userShopData.userTimingPackageRemainTimeData, testing::IsEmpty());
 }

@@ -347,15 +347,20 @@ TEST_F(ShopTest, AClockSetBackDuringAPauseLengthensNoOffer)
     Run("wait 1.1");
     const TimePackageButton& button = *UIManager::Instance()->timePackageButton;
     const int length = GetTable<GroupTable>().GetData(CollectorGroup).LimitedDuration;
-    ASSERT_THAT(shop().GetRunningOffers(),
+    // It has what it had left when the clock went back, and keeps it while the clock is behind where it had got to.
+    const auto left = [&] { return shop().GetRunningOffers(); };
+    ASSERT_THAT(left(),
                 ElementsAre(testing::Field(&RunningOffer::remainSeconds,
-                                           testing::AllOf(testing::Le(length), testing::Ge(length - 2)))));
-    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("59:5"));
+                                           testing::AllOf(testing::Le(length - 601), testing::Ge(length - 603)))));
+    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("49:5"));
     const auto* popup = dynamic_cast<const PopupTimingPackage*>(&*popups().CurrentPopups().back());
     ASSERT_NE(popup, nullptr);
-    EXPECT_THAT(popup->remainTimeText->text(), testing::StartsWith("59m"));
+    EXPECT_THAT(popup->remainTimeText->text(), testing::StartsWith("49m"));
+    Run("wait 600");
+    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("49:5"));
 
-    Run(fmt::format("wait {}", length + 2));
+    Run("away 86400");
+    Run(fmt::format("wait {}", length - 601 + 2));
     EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
     EXPECT_FALSE(button.node().IsActive());
     EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupTimingPackage")));
@@ -476,11 +481,15 @@ TEST_F(ShopTest, TheCoolDownCountsAnAbsenceAndStilledTimeWhileTheRouletteIsOpen)
     ASSERT_TRUE(screen.timerbubbleObj->IsActive());
     ExpectCountsByTheClock(shows, leftByTheClock);
 
+    // A clock set back holds the wait where it had got to, and leaves the last spin where it was.
+    const int64_t lastSpin = user().userOtherData.lastDailyRouletteTime;
+    const std::string before = leftByTheClock();
     Run("away -3600");
-    Run("wait 0.1");
-    EXPECT_EQ(shows(), GameUtil::ConvertTimeToUnit(int(whole) + 1, true, 2));
-    EXPECT_LE(user().userOtherData.lastDailyRouletteTime, TimeHelper::GetUniversalTime());
+    Run("wait 2");
+    EXPECT_EQ(shows(), before);
+    EXPECT_EQ(user().userOtherData.lastDailyRouletteTime, lastSpin);
 
+    Run("away 3600");
     Run(fmt::format("wait {}", whole + 0.5));
     EXPECT_FALSE(screen.timerbubbleObj->IsActive());
     Tap("Spin");
