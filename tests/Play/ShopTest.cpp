@@ -121,6 +121,48 @@ TEST_F(ShopTest, DailyLimitsHoldAcrossARestartAndRenewNextDay)
     EXPECT_EQ(Gems(), before + 230);
 }
 
+// A day that has begun never begins again. The clock set back a day and forward again, or ahead a day, back, and on
+// to the small hours of that day, gives the daily gift, the draw box's draws and the roulette's free spin once a day.
+TEST_F(ShopTest, TheClockGoingBackAndForwardGivesTheDaysRowsOnceADay)
+{
+    const ShopTableData& box = GetTable<ShopTable>().GetData(11001);
+    // The gift's gems, and whether the box's draws and the free spin were there again; each is used up.
+    const auto takeTheDays = [&] {
+        const int before = Gems();
+        OpenGems();
+        DoubleTap("Item11031/Buy");
+        Back();
+        const bool draws = shop().GetDailyPurchasd(box.Index) == 0;
+        shop().AddPurchaseHistory(box, int(box.LimitedCount));
+        Run("open PopupRoulette");
+        Run("wait 0.5");
+        const bool spin = user().userOtherData.usedFreeRouletteCount == 0;
+        user().userOtherData.OnUseDailyRoulette();
+        Back();
+        return std::tuple(Gems() - before, draws, spin);
+    };
+    const auto given = std::tuple(5, true, true);
+    const auto none = std::tuple(0, false, false);
+    EXPECT_EQ(takeTheDays(), given);
+
+    const std::tuple<std::vector<int>, std::tuple<int, bool, bool>> steps[] = {
+        {{-86400, 86400}, none},   // A day back and forward again.
+        {{86400}, given},          // The next day.
+        {{-86400}, none},          // Back to the day before,
+        {{12 * 3600 + 180}, none}, // and on to the small hours of the day that had begun.
+        {{30 * 3600}, given},      // The morning after.
+    };
+    for (const auto& [shifts, taken] : steps) {
+        for (const int seconds : shifts) {
+            Run(fmt::format("away {}", seconds));
+            while (popups().IsPopup()) {
+                popups().CurrentPopups().back()->ClosePopup();
+            }
+        }
+        EXPECT_EQ(takeTheDays(), taken) << TimeHelper::GetCurrentDateTime().ToString();
+    }
+}
+
 TEST_F(ShopTest, AShortageLeadsToTheGemsFromAnywhereInTheList)
 {
     user().SetGoods(GoodsType::Dia, 0);
