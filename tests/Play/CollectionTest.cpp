@@ -76,14 +76,14 @@ TEST_F(CollectionTest, TheBanksWaitCountsAnAbsenceAndStilledTimeWhileTheScreenIs
     Run("wait 10");
     ExpectCountsByTheClock(shows, untilTheDayEnds);
 
-    // A day back: the gems count as taken then, so the wait is to the end of that day, not of the day after.
+    // A day back: the game's now stands where it had got to, and the wait with it.
     Run("away -86400");
     Run("wait 0.1");
-    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 2);
+    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 3);
     EXPECT_EQ(shows(), untilTheDayEnds());
 
-    // Past the end of that day the next cycle starts, with the bank empty.
-    Run(fmt::format("away {}", secondsLeft()));
+    // Past the end of the day that it had got to, the next cycle starts, with the bank empty.
+    Run(fmt::format("away {}", 86400 + secondsLeft()));
     Run("wait 1.5");
     EXPECT_FALSE(bank.remainTimeBubble->IsActive());
     EXPECT_EQ(user().userOtherData.adCostumeBankClothIndex, 1);

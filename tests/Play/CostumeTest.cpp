@@ -128,11 +128,14 @@ TEST_F(CostumeTest, TheFreeDrawsWaitCountsAnAbsenceAndStilledTimeWhileTheScreenI
     Run("wait 0.5");
     EXPECT_EQ(shows(), "59s");
 
-    // A clock set back makes it no longer than its length.
+    // A clock set back holds the wait where it had got to, until the clock is past that again.
     Run("away -3600");
     Run("wait 0.1");
-    EXPECT_EQ(shows(), "5m");
-    Run("wait 300.5");
+    EXPECT_EQ(shows(), "59s");
+    Run("wait 60");
+    EXPECT_EQ(shows(), "59s");
+    Run("away 3600");
+    Run("wait 60");
     EXPECT_FALSE(offer.adTimeObject->IsActive());
     Tap("DrawOne");
     EXPECT_EQ(OpenPopups().back(), "PopupGacha");

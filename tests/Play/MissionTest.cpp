@@ -114,5 +114,35 @@ TEST_F(MissionPlay, TheOpenDailyListRenewsOnResume)
     }
 }
 
+// A week and a day that have begun keep what they counted when the clock is set back a day and forward again, as
+// when a clock that was wrong is put right; the next day renews the daily list, and the next Monday the week.
+TEST_F(MissionPlay, TheClockBackAndForwardClearsNoWeekOrDay)
+{
+    Start(); // A Monday, at noon.
+    MissionManager::CountMission(MissionCategoryType::PRODUCT_SELL, 0, 1000);
+    Open("open PopupPeriodicMissionList");
+    Run("tap Mission/Claim");
+    Run("tap Daily/Row/Claim");
+    const int64_t week = missions().WeeklyProgressMission()->Count();
+    const int64_t day = missions().DailyProgressMission()->Count();
+    ASSERT_GT(week, 0);
+    ASSERT_GT(day, 0);
+    const auto counted = [&] {
+        while (OpenPopups().back() != "PopupPeriodicMissionList") {
+            drive::Bot::TopPopup()->ClosePopup();
+        }
+        return std::pair(missions().WeeklyProgressMission()->Count(), missions().DailyProgressMission()->Count());
+    };
+
+    Run("away -86400");
+    EXPECT_EQ(counted(), std::pair(week, day)) << "a day back";
+    Run("away 86400");
+    EXPECT_EQ(counted(), std::pair(week, day)) << "and forward again";
+    Run("away 86400");
+    EXPECT_EQ(counted(), std::pair(week, int64_t{0})) << "the next day";
+    Run(fmt::format("away {}", 6 * 86400));
+    EXPECT_EQ(counted(), std::pair(int64_t{0}, int64_t{0})) << "the next Monday";
+}
+
 } // namespace
 } // namespace fizz::test

@@ -312,16 +312,17 @@ TEST_F(OlderScreens, TheDailyStoresWaitCountsAnAbsenceAndStilledTimeWhileItIsOpe
     Run("wait 10");
     ExpectCountsByTheClock(shows, untilTheChange);
 
+    // A day back: the game's now stands where it had got to, and the wait with it.
     Run("away -86400");
     Run("wait 0.1");
-    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 2);
+    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 3);
     EXPECT_EQ(shows(), untilTheChange());
 
-    Run(fmt::format("away {}", secondsLeft() + 2));
+    Run(fmt::format("away {}", 86400 + secondsLeft() + 2));
     Run("wait 0.1");
     EXPECT_EQ(shows(), "");
     Run("wait 5");
-    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 3);
+    EXPECT_EQ(TimeHelper::GetCurrentDateTime().Day(), 4);
     EXPECT_EQ(shows(), untilTheChange()) << "changed, and counting to the next";
 }
 

@@ -88,6 +88,37 @@ TEST_F(RewardPopupsTest, AnAbsenceIsPaidOnceAndTimePlayedIsNot)
     EXPECT_THAT(OpenPopups(), IsEmpty());
 }
 
+// The clock set back and forward again over time already paid pays nothing for it, also across a restart; an hour
+// past the latest moment seen pays that hour.
+TEST_F(RewardPopupsTest, TimeAwayIsPaidOnceWhateverTheClockDoes)
+{
+    StartWithRevenue();
+    const auto collect = [&] {
+        const BigInt before = Money();
+        if (CountedAbsence()) {
+            Run("wait 0.5");
+            Tap("OfflineReward/Panel/Body/Buttons/Collect");
+        }
+        return Money() - before;
+    };
+    Run("away 7200");
+    EXPECT_EQ(collect(), Revenue(7200));
+    for (int round = 0; round < 2; ++round) {
+        Run("away -7200");
+        EXPECT_EQ(CountedAbsence(), std::nullopt);
+        Run("away 7200");
+        EXPECT_EQ(CountedAbsence(), std::nullopt) << round;
+    }
+    Run("away -7200");
+    Start();
+    EXPECT_EQ(CountedAbsence(), std::nullopt) << "after a restart";
+    Run("away 7200");
+    EXPECT_EQ(CountedAbsence(), std::nullopt);
+    Run("away 3600");
+    ASSERT_TRUE(CountedAbsence());
+    EXPECT_NEAR(*CountedAbsence(), 3600, 10);
+}
+
 // A cloud copy was last in the game when it was made: loaded at once it is owed nothing, an hour later an hour's
 // earnings, and five minutes played after a load are no absence either.
 TEST_F(RewardPopupsTest, ACloudCopyIsAwayOnlySinceItWasSaved)

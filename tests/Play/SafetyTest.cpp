@@ -721,10 +721,31 @@ TEST_F(SafetyTest, AnOfferRunningWhenTheClockIsSetBackIsThereAfterARestartAndSti
     const std::vector<RunningOffer> offers = user().userShopData.GetRunningOffers();
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].group, group);
-    EXPECT_THAT(offers[0].remainSeconds, testing::AllOf(testing::Le(length), testing::Gt(length - 60)));
+    // The minute that it ran is not given back: the game's now stands where it had got to.
+    EXPECT_THAT(offers[0].remainSeconds, testing::AllOf(testing::Le(length - 60), testing::Ge(length - 61)));
 
+    // It ends once the clock is past that again and the rest of its time has gone by.
+    Run("away 7200");
     Run(fmt::format("wait {}", length + 2));
     EXPECT_THAT(user().userShopData.userTimingPackageRemainTimeData, testing::IsEmpty());
+}
+
+// A game killed mid-play goes on from what it last saved: an offer started again with the clock set back has no more
+// left than then, and the time that it ran is not given back.
+TEST_F(SafetyTest, AnOfferKilledAndStartedWithTheClockSetBackHasNoMoreLeftThanItsSave)
+{
+    constexpr int group = 16002;
+    Start();
+    user().userShopData.AddTimingPackageRemainTime(GetTable<GroupTable>().GetData(group));
+    Run("wait 600");
+    const int64_t leftAtTheKill = user().userShopData.GetRunningOffers().at(0).remainSeconds;
+    Kill();
+    options.calendarStart = *options.calendarStart - 5min;
+    Start();
+    const std::vector<RunningOffer> offers = user().userShopData.GetRunningOffers();
+    ASSERT_EQ(offers.size(), 1u);
+    // The save is at most one interval of the saving behind the kill.
+    EXPECT_THAT(offers[0].remainSeconds, testing::AllOf(testing::Ge(leftAtTheKill), testing::Le(leftAtTheKill + 30)));
 }
 
 TEST_F(SafetyTest, ASaveLostWithItsGoodCopyIsToldOnceAtTheStart)

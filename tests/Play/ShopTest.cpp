@@ -121,6 +121,48 @@ TEST_F(ShopTest, DailyLimitsHoldAcrossARestartAndRenewNextDay)
     EXPECT_EQ(Gems(), before + 230);
 }
 
+// A day that has begun never begins again. The clock set back a day and forward again, or ahead a day, back, and on
+// to the small hours of that day, gives the daily gift, the draw box's draws and the roulette's free spin once a day.
+TEST_F(ShopTest, TheClockGoingBackAndForwardGivesTheDaysRowsOnceADay)
+{
+    const ShopTableData& box = GetTable<ShopTable>().GetData(11001);
+    // The gift's gems, and whether the box's draws and the free spin were there again; each is used up.
+    const auto takeTheDays = [&] {
+        const int before = Gems();
+        OpenGems();
+        DoubleTap("Item11031/Buy");
+        Back();
+        const bool draws = shop().GetDailyPurchasd(box.Index) == 0;
+        shop().AddPurchaseHistory(box, int(box.LimitedCount));
+        Run("open PopupRoulette");
+        Run("wait 0.5");
+        const bool spin = user().userOtherData.usedFreeRouletteCount == 0;
+        user().userOtherData.OnUseDailyRoulette();
+        Back();
+        return std::tuple(Gems() - before, draws, spin);
+    };
+    const auto given = std::tuple(5, true, true);
+    const auto none = std::tuple(0, false, false);
+    EXPECT_EQ(takeTheDays(), given);
+
+    const std::tuple<std::vector<int>, std::tuple<int, bool, bool>> steps[] = {
+        {{-86400, 86400}, none},   // A day back and forward again.
+        {{86400}, given},          // The next day.
+        {{-86400}, none},          // Back to the day before,
+        {{12 * 3600 + 180}, none}, // and on to the small hours of the day that had begun.
+        {{30 * 3600}, given},      // The morning after.
+    };
+    for (const auto& [shifts, taken] : steps) {
+        for (const int seconds : shifts) {
+            Run(fmt::format("away {}", seconds));
+            while (popups().IsPopup()) {
+                popups().CurrentPopups().back()->ClosePopup();
+            }
+        }
+        EXPECT_EQ(takeTheDays(), taken) << TimeHelper::GetCurrentDateTime().ToString();
+    }
+}
+
 TEST_F(ShopTest, AShortageLeadsToTheGemsFromAnywhereInTheList)
 {
     user().SetGoods(GoodsType::Dia, 0);
@@ -347,15 +389,20 @@ TEST_F(ShopTest, AClockSetBackDuringAPauseLengthensNoOffer)
     Run("wait 1.1");
     const TimePackageButton& button = *UIManager::Instance()->timePackageButton;
     const int length = GetTable<GroupTable>().GetData(CollectorGroup).LimitedDuration;
-    ASSERT_THAT(shop().GetRunningOffers(),
+    // It has what it had left when the clock went back, and keeps it while the clock is behind where it had got to.
+    const auto left = [&] { return shop().GetRunningOffers(); };
+    ASSERT_THAT(left(),
                 ElementsAre(testing::Field(&RunningOffer::remainSeconds,
-                                           testing::AllOf(testing::Le(length), testing::Ge(length - 2)))));
-    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("59:5"));
+                                           testing::AllOf(testing::Le(length - 601), testing::Ge(length - 603)))));
+    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("49:5"));
     const auto* popup = dynamic_cast<const PopupTimingPackage*>(&*popups().CurrentPopups().back());
     ASSERT_NE(popup, nullptr);
-    EXPECT_THAT(popup->remainTimeText->text(), testing::StartsWith("59m"));
+    EXPECT_THAT(popup->remainTimeText->text(), testing::StartsWith("49m"));
+    Run("wait 600");
+    EXPECT_THAT(button.remainTimeText->text(), testing::StartsWith("49:5"));
 
-    Run(fmt::format("wait {}", length + 2));
+    Run("away 86400");
+    Run(fmt::format("wait {}", length - 601 + 2));
     EXPECT_THAT(shop().userTimingPackageRemainTimeData, IsEmpty());
     EXPECT_FALSE(button.node().IsActive());
     EXPECT_THAT(OpenPopups(), testing::Not(testing::Contains("PopupTimingPackage")));
@@ -476,11 +523,15 @@ TEST_F(ShopTest, TheCoolDownCountsAnAbsenceAndStilledTimeWhileTheRouletteIsOpen)
     ASSERT_TRUE(screen.timerbubbleObj->IsActive());
     ExpectCountsByTheClock(shows, leftByTheClock);
 
+    // A clock set back holds the wait where it had got to, and leaves the last spin where it was.
+    const int64_t lastSpin = user().userOtherData.lastDailyRouletteTime;
+    const std::string before = leftByTheClock();
     Run("away -3600");
-    Run("wait 0.1");
-    EXPECT_EQ(shows(), GameUtil::ConvertTimeToUnit(int(whole) + 1, true, 2));
-    EXPECT_LE(user().userOtherData.lastDailyRouletteTime, TimeHelper::GetUniversalTime());
+    Run("wait 2");
+    EXPECT_EQ(shows(), before);
+    EXPECT_EQ(user().userOtherData.lastDailyRouletteTime, lastSpin);
 
+    Run("away 3600");
     Run(fmt::format("wait {}", whole + 0.5));
     EXPECT_FALSE(screen.timerbubbleObj->IsActive());
     Tap("Spin");

@@ -547,6 +547,7 @@ StoreTask Store::TakeChanges()
 
 void Store::Flush()
 {
+    flushing();
     if (!HasUnflushedChanges() || _isQuitting) {
         return;
     }
@@ -568,6 +569,7 @@ void Store::BeginQuit(std::chrono::steady_clock::time_point leftAt)
 bool Store::FlushLast()
 {
     BeginQuit();
+    flushing();
     StoreTask task = TakeChanges();
     if (MayRenewGoodCopy()) {
         task.goodCopy = _values;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Base/Signal.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -89,6 +91,8 @@ public:
     // Hands every change since the last flush to the writer and returns at once; the writer keeps all of them in the
     // file, or none. A failure is logged, and the next flush tries again.
     void Flush();
+    // Raised as every flush begins, the quit's too, for what must be written with all that went before it.
+    Signal<> flushing;
     // A quit has begun, whose handlers of focus lost, pause and quit may flush in a row: from now on flushes leave
     // their changes to FlushLast, which writes them all at once. No write waits for another program that holds the
     // file past BusyPatience from `leftAt`, the first of the focus lost, pause and quit that lead to it, so that the

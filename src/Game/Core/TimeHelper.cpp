@@ -2,6 +2,8 @@
 
 #include "Engine/Engine.h"
 
+#include <algorithm>
+
 namespace fizz::TimeHelper {
 namespace {
 
@@ -11,6 +13,7 @@ struct GameClock {
     DateTime standardTime;
     DateTime weeklyStandardTime;
     TimeSpan testTimeOffset;
+    int64_t latestSeen = 0; // Universal ticks.
     int dailyResetHour = 4;
     int weeklyResetHour = 6;
 };
@@ -48,7 +51,7 @@ void Init()
 
 DateTime GetCurrentDateTime()
 {
-    return Engine::Get().clock().Now() + State().testTimeOffset;
+    return ToLocal(GetUniversalTime());
 }
 
 int64_t GetCurrentTime(bool isTicks)
@@ -58,7 +61,19 @@ int64_t GetCurrentTime(bool isTicks)
 
 int64_t GetUniversalTime()
 {
-    return (Engine::Get().clock().UtcNow() + State().testTimeOffset).Ticks();
+    GameClock& state = State();
+    state.latestSeen = std::max(state.latestSeen, (Engine::Get().clock().UtcNow() + state.testTimeOffset).Ticks());
+    return state.latestSeen;
+}
+
+int64_t LatestSeen()
+{
+    return GetUniversalTime();
+}
+
+void HoldFrom(int64_t universalTicks)
+{
+    State().latestSeen = std::max(State().latestSeen, universalTicks);
 }
 
 DateTime ToLocal(int64_t universalTicks)
@@ -71,13 +86,14 @@ int64_t ToUniversal(DateTime local)
     return Engine::Get().clock().ToUniversal(local).Ticks();
 }
 
-bool HoldToNow(int64_t& moment, int64_t now)
+double SecondsSince(int64_t since)
 {
-    if (moment <= now) {
-        return false;
-    }
-    moment = now;
-    return true;
+    return std::max(double(GetUniversalTime() - since) / double(TimeSpan::TicksPerSecond), 0.);
+}
+
+double WaitLeft(int64_t since, double length)
+{
+    return std::clamp(length - SecondsSince(since), 0., std::max(length, 0.));
 }
 
 void SetTestTime(DateTime testTime)

@@ -168,17 +168,12 @@ void PopupGachaSelect::RunADGacha()
     TEMP_AD::ShowRewardAD(DrawADIndex, DrawADPlacement, {this, draw}, apologize, false);
 }
 
-// The wait runs from the moment of the last draw by the clock, and a clock set back takes that moment as now.
-int64_t PopupGachaSelect::RemainADSeconds()
+// The wait runs from the moment of the last draw by the clock.
+int64_t PopupGachaSelect::RemainADSeconds() const
 {
     const ShopTableData& row = _cachedShopData;
-    UserTimeData& time = UserData::Instance().userTimeData;
-    const int64_t now = TimeHelper::GetUniversalTime();
-    int64_t lastDraw = time.GetADHistory(row.ItemId);
-    if (TimeHelper::HoldToNow(lastDraw, now)) {
-        time.SetADHistory(row.ItemId);
-    }
-    return row.LimitedCoolTime - (now - lastDraw) / TimeSpan::TicksPerSecond;
+    const int64_t lastDraw = UserData::Instance().userTimeData.GetADHistory(row.ItemId);
+    return row.LimitedCoolTime - int64_t(TimeHelper::SecondsSince(lastDraw));
 }
 
 Routine PopupGachaSelect::TimeProcess()

@@ -33,7 +33,7 @@ private:
     void SetADCost();
     void SetADButtonEnable(bool isEnable);
     void RunADGacha();
-    int64_t RemainADSeconds(); // Whole seconds until the next free draw; 0 or less once it can be had.
+    int64_t RemainADSeconds() const; // Whole seconds until the next free draw; 0 or less once it can be had.
     Routine TimeProcess();
 
     ShopTableData _cachedShopData;

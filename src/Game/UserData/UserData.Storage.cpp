@@ -236,6 +236,7 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
     }
     userCostumeData.MendEntriesFromGoodCopy(goodCopy.userCostumeData);
     Mend mend;
+    userTimeData.HoldTheClock(mend, goodCopy.userTimeData);
     WalkNumbers(mend, goodCopy);
     userStageData.InitProductPrice();
     // After the mend, so that a damaged start takes the good copy's before it seems over. On a cloud copy the offers

@@ -12,12 +12,11 @@ namespace {
 constexpr int LastPiggyBankStep = 2;
 constexpr int BankCostumeCount = 3;
 
-// Any one part of the date being lower is enough, so a date ahead of a clock that was set back can count as over too.
+// Whether the calendar day of a local moment is before today. A day that has begun never begins again: the game's now
+// does not go back, and a moment ahead of it (a copy from a clock that was ahead) is a day that has not ended.
 bool IsDayOver(int64_t ticks)
 {
-    const DateTime then(ticks);
-    const DateTime now = TimeHelper::GetCurrentDateTime();
-    return then.Day() < now.Day() || then.Month() < now.Month() || then.Year() < now.Year();
+    return DateTime(ticks).Date() < TimeHelper::GetCurrentDateTime().Date();
 }
 
 double SecondsUntil(DateTime time)
@@ -178,8 +177,8 @@ void UserOtherData::OnGetADCostumeReward()
     SaveOtherData();
 }
 
-// A clock that was set back to before the reward was taken counts as if it had been taken now, until the next refresh
-// makes that so.
+// A reward taken later than now (a copy from a clock that was ahead) counts as taken now, so that no wait is longer
+// than its length; the saved moment stays as it is.
 DateTime UserOtherData::ADCostumeBankGetTime() const
 {
     return DateTime(std::min(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true)));
@@ -195,22 +194,13 @@ double UserOtherData::GetADGemRemainTime() const
     return SecondsUntil(NextMidnight(ADCostumeBankGetTime()).AddSeconds(-1));
 }
 
-double UserOtherData::ADCostumeBankWaitLeft()
+double UserOtherData::ADCostumeBankWaitLeft() const
 {
-    HoldADCostumeBankGetTime();
     return ChangeADRewardDay() ? GetADGemRemainTime() : GetADCostumeRemainTime();
-}
-
-void UserOtherData::HoldADCostumeBankGetTime()
-{
-    if (TimeHelper::HoldToNow(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true))) {
-        SaveOtherData();
-    }
 }
 
 void UserOtherData::TryRefreshADCostumeBank()
 {
-    HoldADCostumeBankGetTime();
     if (isADCostumeBankReceived && GetADCostumeRemainTime() <= 0) {
         RefreshADCostumeBank();
     }
@@ -263,12 +253,9 @@ double UserOtherData::RefreshDailyStoreStack()
     return SecondsUntil(DailyStoreChange(TimeHelper::GetCurrentDateTime()));
 }
 
-double UserOtherData::DailyStoreWaitLeft()
+double UserOtherData::DailyStoreWaitLeft() const
 {
-    if (TimeHelper::HoldToNow(_lastDailyStoreTime, TimeHelper::GetCurrentTime(true))) {
-        SaveOtherData();
-    }
-    return SecondsUntil(DailyStoreChange(DateTime(_lastDailyStoreTime)));
+    return SecondsUntil(DailyStoreChange(DateTime(std::min(_lastDailyStoreTime, TimeHelper::GetCurrentTime(true)))));
 }
 
 void UserOtherData::SaveBuyDailyItem(IdMap<bool> items)

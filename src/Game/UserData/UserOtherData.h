@@ -7,9 +7,9 @@
 
 namespace fizz {
 
-// The state of the small recurring features. They renew by calendar date, when their screens ask. Read the fields
-// freely; change them through the operations, which save. Times are ticks of the game clock, in local time but for
-// the last spin.
+// The state of the small recurring features. They renew by calendar date, when their screens ask: a day is over once
+// today's date is later than the day of its moment. Read the fields freely; change them through the operations, which
+// save. Times are ticks of the game clock, in local time but for the last spin.
 class UserOtherData {
 public:
     // The roulette. The counts are those of the day of the last spin, whose moment is in universal time, since the
@@ -40,9 +40,9 @@ public:
     double GetADCostumeRemainTime() const; // Seconds to the Monday after the reward was taken.
     double GetADGemRemainTime() const;     // Seconds to the end of the day on which it was taken.
     // The wait of the bank's screen before the next cycle: to the end of the day the reward was taken on once the bank
-    // pays gems, else to the Monday after it. A clock set back to before the reward was taken counts it as taken now,
-    // and that is saved, so that the wait is never longer than its length and counts down from there.
-    double ADCostumeBankWaitLeft();
+    // pays gems, else to the Monday after it. A reward taken later than now counts as taken now, so that the wait is
+    // never longer than its length.
+    double ADCostumeBankWaitLeft() const;
     void TryRefreshADCostumeBank();
     void RefreshADCostumeBank();
     static std::array<int, 3> GetADCostumeBankClothIndexes();
@@ -59,9 +59,8 @@ public:
     IdMap<bool> dailyStoreItem;
     double RefreshDailyStoreStack(); // Returns the seconds that the store counts down.
     // The store's wait for its next change, by the clock: to two seconds before the midnight after its last change. A
-    // clock set back to before that change counts it as made now, and that is saved, so that the wait is never longer
-    // than a day.
-    double DailyStoreWaitLeft();
+    // change later than now counts as made now, so that the wait is never longer than a day.
+    double DailyStoreWaitLeft() const;
     void SaveBuyDailyItem(IdMap<bool> items);
     void ClearBuyDailyItem() { dailyStoreItem.clear(); }
 
@@ -83,7 +82,6 @@ private:
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserOtherData& copy);
     DateTime ADCostumeBankGetTime() const;
-    void HoldADCostumeBankGetTime();
 
     int64_t _lastDailyStoreTime = 0;
     int _adCostumeBankCount = 0;

@@ -320,10 +320,9 @@ std::vector<RunningOffer> UserShopData::GetRunningOffers() const
 {
     std::vector<RunningOffer> offers;
     for (const auto& [group, start] : userTimingPackageRemainTimeData) {
-        const int64_t elapsed =
-            (DateTime(TimeHelper::GetUniversalTime()) - DateTime(start)).Ticks() / TimeSpan::TicksPerSecond;
+        const int64_t elapsed = int64_t(TimeHelper::SecondsSince(start));
         const int64_t length = GetTable<GroupTable>().GetData(group).LimitedDuration;
-        if (const int64_t remain = length - std::max<int64_t>(elapsed, 0); remain >= 0) {
+        if (const int64_t remain = length - elapsed; remain >= 0) {
             offers.push_back({group, remain});
         }
     }
@@ -346,17 +345,7 @@ void UserShopData::LoadTimingPackageRemainTime(int newIndex)
 
 void UserShopData::ResumeOffers()
 {
-    const int64_t now = TimeHelper::GetUniversalTime();
-    bool isMoved = false;
-    for (auto offer = userTimingPackageRemainTimeData.begin(); offer != userTimingPackageRemainTimeData.end();
-         ++offer) {
-        if (TimeHelper::HoldToNow(offer.value(), now)) {
-            log::Info("The offer of group {} began later than now, as the clock was set back; it begins now",
-                      offer->first);
-            isMoved = true;
-        }
-    }
-    if (isMoved || GetRunningOffers().size() < userTimingPackageRemainTimeData.size()) {
+    if (GetRunningOffers().size() < userTimingPackageRemainTimeData.size()) {
         LoadTimingPackageRemainTime();
     }
 }

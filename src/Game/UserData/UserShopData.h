@@ -82,8 +82,8 @@ public:
     std::vector<RunningOffer> GetRunningOffers() const;
     // Drops the timers that have run out and hands the HUD the others. `newIndex` is the group that gets a red dot.
     void LoadTimingPackageRemainTime(int newIndex = 0);
-    // On coming back, as at a start: an offer that begins later than now, after the clock was set back, begins now,
-    // and one that ended meanwhile is over and leaves the save.
+    // On coming back, as at a start: an offer that ended meanwhile is over and leaves the save. A clock set back gives
+    // none time back, since the game's now does not go back with it.
     void ResumeOffers();
     // Groups that are offered only once.
     void AddDisposableTimingGroup(int group);

@@ -1,5 +1,7 @@
 #include "Game/UserData/UserTimeData.h"
 
+#include "Engine/Engine.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/UserData/SavedFields.h"
@@ -23,6 +25,7 @@ SavedFields UserTimeData::Fields()
     fields.Add(weeklyReferenceTime, "weeklyReferenceTime", {3, "weeklyReferenceTime"});
     fields.AddFormMark(_isUniversalTime, "isUniversalTime", {5, "isUniversalTime"}, [this] { StampsToUniversal(); });
     fields.Add(owedOfflineTime, "owedOfflineTime", {6, "owedOfflineTime"});
+    fields.Add(latestSeenTime, "latestSeenTime", {7, "latestSeenTime"});
     return fields;
 }
 
@@ -39,9 +42,22 @@ void UserTimeData::StampsToUniversal()
     }
 }
 
+void UserTimeData::ClockNumbers(NumberWalk& walk, const UserTimeData& copy)
+{
+    walk.Add("the latest moment seen", latestSeenTime, copy.latestSeenTime, Moment(true, [] { return 0; }));
+    walk.Add("the last access", recentAccessTime, copy.recentAccessTime, Moment(false, TimeHelper::GetUniversalTime));
+}
+
+void UserTimeData::HoldTheClock(NumberWalk& walk, const UserTimeData& copy)
+{
+    ClockNumbers(walk, copy);
+    TimeHelper::HoldFrom(std::max(latestSeenTime, recentAccessTime));
+    Engine::Get().store().flushing.ConnectOnce(this, &UserTimeData::KeepLatestSeen);
+}
+
 void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
 {
-    walk.Add("the last access", recentAccessTime, copy.recentAccessTime, Moment(false, TimeHelper::GetUniversalTime));
+    ClockNumbers(walk, copy);
     walk.Each("the last use of advertisement", _adHistoryData, copy._adHistoryData,
               Moment(false, TimeHelper::GetUniversalTime));
     walk.Add("the start of the next day", dayReferenceTime, copy.dayReferenceTime,
@@ -54,7 +70,15 @@ void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
 
 void UserTimeData::SaveTimeData()
 {
+    latestSeenTime = TimeHelper::LatestSeen();
     Fields().Save();
+}
+
+void UserTimeData::KeepLatestSeen()
+{
+    if (latestSeenTime != TimeHelper::LatestSeen()) {
+        SaveTimeData();
+    }
 }
 
 void UserTimeData::LoadTimeData()
@@ -167,13 +191,8 @@ bool UserTimeData::IsDayChanged()
         SetDayReferenceTime();
         return false;
     }
-    const DateTime now = TimeHelper::GetCurrentDateTime();
-    // Further ahead than a day can be: the clock has been set back, and the next day begins on its calendar.
-    if (DayReferenceDateTime() > now.AddDays(1)) {
-        SetDayReferenceTime();
-        return false;
-    }
-    if (now < DayReferenceDateTime()) {
+    // A clock set back shows a day that has begun already: it begins nothing until it is past the boundary again.
+    if (TimeHelper::GetCurrentDateTime() < DayReferenceDateTime()) {
         return false;
     }
     TimeHelper::ResetTestTime();
@@ -188,12 +207,7 @@ bool UserTimeData::IsWeeklyChanged()
         SetWeeklyReferenceTime();
         return false;
     }
-    const DateTime now = TimeHelper::GetCurrentDateTime();
-    if (WeeklyReferenceDateTime() > now.AddDays(DaysInWeek)) {
-        SetWeeklyReferenceTime();
-        return false;
-    }
-    if (now < WeeklyReferenceDateTime()) {
+    if (TimeHelper::GetCurrentDateTime() < WeeklyReferenceDateTime()) {
         return false;
     }
     TimeHelper::ResetTestTime();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/DateTime.h"
+#include "Engine/Base/Ref.h"
 #include "Engine/Base/Signal.h"
 #include "Game/UserData/RecordTypes.h"
 
@@ -9,7 +10,7 @@ namespace fizz {
 // Moments in the player's life, as ticks of the game clock: the last visit and the last use of each advertisement in
 // universal time, when the next game day and week begin in local time; and the time away that the player is owed.
 // Read the fields freely; change them through the operations, which save.
-class UserTimeData {
+class UserTimeData : public Object {
 public:
     int64_t recentAccessTime = 0;
     int64_t dayReferenceTime = 0;
@@ -19,6 +20,10 @@ public:
     // owed through a quit, a kill or a cloud copy, and are paid at the stage that is being played when they are.
     // Only collecting ends them (a cloud copy that is loaded brings what it owed instead). Within the offer's cap.
     int64_t owedOfflineTime = 0;
+
+    // The latest moment that the game had seen when the record was last saved, in universal ticks; 0 in a record from
+    // before. The clock does not go back from it, nor from the last visit, once the record is read.
+    int64_t latestSeenTime = 0;
 
     Signal<> dayChangeCallback;
     Signal<> weeklyChangeCallback;
@@ -65,12 +70,18 @@ public:
 
     void SaveTimeData();
     void LoadTimeData();
+    // Before every flush, once the record has been read: the disk keeps the latest moment seen with every moment that
+    // the game stamped until then, so that a game ended on the spot goes on from there.
+    void KeepLatestSeen();
 
 private:
     friend class UserData;
 
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserTimeData& copy);
+    // Mends the moments that the clock goes on from, before any other number is read against now, and holds it there.
+    void HoldTheClock(NumberWalk& walk, const UserTimeData& copy);
+    void ClockNumbers(NumberWalk& walk, const UserTimeData& copy);
     void ForgetUnsaved();
     // A record from before kept the last visit and the advertisements' uses in the local time of its device.
     void StampsToUniversal();

@@ -37,35 +37,74 @@ TEST_F(CalendarRulesTest, AGameWeekBeginsOnMondayAtSix)
     EXPECT_EQ(time.WeeklyReferenceDateTime(), DateTime(2024, 6, 3, 6));
 }
 
-// A day or a week that was due on the old calendar would otherwise not begin until the clock caught up with it.
-TEST_F(CalendarRulesTest, AClockSetBackByAYearStillBeginsTheNextDayAndWeek)
+// Every period that the clock begins: the game's day and week, the shop's purchases of the day, and the calendar days
+// of the roulette, the daily store and the membership's reward. Each is used up, then asked whether it has begun anew.
+class ClockPeriodsTest : public CalendarRulesTest {
+protected:
+    static constexpr int DailyRow = 7;
+
+    ClockPeriodsTest()
+    {
+        test::SetRows<ShopTable>({{.Index = DailyRow, .LimitedType = ShopLimitedType::Daily, .LimitedCount = 1}});
+        other.OnPurchaseMembership();
+        other.RefreshDailyStoreStack(); // The store's first day.
+        UseEach();
+    }
+
+    void UseEach()
+    {
+        other.OnUseDailyRoulette();
+        other.SaveBuyDailyItem({{1, true}});
+        other.OnDailyMembershipReceived();
+        user.userShopData.AddPurchaseHistory(GetTable<ShopTable>().GetData(DailyRow), 1);
+    }
+
+    // The day, the week, the shop's purchases, the roulette's spins, the store's items, the membership's reward.
+    using Begun = std::array<bool, 6>;
+    Begun AskEach()
+    {
+        const bool week = time.IsWeeklyChanged();
+        const bool day = time.IsDayChanged();
+        other.RefreshDailyRouletteStatus();
+        other.RefreshDailyStoreStack();
+        return {day,
+                week,
+                user.userShopData.GetDailyPurchasd(DailyRow) == 0,
+                other.usedFreeRouletteCount == 0,
+                other.dailyStoreItem.empty(),
+                other.IsDailyMembershipAvaliable()};
+    }
+};
+
+// A clock set back and forward again begins nothing twice: until it is past where it had got to, the game's now
+// stands there. The record starts on Wednesday 15 May 2024 at noon, with everything used.
+TEST_F(ClockPeriodsTest, APeriodThatHasBegunNeverBeginsAgain)
 {
-    SetNow({2024, 5, 15, 12});
-    EXPECT_FALSE(time.IsDayChanged());
-    EXPECT_FALSE(time.IsWeeklyChanged());
-
-    SetNow({2023, 5, 15, 12});
-    EXPECT_FALSE(time.IsDayChanged());
-    EXPECT_FALSE(time.IsWeeklyChanged());
-    EXPECT_EQ(time.DayReferenceDateTime(), DateTime(2023, 5, 16, 6));
-    EXPECT_EQ(time.WeeklyReferenceDateTime(), DateTime(2023, 5, 22, 6));
-
-    SetNow({2023, 5, 16, 6});
-    EXPECT_TRUE(time.IsDayChanged());
-    SetNow({2023, 5, 22, 6});
-    EXPECT_TRUE(time.IsWeeklyChanged());
-}
-
-TEST_F(CalendarRulesTest, AClockSetBackByAYearStillOffersTheNextBankCostumeOnMonday)
-{
-    other.OnGetADCostumeReward();
-    SetNow({2023, 5, 21, 23});
-    other.TryRefreshADCostumeBank();
-    EXPECT_TRUE(other.isADCostumeBankReceived);
-    EXPECT_LE(other.GetADGemRemainTime(), 3600);
-    SetNow({2023, 5, 22});
-    other.TryRefreshADCostumeBank();
-    EXPECT_EQ(other.adCostumeBankClothIndex, 1);
+    constexpr Begun none{};
+    constexpr Begun midnight{false, false, false, true, true, true};
+    constexpr Begun day{true, false, true, true, true, true};
+    constexpr Begun dayAndWeek{true, true, true, true, true, true};
+    const std::tuple<DateTime, Begun> steps[] = {
+        {{2024, 5, 14, 12}, none},       // A day back,
+        {{2024, 5, 15, 12, 5}, none},    // and forward again.
+        {{2024, 5, 16, 6}, day},         // The next day, once.
+        {{2024, 5, 16, 6, 1}, none},     //
+        {{2024, 5, 20, 7}, dayAndWeek},  // A Monday after six begins the week,
+        {{2024, 5, 19, 7}, none},        // and a day back
+        {{2024, 5, 20, 7, 1}, none},     // and forward clears none of it.
+        {{2024, 5, 21, 12}, day},        // A day ahead,
+        {{2024, 5, 20, 12}, none},       // back,
+        {{2024, 5, 21, 0, 3}, none},     // and on to the small hours of the day that has begun.
+        {{2024, 5, 22, 0, 3}, midnight}, // The calendar's days begin at midnight,
+        {{2024, 5, 22, 6}, {true, false, true, false, false, false}}, // the game's at six.
+        {{2023, 5, 22, 6}, none},                                     // A year back,
+        {{2024, 5, 22, 6, 10}, none},                                 // and forward.
+    };
+    for (const auto& [now, begun] : steps) {
+        SetNow(now);
+        EXPECT_EQ(AskEach(), begun) << now.ToString();
+        UseEach();
+    }
 }
 
 TEST_F(CalendarRulesTest, TheRouletteTheStoreAndTheMembershipRenewAtMidnight)

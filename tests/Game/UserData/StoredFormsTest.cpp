@@ -60,7 +60,8 @@ const Texts Player = {
      R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42","isUniversalTime":"true"})"},
     {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":638513712000000051}",)"
                  R"("weeklyReferenceTime":"638513712000000052","dayReferenceTime":"638513712000000053",)"
-                 R"("isUniversalTime":"true","owedOfflineTime":"54"})"},
+                 R"("isUniversalTime":"true","owedOfflineTime":"54",)"
+                 R"("latestSeenTime":"638513712000000003"})"},
 };
 
 // The same player as one text.
@@ -81,7 +82,8 @@ const std::string WholePlayer =
     R"("equipedCostumeData":{"Head":8,"Body":0,"Accessory":0,"Vehicle":0}},)"
     R"("userTimeData":{"recentAccessTime":638513712000000003,"_adHistoryData":{"1":638513712000000051},)"
     R"("dayReferenceTime":638513712000000053,"weeklyReferenceTime":638513712000000052,"isUniversalTime":true,)"
-    R"("owedOfflineTime":54},"userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
+    R"("owedOfflineTime":54,"latestSeenTime":638513712000000003},)"
+    R"("userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
     R"("userSettingData":{"isSFXOn":false,"isBGMOn":true,"isHaptic":true,"isAlarm":false,"userlanguage":9,)"
     R"("IsSFXOn":false,"IsBGMOn":true,"IsHaptic":true,"IsAlarm":false,"UserLanguage":9},)"
     R"("userShopData":{"userPurchaseHistory":{"10003":{"Item1":1,"Item2":638513712000000001}},)"

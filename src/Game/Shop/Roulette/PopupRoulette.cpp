@@ -51,20 +51,11 @@ double CoolDownLength()
     return GameConfig::Time_Roulette_Cooltime() + GameConfig::Time_Roulette_SpinDuration();
 }
 
-// By the clock; a clock set back takes the last spin as made now.
-double SecondsSinceLastSpin()
-{
-    const int64_t now = TimeHelper::GetUniversalTime();
-    if (TimeHelper::HoldToNow(Record().lastDailyRouletteTime, now)) {
-        Record().SaveOtherData();
-    }
-    return (DateTime(now) - DateTime(Record().lastDailyRouletteTime)).TotalSeconds();
-}
-
-// The first spin for an advertisement has none.
+// By the clock, from the last spin. The first spin for an advertisement has none.
 double CoolDownLeft()
 {
-    return Record().usedADRouletteCount > 0 ? CoolDownLength() - SecondsSinceLastSpin() : 0;
+    return Record().usedADRouletteCount > 0 ? TimeHelper::WaitLeft(Record().lastDailyRouletteTime, CoolDownLength())
+                                            : 0;
 }
 
 bool IsBuff(const RouletteTableData& prize)
@@ -191,7 +182,8 @@ Routine PopupRoulette::CountTime()
     co_await CountDown(
         [isNewDay] {
             // The length less the whole seconds gone, and one more, as the count shows from the spin on.
-            const double left = isNewDay() ? 0 : CoolDownLength() - std::floor(SecondsSinceLastSpin());
+            const double gone = std::floor(TimeHelper::SecondsSince(Record().lastDailyRouletteTime));
+            const double left = isNewDay() ? 0 : CoolDownLength() - gone;
             return left > 0 ? int64_t(left) + 1 : 0;
         },
         [this](int64_t left) { timerCountbubbleText->SetText(GameUtil::ConvertTimeToUnit(int(left), true, 2)); });

@@ -1,6 +1,7 @@
 #include "Game/UserData/Cloud/CloudPopups.h"
 
 #include "Game/Core/GameScene.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Service/GPGSManager.h"
 #include "Game/Text/Menu.h"
@@ -109,7 +110,7 @@ void PopupDataSave::OnSaved(const SaveLoadManager::Result_SaveLoadData& saved)
 {
     UIManager& hud = *UIManager::Instance();
     if (saved.result == Result::TimeOut) {
-        const int seconds = int((saved.dateTime - Engine::Get().clock().UtcNow()).TotalSeconds());
+        const int seconds = int((saved.dateTime - DateTime(TimeHelper::GetUniversalTime())).TotalSeconds());
         hud.ShowToastMessage(GameUtil::GetDes(Text::SaveTooOften), GameUtil::ConvertTimeToUnit(seconds, true, 1));
     } else if (saved.result == Result::Success) {
         hud.ShowToastMessage(Text::SaveSucceeded);

@@ -1,5 +1,6 @@
 #include "Game/UserData/Cloud/SaveLoadManager.h"
 
+#include "Game/Core/TimeHelper.h"
 #include "Game/Service/GPGSManager.h"
 #include "Platform/RemoteFunctions.h"
 
@@ -10,7 +11,8 @@ void SaveLoadManager::Send_SaveData(std::string saveData, OnResult cb)
     if (saveData.empty()) {
         return cb({});
     }
-    const DateTime now = Engine::Get().clock().UtcNow();
+    // By the game's now, so that a clock set back neither lengthens the wait nor lets more saves through.
+    const DateTime now(TimeHelper::GetUniversalTime());
     while (!_saveAttempts.empty() && _saveAttempts.front().AddSeconds(SaveTimeLimit) < now) {
         _saveAttempts.pop_front();
     }
