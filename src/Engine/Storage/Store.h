@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Base/Signal.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -85,6 +87,10 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
     void Remove(std::string_view key);
     void RemoveAll();
+
+    // Raised first by every flush, the quit's and the good copy's included, so that what is kept elsewhere and is owed
+    // to the values goes in before they are written: a write then never holds one half of a change without the other.
+    Signal<> beforeWrite;
 
     // Hands every change since the last flush to the writer and returns at once; the writer keeps all of them in the
     // file, or none. A failure is logged, and the next flush tries again.
