@@ -2,6 +2,7 @@
 #include "Engine/Widgets/Image.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/Core/PendingPayout.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
 #include "Game/InGame/StageObject.h"
@@ -241,6 +242,21 @@ TEST_F(GameSceneTest, AnAbsenceCountsOnlyOnceTheFirstStageIsBuilt)
     Run(fmt::format("away {}", minimum));
     Run(fmt::format("away {}", minimum + 1));
     EXPECT_THAT(absences, ElementsAre(minimum + 1));
+}
+
+// The flush that a request asks for waits for a reward on its way, so that it does not show before its animation ends;
+// one that never arrives holds it back only for a while, and the flush pays it.
+TEST_F(GameSceneTest, ATimedFlushWaitsForARewardOnItsWayOnlyForAWhile)
+{
+    Start();
+    const BigInt gems = user().GetGoods(GoodsType::Dia);
+    auto& payout = game().node().AddChild("Prize").Add<PendingPayout>();
+    payout.Owe([] { UserData::Instance().AddGoods(GoodsType::Dia, 1); });
+    UserDataManager::RequestSave();
+    Run("wait 3.5");
+    EXPECT_TRUE(payout.IsOwed());
+    ASSERT_TRUE(StepUntil([&] { return !payout.IsOwed(); }, 10));
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + 1);
 }
 
 TEST_F(GameSceneTest, AFailedLoadStopsWithAnErrorAndLeavesTheSave)

@@ -69,7 +69,8 @@ protected:
 };
 
 enum class Source { Vip, Atm, BonusMoney };
-enum class Interruption { None, StageChange, Quit, CloudLoad };
+// Going to the background writes the save while the reward may still be on its way.
+enum class Interruption { None, StageChange, Quit, CloudLoad, Background, BackgroundAndKill };
 
 class Payouts : public Offers, public testing::WithParamInterface<std::tuple<Source, Interruption>> {
 protected:
@@ -135,13 +136,27 @@ TEST_P(Payouts, ArePaidExactlyOnce)
         Run("wait 10");
         EXPECT_EQ(Money(), 7);
         break;
+    case Interruption::Background:
+        Run("away 1");
+        Run("wait 10");
+        EXPECT_EQ(Money(), before + amount);
+        break;
+    case Interruption::BackgroundAndKill:
+        Run("away 1");
+        Kill();
+        Start();
+        Run("wait 6");
+        EXPECT_EQ(Money(), before + amount);
+        EXPECT_EQ(vip().IsParked(), source != Source::Vip);
+        break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Payouts,
                          testing::Combine(testing::Values(Source::Vip, Source::Atm, Source::BonusMoney),
                                           testing::Values(Interruption::None, Interruption::StageChange,
-                                                          Interruption::Quit, Interruption::CloudLoad)));
+                                                          Interruption::Quit, Interruption::CloudLoad,
+                                                          Interruption::Background, Interruption::BackgroundAndKill)));
 
 TEST_F(Offers, AnOrderHoldsTheDearestProductAndStaysWithinItsLimit)
 {

@@ -316,6 +316,31 @@ TEST_F(RewardPopupsTest, MoneyBoughtWithGemsArrivesWhenTheOfferIsClosedAtOnce)
     EXPECT_EQ(Gems(), 0);
 }
 
+// Gems spent on money, or won by an advertisement, reach the disk with what they bring, though it still flies: a game
+// that goes to the background and is killed there keeps both, once.
+TEST_F(RewardPopupsTest, ARewardOnItsWayIsKeptByTheWriteOfAGameThatIsThenKilled)
+{
+    StartWithRevenue();
+    user().SetGoods(GoodsType::Dia, 20);
+    const BigInt bought = Money() + Revenue(600);
+    Run("open PopupMoneyShop");
+    Run("tap Short/Buy");
+    Run("away 1");
+    Kill();
+    StartWithRevenue();
+    Run("wait 2");
+    EXPECT_EQ(Money(), bought);
+    EXPECT_EQ(Gems(), 10);
+
+    popups().ShowADRewardPopup(1);
+    Run("wait 0.5");
+    Run("away 1");
+    Kill();
+    Start();
+    Run("wait 2");
+    EXPECT_EQ(Gems(), 11);
+}
+
 TEST_F(RewardPopupsTest, GemsAreGrantedOnceAShowing)
 {
     Start();

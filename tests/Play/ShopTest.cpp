@@ -18,6 +18,7 @@
 #include "Game/UI/Buttons/PackageButtons.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/UserDataManager.h"
 #include "Platform/Local/LocalServices.h"
 #include "Support/PlayTest.h"
 #include "Support/TestTables.h"
@@ -480,6 +481,38 @@ TEST_F(ShopTest, ASpinPaysThePlaceUnderThePointerAndCannotBeInterrupted)
     Tap("Spin");
     Start(); // In the middle of the turn.
     EXPECT_EQ(Gems(), before + 30);
+}
+
+// A game killed while the wheel turns keeps the spin with its prize, or neither: the flush that the spin asks for waits
+// for the wheel to land, and going to the background pays the prize at once.
+TEST_F(ShopTest, AKilledSpinIsOnTheDiskWithItsPrizeOrNotAtAll)
+{
+    constexpr size_t Place = 1;
+    const struct {
+        const char* ending; // Half a second into the turn.
+        bool isKept;
+    } endings[] = {{"away 1", true}, {"wait 3", false}, {"wait 4", true}};
+    for (const auto& [ending, isKept] : endings) {
+        Start();
+        user().userOtherData.ResetRouletteUseCount();
+        UserDataManager::RequestSave(SavePriority::Force);
+        const int before = Gems();
+        Tap("Right/Roulette");
+        PopupRoulette& screen = *popups().popupRoulette;
+        const RouletteTableData prize = GetTable<RouletteTable>().GetWheel(int(screen.rouletteItemList.size()))[Place];
+        ASSERT_EQ(prize.ItemIndex, int(GoodsType::Dia));
+        screen.test_resultFixToggle->SetOn(true);
+        screen.test_dropDown->SetValue(int(Place));
+        Tap("Spin");
+        Run(ending);
+        if (!isKept) {
+            EXPECT_EQ(Gems(), before) << "the prize shows before the wheel lands";
+        }
+        Kill();
+        Start();
+        EXPECT_EQ(user().userOtherData.usedFreeRouletteCount, isKept ? 1 : 0) << ending;
+        EXPECT_EQ(Gems(), before + (isKept ? prize.ItemAmount : 0)) << ending;
+    }
 }
 
 // The cool-down of the advertisements starts with the spin that begins it, and counts while the wheel still turns.

@@ -547,7 +547,7 @@ StoreTask Store::TakeChanges()
 
 void Store::Flush()
 {
-    flushing();
+    beforeWrite();
     if (!HasUnflushedChanges() || _isQuitting) {
         return;
     }
@@ -569,7 +569,7 @@ void Store::BeginQuit(std::chrono::steady_clock::time_point leftAt)
 bool Store::FlushLast()
 {
     BeginQuit();
-    flushing();
+    beforeWrite();
     StoreTask task = TakeChanges();
     if (MayRenewGoodCopy()) {
         task.goodCopy = _values;
@@ -584,6 +584,7 @@ bool Store::FlushLast()
 // with more changes under the same mark would leave two files that cannot be told apart.
 void Store::RenewGoodCopy()
 {
+    beforeWrite();
     if (!MayRenewGoodCopy()) {
         Flush();
         return;

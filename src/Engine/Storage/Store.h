@@ -88,11 +88,13 @@ public:
     void Remove(std::string_view key);
     void RemoveAll();
 
+    // Raised first by every flush, the quit's and the good copy's included, so that what is kept elsewhere and is owed
+    // to the values goes in before they are written: a write then never holds one half of a change without the other.
+    Signal<> beforeWrite;
+
     // Hands every change since the last flush to the writer and returns at once; the writer keeps all of them in the
     // file, or none. A failure is logged, and the next flush tries again.
     void Flush();
-    // Raised as every flush begins, the quit's too, for what must be written with all that went before it.
-    Signal<> flushing;
     // A quit has begun, whose handlers of focus lost, pause and quit may flush in a row: from now on flushes leave
     // their changes to FlushLast, which writes them all at once. No write waits for another program that holds the
     // file past BusyPatience from `leftAt`, the first of the focus lost, pause and quit that lead to it, so that the

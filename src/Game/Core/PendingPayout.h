@@ -6,8 +6,9 @@
 namespace fizz {
 
 // A reward that has been earned, and is paid when its animation gets there. It is paid exactly once: by Settle, or
-// before that as the game quits or a switch of stage begins. A cloud load drops it with the record that it was owed to.
-// Its node must stay active meanwhile.
+// before that as any write of the save begins, as the game quits or as a switch of stage begins. So the disk never
+// holds what it was earned with (a spin counted, gems spent) without it, whether the game is killed or goes on. A
+// cloud load drops it with the record that it was owed to. Its node must stay active meanwhile.
 class PendingPayout : public Component {
 public:
     // What is still owed from before is paid first.
@@ -17,6 +18,9 @@ public:
     // Harmless when nothing is owed.
     void Settle();
     void SettleAfter(float seconds);
+
+    // Whether some reward of this run is still on its way.
+    static bool IsAnyOwed();
 
 private:
     void OnApplicationQuit() override { Settle(); }

@@ -1,6 +1,7 @@
 #include "Game/UserData/UserDataManager.h"
 
 #include "Game/Core/GameScene.h"
+#include "Game/Core/PendingPayout.h"
 #include "Game/UserData/GameManager.h"
 
 namespace fizz {
@@ -60,15 +61,33 @@ Routine UserDataManager::AutoSaveProcess()
     while (true) {
         co_await WaitSeconds(AutoSaveCheckSeconds);
         if (_autoSave.CanExecute()) {
-            SaveImmediately();
+            SaveOnceRewardsArrive();
         }
     }
+}
+
+void UserDataManager::SaveOnceRewardsArrive()
+{
+    if (!PendingPayout::IsAnyOwed()) {
+        SaveImmediately();
+    } else if (!_rewardsWait.IsRunning()) {
+        _rewardsWait = StartRoutine(WaitForRewards());
+    }
+}
+
+// One that never arrives is paid by the write all the same.
+Routine UserDataManager::WaitForRewards()
+{
+    const double giveUpAt = Engine::Get().clock().Time() + RewardPatience;
+    co_await WaitUntil([giveUpAt] { return !PendingPayout::IsAnyOwed() || Engine::Get().clock().Time() >= giveUpAt; });
+    SaveImmediately();
 }
 
 void UserDataManager::RestartTimers()
 {
     _autoSave.Execute();
     _debounce.Cancel();
+    _rewardsWait.Stop();
 }
 
 } // namespace fizz

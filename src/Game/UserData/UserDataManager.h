@@ -10,6 +10,9 @@ namespace fizz {
 // Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush.
 // At focus loss, pause and quit the engine flushes, after every handler has had its say. A game that is ended on the
 // spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
+// Every write pays the rewards that are on their way, ahead of their animations; so that a spin's prize does not show
+// before the wheel lands, these two timed flushes wait for them to arrive, a few seconds at most, and what they were
+// earned with waits in memory with them meanwhile.
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     // Does nothing until the boot has made the manager.
@@ -20,16 +23,20 @@ public:
 private:
     static constexpr float AutoSaveInterval = 30;
     static constexpr float DebounceDelay = 3;
+    static constexpr float RewardPatience = 10; // Longer than any reward's animation.
 
     void Awake() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool isPaused) override;
 
     Routine AutoSaveProcess();
+    void SaveOnceRewardsArrive();
+    Routine WaitForRewards();
     void RestartTimers();
 
     AutoSave _autoSave{AutoSaveInterval};
-    Debounce _debounce{*this, DebounceDelay, [this] { SaveImmediately(); }};
+    Debounce _debounce{*this, DebounceDelay, [this] { SaveOnceRewardsArrive(); }};
+    RoutineHandle _rewardsWait;
 };
 
 } // namespace fizz

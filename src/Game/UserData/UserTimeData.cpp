@@ -52,7 +52,7 @@ void UserTimeData::HoldTheClock(NumberWalk& walk, const UserTimeData& copy)
 {
     ClockNumbers(walk, copy);
     TimeHelper::HoldFrom(std::max(latestSeenTime, recentAccessTime));
-    Engine::Get().store().flushing.ConnectOnce(this, &UserTimeData::KeepLatestSeen);
+    Engine::Get().store().beforeWrite.ConnectOnce(this, &UserTimeData::KeepLatestSeen);
 }
 
 void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)

@@ -1190,6 +1190,34 @@ TEST(Store, AProcessKilledAtAnyMomentLosesNothingThatWasWritten)
     }
 }
 
+// A prize that is owed for a spin goes in as each kind of write begins, so that no file holds the spin without it.
+TEST(Store, EveryWriteTakesWhatIsOwedToItFirst)
+{
+    const std::pair<const char*, void (*)(Store&)> writes[] = {
+        {"flush", [](Store& store) { store.Flush(); }},
+        {"good copy", [](Store& store) { store.RenewGoodCopy(); }},
+        {"quit", [](Store& store) { store.FlushLast(); }},
+        {"flush within a quit",
+         [](Store& store) {
+             store.BeginQuit();
+             store.Flush();
+             store.FlushLast();
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        const fs::path folder = test::Folder() / name;
+        {
+            Store store(folder);
+            store.beforeWrite.Connect([&store] { store.SetInt("prizes", store.GetInt("spins")); });
+            store.SetInt("spins", 1);
+            write(store);
+            store.WaitForWriter();
+        }
+        EXPECT_EQ(StoreFile::Read(folder / "save.db").values.at("prizes"), Store::Value(int64_t{1})) << name;
+        EXPECT_EQ(StoreFile::Read(folder / "save.good.db").values.at("prizes"), Store::Value(int64_t{1})) << name;
+    }
+}
+
 // What is handed while the writer writes waits for it, and is then written at once, however much it is.
 TEST(StoreWriter, TakesWhatQueuedUpAsOneWriteOfTheNewestValues)
 {

@@ -3,6 +3,7 @@
 #include "Engine/Base/Format.h"
 #include "Engine/Widgets/Label.h"
 #include "Game/Core/EffectManager.h"
+#include "Game/Core/PendingPayout.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -15,7 +16,7 @@ constexpr float ShowSeconds = 1.2f;
 void PopupADReward::ShowADRewardPopup(int reward)
 {
     ShowPopup();
-    _owed += reward;
+    payout->Owe([reward] { UserData::Instance().AddGoods(GoodsType::Dia, reward); });
     rewardText->SetText(Format("X {0}", reward));
     StartRoutine(CloseProcess());
 }
@@ -28,15 +29,17 @@ Routine PopupADReward::CloseProcess()
 
 void PopupADReward::OnClickClose()
 {
-    if (!IsAnim() && Pay()) {
+    if (!IsAnim() && payout->IsOwed()) {
+        payout->Settle();
         EffectManager::Instance()->EarnGoodsEffect(GoodsType::Dia, 1, *panel);
     }
     PopupBase::OnClickClose();
 }
 
-bool PopupADReward::Pay()
+void PopupADReward::OnDisable()
 {
-    return _owed > 0 && UserData::Instance().AddGoods(GoodsType::Dia, std::exchange(_owed, 0));
+    PopupBase::OnDisable();
+    payout->Settle();
 }
 
 } // namespace fizz

@@ -4,23 +4,22 @@
 
 namespace fizz {
 
+class PendingPayout;
+
 // The gems for a watched interstitial. It closes by itself, and pays them once however it ends.
 class PopupADReward : public PopupBase {
 public:
     Ref<Label> rewardText;
+    Ref<PendingPayout> payout;
 
     void ShowADRewardPopup(int reward);
 
     void OnClickClose() override;
 
 private:
-    void OnDisable() override { Pay(); }
-    void OnApplicationQuit() override { Pay(); }
+    void OnDisable() override;
 
     Routine CloseProcess();
-    bool Pay();
-
-    int _owed = 0;
 };
 
 } // namespace fizz

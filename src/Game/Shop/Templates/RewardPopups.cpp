@@ -1,5 +1,6 @@
 #include "Game/Shop/Templates/RewardPopups.h"
 
+#include "Game/Core/PendingPayout.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Shop/Rewards/PopupADReward.h"
@@ -75,6 +76,7 @@ Node& BuildADRewardPopup(Node& parent)
     kit::Glow(stand, 340);
     kit::Icon(stand, "Shop_Dia_1", 220);
     popup.rewardText = kit::Label(body, {}, {.name = "Reward", .font = kit::font::Huge, .outlined = true});
+    popup.payout = popup.node().Add<PendingPayout>();
     return popup.node();
 }
 
