@@ -287,10 +287,12 @@ class SlowLastWords : public Component {
 };
 
 // The save is held across the quit, for longer than the game waits. The copy holds what the save could not take, and
-// the next start goes on from it.
+// the next start goes on from it. One wait takes the patience and two take twice as long, less the moment that a
+// waiting flush had begun before the quit: halfway between them tells the two apart however busy the machine.
 TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
 {
     using Seconds = std::chrono::duration<double>;
+    const Seconds patience = StoreFile::BusyPatience;
     for (const bool isFlushWaiting : {false, true}) {
         const fs::path folder = test::Folder() / (isFlushWaiting ? "flush waiting" : "idle");
         std::vector<std::string> warnings;
@@ -304,14 +306,12 @@ TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
             if (isFlushWaiting) {
                 engine.store().SetInt("autosave", 1);
                 engine.store().Flush();
-                std::this_thread::sleep_for(std::chrono::seconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
             warnings = WarningsOf([&] {
                 const auto start = std::chrono::steady_clock::now();
                 EXPECT_TRUE(engine.Quit());
-                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(),
-                          Seconds(StoreFile::BusyPatience).count() + 0.5)
-                    << isFlushWaiting;
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start), 1.5 * patience) << isFlushWaiting;
             });
         }
         EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(
@@ -327,11 +327,14 @@ TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
 }
 
 // While another program holds the save, focus lost and pause return at once and the steps go on. However the ways out
-// follow each other, the quit ends the wait a few seconds after the first of them, and says once what was not saved.
+// follow each other, the quit ends the wait the patience after the first of them, and says once what was not saved.
+// A way out or a step that waited would take most of the patience, and a wait of the quit's own would end two thirds
+// of it later than the one wait: each bound lies at least a third of the patience from both.
 TEST(Store, LeavingWaitsOnceForAHeldSave)
 {
     using Seconds = std::chrono::duration<double>;
     using namespace std::chrono_literals;
+    const Seconds patience = StoreFile::BusyPatience;
     struct Way {
         const char* name;
         std::function<void(Engine&)> leave;
@@ -365,17 +368,16 @@ TEST(Store, LeavingWaitsOnceForAHeldSave)
             warnings = WarningsOf([&] {
                 const auto start = std::chrono::steady_clock::now();
                 way.leave(engine);
-                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1.0) << way.name;
-                for (int step = 0; step < 60; ++step) {
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start), patience) << way.name;
+                while (std::chrono::steady_clock::now() - start < patience * 2 / 3) {
                     const auto stepStart = std::chrono::steady_clock::now();
                     engine.Step();
-                    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - stepStart).count(), 0.1) << way.name;
+                    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - stepStart), patience / 2) << way.name;
                     std::this_thread::sleep_for(20ms);
                 }
+                const Seconds quitAfter = std::chrono::steady_clock::now() - start;
                 EXPECT_TRUE(engine.Quit());
-                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(),
-                          Seconds(StoreFile::BusyPatience).count() + 0.5)
-                    << way.name;
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start), patience + quitAfter / 2) << way.name;
             });
         }
         EXPECT_EQ(std::ranges::count_if(warnings,
