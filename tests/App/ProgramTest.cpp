@@ -97,7 +97,8 @@ TEST(ProgramTest, AQuitThatCannotWriteTheSaveLeavesItsChangesInTheCopy)
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("lost")));
     int milliseconds = 0;
     ASSERT_EQ(std::sscanf(outcome.output.c_str(), "quit in %d ms", &milliseconds), 1) << outcome.output;
-    EXPECT_LT(milliseconds, 5000) << outcome.output;
+    // Two waits would last twice the patience at the least; one leaves the whole patience for the game to end in.
+    EXPECT_LT(milliseconds, 2 * std::chrono::milliseconds(StoreFile::BusyPatience).count()) << outcome.output;
 
     const fs::path data = test::Folder() / "data";
     const auto valuesIn = [&](const char* file) { return StoreFile::Read(data / file).values; };

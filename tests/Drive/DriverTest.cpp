@@ -95,8 +95,9 @@ TEST(DriverZone, IsTheMachinesForACalendarThatStartsNow)
     {
         Driver driver;
         EXPECT_EQ(driver.engine().clock().UtcOffset(), 9h);
+        // However long the boot takes, it is nowhere near the quarter of an hour by which zones differ.
         const auto late = driver.engine().clock().UtcNow() - DateTime(std::chrono::system_clock::now());
-        EXPECT_LT(std::abs(late.TotalSeconds()), 5);
+        EXPECT_LT(std::abs(late.TotalSeconds()), 60);
     }
     Driver driver({.calendarStart = std::chrono::local_days(std::chrono::year(2025) / 3 / 3)});
     EXPECT_EQ(driver.engine().clock().UtcOffset(), 0s);

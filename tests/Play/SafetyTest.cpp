@@ -14,6 +14,7 @@
 #include "Game/UserData/SavedNumbers.h"
 #include "Support/PlayTest.h"
 
+#include <ctime>
 #include <fstream>
 
 // Short forms of the runs that guard the player's progress. `--gtest_shuffle --gtest_repeat=N` makes long ones of them,
@@ -513,11 +514,13 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
         user().userStageData.SetProductCount(strawberry, 5);
         run.Quit();
     };
+    // The work of a start is the processor's time that it takes, which other programs on the machine do not stretch.
+    const auto processorSeconds = [] { return double(std::clock()) / CLOCKS_PER_SEC; };
     const auto timedStart = [&] {
-        const auto begun = std::chrono::steady_clock::now();
+        const double begun = processorSeconds();
         drive::Driver run(options);
         run.Run("start");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        return processorSeconds() - begun;
     };
     play();
     const double soundStart = timedStart();
@@ -535,9 +538,9 @@ TEST_F(SafetyTest, ANumberPastWhatPlayReachesTakesTheGoodCopysOrElseTheTopAndThe
                 store.Flush();
             }
             drive::Driver run(options);
-            const auto begun = std::chrono::steady_clock::now();
+            const double begun = processorSeconds();
             run.Run("start");
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+            const double seconds = processorSeconds() - begun;
             run.Run("wait 2"); // For the shelf's stock to land.
             EXPECT_EQ(number.held(), isCopyDamaged ? number.mended : number.sound);
             EXPECT_LT(seconds, 2 * soundStart + 1) << "The start of a sound save takes " << soundStart << " s";

@@ -215,10 +215,10 @@ TEST_F(ServicesTest, TheQuitPopupIsReadWhileTheBootWaits)
     }
 }
 
-// The publisher's popups open above what the back key asked before them, and the key answers what the player sees on
-// top: the notice that there is no connection closes as its button would, and the consent, which only the player's
-// choice closes, has the quit popup shown above it.
-TEST_F(ServicesTest, TheBackKeyAnswersThePublishersPopupOnTop)
+// The back key answers what the player sees on top, and the quit popup that it asked lies above the publisher's popups
+// that open after it: the notice that there is no connection, which comes back as soon as it is closed while the
+// pings fail, and the consent, which only the player's choice closes and over which the key asks again.
+TEST_F(ServicesTest, TheQuitPopupStaysAnswerableAboveThePublishersPopups)
 {
     const auto quitIsOnTop = [this] {
         try {
@@ -228,11 +228,16 @@ TEST_F(ServicesTest, TheBackKeyAnswersThePublishersPopupOnTop)
         }
         return driver().engine().IsQuitRequested();
     };
-    const std::pair<const char*, const char*> cases[] = {
-        {"remote.SHOW_PRIVACY_POLICY_POPUP_ON_START = true", KenroTemplate::PrivacyPolicy},
-        {"faults.ping = 'hang'", KenroTemplate::CheckInternet},
+    struct Case {
+        const char* wait;
+        const char* publishers;
+        int backsToAskAgain; // From the publisher's popup on top.
     };
-    for (const auto& [wait, publishers] : cases) {
+    const Case cases[] = {
+        {"remote.SHOW_PRIVACY_POLICY_POPUP_ON_START = true", KenroTemplate::PrivacyPolicy, 1},
+        {"faults.ping = 'fail'", KenroTemplate::CheckInternet, 2},
+    };
+    for (const auto& [wait, publishers, backsToAskAgain] : cases) {
         std::ofstream(Folder() / "settings.toml") << wait;
         options.settingsFile = Folder() / "settings.toml";
         Launch();
@@ -242,13 +247,56 @@ TEST_F(ServicesTest, TheBackKeyAnswersThePublishersPopupOnTop)
         ASSERT_TRUE(StepUntil([&] { return layer.Find(publishers); }, 30)) << wait;
         Run("wait 1");
         EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose")) << wait;
-        EXPECT_TRUE(layer.Find(publishers)->ComesAfter(PopupManager::Instance()->popupClose->node())) << wait;
+        EXPECT_TRUE(PopupManager::Instance()->popupClose->node().ComesAfter(*layer.Find(publishers))) << wait;
 
         Run("back");
         Run("wait 0.5");
-        EXPECT_THAT(OpenPopups(), ElementsAre("PopupClose")) << wait;
+        EXPECT_THAT(OpenPopups(), IsEmpty()) << wait;
+        ASSERT_TRUE(layer.Find(publishers)) << wait;
+        for (int i = 0; i < backsToAskAgain; ++i) {
+            Run("back");
+        }
+        Run("wait 1");
+        EXPECT_TRUE(layer.Find(publishers)) << wait;
         EXPECT_TRUE(quitIsOnTop()) << wait;
     }
+}
+
+// With the connection lost during play, the dim lies over the game's popups: the back key closes the notice, and then
+// asks to quit above the dim instead of closing what lies beneath it. Once the connection is back, the quit popup lies
+// above what was open when it was asked.
+TEST_F(ServicesTest, TheBackKeyUnderTheDimOfALostConnectionAsksToQuitAboveIt)
+{
+    Play("faults.ping = 'hang'\n[sdk]\noffline_check_interval = 1\n"
+         "echo_servers = ['/terms', '/ping/1', '/ping/2', '/ping/3', '/ping/4', '/ping/5', '/ping/6']");
+    PopupManager& popups = *PopupManager::Instance();
+    const Node& layer = *UIManager::Instance()->systemPopupTransform;
+    popups.ShowShopPopup(0, false);
+    ASSERT_TRUE(StepUntil([&] { return layer.Find(KenroTemplate::CheckInternet); }, 30));
+    Run("wait 0.5");
+    ASSERT_TRUE(layer.Find(KenroTemplate::Dim)->IsActive());
+
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_FALSE(layer.Find(KenroTemplate::CheckInternet));
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupShop", "PopupClose"));
+    EXPECT_TRUE(popups.popupClose->node().ComesAfter(*layer.Find(KenroTemplate::Dim)));
+    EXPECT_NO_THROW(Run("tap Quit/Panel/Close"));
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupShop"));
+    Run("back");
+    Run("wait 0.5");
+    EXPECT_THAT(OpenPopups(), ElementsAre("PopupShop", "PopupClose"));
+
+    Settings::Get().sdk.echoServers.resize(1);
+    ASSERT_TRUE(StepUntil([&] { return !layer.Find(KenroTemplate::Dim)->IsActive(); }, 20));
+    Run("wait 0.5");
+    EXPECT_TRUE(popups.popupClose->node().ComesAfter(popups.CurrentPopups().front()->node()));
+    EXPECT_EQ(popups.popupClose->node().Parent(), &popups.node());
+    EXPECT_NO_THROW(Run("tap Quit/Panel/Body/Exit"));
+    EXPECT_TRUE(driver().engine().IsQuitRequested());
 }
 
 // A saved language that is none of the game's reads as the device's, before the record loads as after it: the notice

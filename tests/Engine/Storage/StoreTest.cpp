@@ -226,6 +226,23 @@ std::vector<std::string> WarningsOf(const std::function<void()>& work)
     return warnings;
 }
 
+// Lets the holder go at a given moment, from a thread of its own, while the game quits. A write that still waits then
+// goes through, so what the save holds afterwards tells whether the wait had ended by that moment, however long the
+// rest of the quit takes on a busy machine.
+class LetGoAt {
+public:
+    LetGoAt(Holder& holder, std::chrono::steady_clock::time_point moment)
+        : _thread([&holder, moment] {
+              std::this_thread::sleep_until(moment);
+              holder.LetGo();
+          })
+    {
+    }
+
+private:
+    std::jthread _thread;
+};
+
 TEST(Store, WaitsForAnotherProgramThatHoldsTheFileForAMoment)
 {
     Store store(test::Folder());
@@ -287,10 +304,10 @@ class SlowLastWords : public Component {
 };
 
 // The save is held across the quit, for longer than the game waits. The copy holds what the save could not take, and
-// the next start goes on from it.
+// the next start goes on from it. One wait ends the patience after the quit, and a second would end most of a patience
+// later: the holder lets go halfway between them.
 TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
 {
-    using Seconds = std::chrono::duration<double>;
     for (const bool isFlushWaiting : {false, true}) {
         const fs::path folder = test::Folder() / (isFlushWaiting ? "flush waiting" : "idle");
         std::vector<std::string> warnings;
@@ -304,19 +321,17 @@ TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
             if (isFlushWaiting) {
                 engine.store().SetInt("autosave", 1);
                 engine.store().Flush();
-                std::this_thread::sleep_for(std::chrono::seconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
             }
             warnings = WarningsOf([&] {
-                const auto start = std::chrono::steady_clock::now();
+                const LetGoAt letGo(holder, std::chrono::steady_clock::now() + StoreFile::BusyPatience * 3 / 2);
                 EXPECT_TRUE(engine.Quit());
-                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(),
-                          Seconds(StoreFile::BusyPatience).count() + 0.5)
-                    << isFlushWaiting;
             });
         }
         EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(
                                   "could not be saved in save.db (another program is using it); save.good.db holds")))
             << isFlushWaiting;
+        EXPECT_FALSE(StoreFile::Read(folder / "save.db").values.contains("quit")) << isFlushWaiting;
         const Store store(folder);
         for (const char* key : {"early", "focus", "pause", "quit"}) {
             EXPECT_TRUE(store.Has(key)) << key;
@@ -327,11 +342,14 @@ TEST(Store, AQuitWaitsOnceForAProgramThatHoldsTheSave)
 }
 
 // While another program holds the save, focus lost and pause return at once and the steps go on. However the ways out
-// follow each other, the quit ends the wait a few seconds after the first of them, and says once what was not saved.
+// follow each other, the quit ends the wait the patience after the first of them, and says once what was not saved.
+// A way out or a step that waited would take most of the patience. The quit comes half a patience after the first way
+// out, and a wait of its own would end that much later than the one wait: the holder lets go halfway between them.
 TEST(Store, LeavingWaitsOnceForAHeldSave)
 {
     using Seconds = std::chrono::duration<double>;
     using namespace std::chrono_literals;
+    const Seconds patience = StoreFile::BusyPatience;
     struct Way {
         const char* name;
         std::function<void(Engine&)> leave;
@@ -361,23 +379,23 @@ TEST(Store, LeavingWaitsOnceForAHeldSave)
             engine.store().SetInt("early", 1);
             engine.store().Flush();
             engine.store().WaitForWriter();
-            const Holder holder(folder / "save.db");
+            Holder holder(folder / "save.db");
             warnings = WarningsOf([&] {
                 const auto start = std::chrono::steady_clock::now();
                 way.leave(engine);
-                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 1.0) << way.name;
-                for (int step = 0; step < 60; ++step) {
+                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start), patience) << way.name;
+                while (std::chrono::steady_clock::now() - start < patience / 2) {
                     const auto stepStart = std::chrono::steady_clock::now();
                     engine.Step();
-                    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - stepStart).count(), 0.1) << way.name;
+                    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - stepStart), patience / 2) << way.name;
                     std::this_thread::sleep_for(20ms);
                 }
+                const auto quitAfter = std::chrono::steady_clock::now() - start;
+                const LetGoAt letGo(holder, start + StoreFile::BusyPatience + quitAfter / 2);
                 EXPECT_TRUE(engine.Quit());
-                EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(),
-                          Seconds(StoreFile::BusyPatience).count() + 0.5)
-                    << way.name;
             });
         }
+        EXPECT_FALSE(StoreFile::Read(folder / "save.db").values.contains("quit")) << way.name;
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [](const std::string& warning) {
                                             return warning.find("could not be saved") != std::string::npos;

@@ -74,6 +74,11 @@ Routine KenroOfflineChecker::Ping()
     KenroSdk::Context::Get().SetOffline(!call.Response().IsSuccess());
 }
 
+bool KenroOfflineChecker::IsDimShown() const
+{
+    return _dim && _dim->IsActive();
+}
+
 void KenroOfflineChecker::ShowDim(bool isShown)
 {
     if (isShown && !_dim) {

@@ -13,6 +13,9 @@ public:
     // Ends only once a ping has succeeded, and leaves the periodic check running.
     Routine Run(float pingInterval);
 
+    // While the periodic check finds no connection, the dim lies over the game and takes its taps.
+    bool IsDimShown() const;
+
 private:
     Routine RepeatPingCoroutine();
     Routine PingCheckCoroutine();

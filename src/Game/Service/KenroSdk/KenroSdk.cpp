@@ -149,6 +149,11 @@ void KenroSdk::AddQaLog(std::string_view text)
     }
 }
 
+bool KenroSdk::IsScreenDimmed()
+{
+    return Instance() && Instance()->_offlineChecker->IsDimShown();
+}
+
 void KenroSdk::AppendToTextLog(std::string_view text)
 {
     if (_textLog) {

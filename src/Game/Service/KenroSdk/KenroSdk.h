@@ -44,6 +44,9 @@ public:
 
     static Routine CheckFirebaseDependencies(Callback<bool> done);
 
+    // Whether the dim of a lost connection lies over the game's screens, so that none of them can be reached.
+    static bool IsScreenDimmed();
+
     // The customer id: made once, and the same in every later run.
     static const std::string& CUID() { return Instance()->_cuid; }
     static const KenroSdkConfigs& SdkConfigs();

@@ -5,6 +5,8 @@
 #include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/PrefabKeys.h"
+#include "Game/Service/KenroSdk/KenroPopup.h"
+#include "Game/Service/KenroSdk/KenroSdk.h"
 #include "Game/Text/Popups.h"
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupClose.h"
@@ -27,11 +29,12 @@ void RaiseAboveAll(PopupBase& popup)
     popup.SetLayer(*UIManager::Instance()->systemPopupTransform);
 }
 
-// The loading screen and the cutscenes lie above the popups, and the back key is answered under them too.
+// The loading screen, the cutscenes and the dim of a lost connection lie above the popups, and the back key is
+// answered under them too.
 bool IsPopupLayerCovered()
 {
     const Ref<GameScene> game = GameScene::Instance();
-    return (game && game->IsActiveFullLoading()) || UIManager::Instance()->IsCovered();
+    return (game && game->IsActiveFullLoading()) || UIManager::Instance()->IsCovered() || KenroSdk::IsScreenDimmed();
 }
 
 } // namespace
@@ -58,18 +61,25 @@ bool PopupManager::IsHiddenByCover(const PopupBase& popup)
 }
 
 // Once the cover has gone, the popup goes back among the others; it rises again over the next cover while it is open.
+// Raised, it also stays above the publisher's notices, which come back for as long as the connection is lost: the
+// player who asked to leave can always answer.
 void PopupManager::PlaceClosePopup()
 {
     if (!popupClose || !popupClose->node().IsActive()) {
         return;
     }
+    Node& popup = popupClose->node();
     const bool isCovered = IsPopupLayerCovered();
-    const bool isRaised = popupClose->node().Parent() == UIManager::Instance()->systemPopupTransform.Get();
+    const bool isRaised = popup.Parent() == UIManager::Instance()->systemPopupTransform.Get();
     if (isCovered && !isRaised) {
-        _closePopupLayer = popupClose->node().Parent();
+        _closePopupLayer = popup.Parent();
         RaiseAboveAll(*popupClose);
     } else if (!isCovered && isRaised && _closePopupLayer) {
-        LowerClosePopup();
+        return LowerClosePopup();
+    }
+    const KenroPopup* publishers = TopPublishersPopup();
+    if (publishers && publishers->node().Parent() == popup.Parent() && publishers->node().ComesAfter(popup)) {
+        popup.SetSiblingIndex(publishers->node().SiblingIndex());
     }
 }
 

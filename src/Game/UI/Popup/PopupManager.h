@@ -84,8 +84,9 @@ public:
     void ShowSpecialPackageReview();
 
     // Messages: PopupManager.Generic.cpp. The update, maintenance and error popups lie above the loading screen and
-    // cannot be closed; the quit popup lies above it and above a cutscene while they are there, and then above what
-    // was open when it was asked, until it is answered, and under what opens after it.
+    // cannot be closed; the quit popup lies above it, a cutscene and the dim of a lost connection while they are
+    // there, and above the publisher's notices meanwhile; then above what was open when it was asked, until it is
+    // answered, and under what opens after it.
     Ref<class PopupClose> popupClose;
     Ref<class PopupNormal> popupError;
     void ShowClosePopup();
