@@ -354,6 +354,11 @@ Store::Store(const fs::path& folder) : _folder(folder)
             }
             WriteCopy(save, *contents);
         }
+        // A file from before the tie has 0 for its number, as a backup of those days has, which would take a log
+        // begun over it if it were put back after a kill: it gets a number of its own before the writer begins one.
+        if (StoreFile::NumberOnDisk(save).value_or(0) == 0) {
+            WriteCopy(save, *contents);
+        }
         const Mark saved = contents->GetMark();
         _lineage = NewLineage();
         if (IsInRange(saved.flushNumber)) {

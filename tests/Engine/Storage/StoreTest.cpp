@@ -778,6 +778,38 @@ TEST(Store, ALogFromBeforeTheTieIsReadIn)
     EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
+// A file from before the tie has 0 for its number, and so has a backup of those days: the start gives the file a number
+// of its own, so that the log of its first run does not go with such a backup put back after a kill.
+TEST(Store, AFileFromBeforeTheTieGetsANumberOfItsOwnBeforeALogBegins)
+{
+    const fs::path folder = test::Folder();
+    const fs::path save = folder / "save.db";
+    fs::create_directories(folder);
+    StoreFile::Create(save, {.values = {{"progress", "backed up"}}, .flushNumber = 358});
+    Database(save).SetApplicationId(0);
+    fs::copy_file(save, folder / "backup");
+    {
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), "backed up");
+    }
+    EXPECT_NE(StoreFile::NumberOnDisk(save), 0);
+    PlayAndKill([&] {
+        Store store(folder);
+        const Database reader = Reader(save);
+        store.SetString("progress", "played on");
+        store.Flush();
+        store.WaitForWriter();
+        Crash();
+    });
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    fs::rename(folder / "backup", save);
+    const Store store(folder);
+    EXPECT_EQ(store.GetString("progress"), "backed up");
+    // With the good copy that the first flush made.
+    EXPECT_THAT(store.KeptAside(), testing::Contains(testing::ResultOf(
+                                       [](const fs::path& path) { return path.string().ends_with("-wal"); }, true)));
+}
+
 // Each run goes on in a lineage of its own, so that two histories of one folder are told apart: a start that plays
 // one file over another that holds a state the played one does not sets the other aside, whichever history it belongs
 // to. A copy of an earlier state of the played one's history is dropped as ever.
