@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -137,12 +138,20 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void NoteChange(std::string_view key);
+    // What a start changes in the folder, which it puts back when it stops, and what it has to say once it has opened.
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    void Made(const std::filesystem::path& path);
+    void Note(std::string text);
+    void UndoStart() noexcept;
+    void MoveCompanions(const std::filesystem::path& path, const std::filesystem::path& to);
     void MoveAside(const std::filesystem::path& path, std::string_view why);
     void MoveLogAside(const std::filesystem::path& path, std::string_view why);
     void KeepCopyAside(const std::filesystem::path& path, std::string_view why);
     bool MayRenewGoodCopy() const;
     Mark NextMark();
     void WriteCopy(const std::filesystem::path& path, const Contents& contents) const;
+    void WriteSave(const Contents& contents);
+    void Replace(const std::filesystem::path& path, const std::filesystem::path& draft) const;
     StoreTask TakeChanges();
     void Hand(StoreTask task);
     void Report(size_t handedCount);
@@ -153,6 +162,8 @@ private:
     std::set<std::string> _changedKeys;
     Values _formerGoodCopy;
     std::vector<std::filesystem::path> _keptAside;
+    std::vector<std::function<void()>> _undoStart; // While the store opens.
+    std::vector<std::string> _startNotes;
     bool _isStartedAfresh = false;
     bool _isGoodCopyDue = true;
     bool _isGoodCopyHeld = false;
