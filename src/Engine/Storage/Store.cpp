@@ -252,6 +252,8 @@ bool Store::Contents::Holds(const Mark& mark) const
 // The system drops the lock with the process, however that ends.
 class Store::FolderLock {
 public:
+    struct Taken {};
+
     explicit FolderLock(const fs::path& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (_descriptor < 0) {
@@ -259,7 +261,7 @@ public:
         }
         if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(_descriptor);
-            throw StoreError("the game is already running there; close the other one first");
+            throw Taken();
         }
     }
     ~FolderLock() { close(_descriptor); }
@@ -364,18 +366,55 @@ Store::Store(const fs::path& folder) : _folder(folder)
         _writer = std::make_unique<StoreWriter>(
             std::make_unique<StoreFile>(save),
             [this](const Contents& copy) { WriteCopy(_folder / GoodCopyName, copy); }, saved);
+    } catch (const FolderLock::Taken&) {
+        throw StoreRefusal(StoreRefusal::Kind::Taken, folder, "");
     } catch (const std::system_error& error) {
         UndoStart();
         // The system's own words, without the name of the call that failed.
-        throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.code().message()));
+        throw StoreRefusal(StoreRefusal::Kind::Unusable, folder, error.code().message());
     } catch (const std::runtime_error& error) {
         UndoStart();
-        throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.what()));
+        throw StoreRefusal(StoreRefusal::Kind::Unusable, folder, error.what());
     }
     _undoStart.clear();
     for (const std::string& note : std::exchange(_startNotes, {})) {
         log::Warning("{}", note);
     }
+}
+
+Store::Store(const fs::path& folder, ReadingOnly) : _folder(folder)
+{
+    const auto look = [](const fs::path& path) {
+        try {
+            return Look(path).contents;
+        } catch (const std::runtime_error&) {
+            return std::optional<Contents>();
+        }
+    };
+    std::optional<Contents> contents = look(folder / SaveName);
+    std::optional<Contents> copy = look(folder / GoodCopyName);
+    if (contents && copy && StandingOf(*copy, *contents) == Standing::Ahead) {
+        std::swap(contents, copy);
+    }
+    if (copy) {
+        _formerGoodCopy = copy->values;
+    }
+    if (!contents) {
+        contents = std::move(copy);
+    }
+    if (contents) {
+        _values = std::move(contents->values);
+    }
+}
+
+StoreRefusal::StoreRefusal(Kind kind, fs::path folder, std::string cause)
+    : StoreError(
+          fmt::format("Cannot use the save in {}: {}", folder.string(),
+                      kind == Kind::Taken ? "the game is already running there; close the other one first" : cause)),
+      kind(kind),
+      folder(std::move(folder)),
+      cause(std::move(cause))
+{
 }
 
 Store::~Store()
@@ -624,7 +663,7 @@ void Store::Flush()
 
 void Store::BeginQuit(std::chrono::steady_clock::time_point leftAt)
 {
-    if (std::exchange(_isQuitting, true)) {
+    if (std::exchange(_isQuitting, true) || !_writer) {
         return;
     }
     _writer->EndWaitsBy(leftAt + StoreFile::BusyPatience);
@@ -677,6 +716,10 @@ bool Store::MayRenewGoodCopy() const
 
 void Store::Hand(StoreTask task)
 {
+    if (!_writer) {
+        _isWriterHoldingChanges = true;
+        return;
+    }
     const size_t number = ++_handedCount;
     if (task.goodCopy && std::exchange(_isGoodCopyDue, false)) {
         _dueCopyTask = number;
@@ -689,6 +732,9 @@ void Store::Hand(StoreTask task)
 
 bool Store::WaitForWriter()
 {
+    if (!_writer) {
+        return !HasUnflushedChanges();
+    }
     _writer->Wait();
     Report(_handedCount);
     return !HasUnflushedChanges();
@@ -728,6 +774,9 @@ void Store::Report(size_t handedCount)
 
 void Store::SetCopyAside()
 {
+    if (!_writer) {
+        return;
+    }
     try {
         const fs::path aside = UnusedAsidePath(_folder);
         WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber, .lineage = _lineage, .history = _history});

@@ -26,6 +26,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A start that the store refuses, in parts, for a message in the player's language; the message says it in English.
+class StoreRefusal : public StoreError {
+public:
+    enum class Kind {
+        Taken,    // Another game has the folder.
+        Unusable, // The folder, the save or its good copy cannot be read or written: `cause` says why.
+    };
+
+    StoreRefusal(Kind kind, std::filesystem::path folder, std::string cause);
+
+    Kind kind;
+    std::filesystem::path folder;
+    std::string cause;
+};
+
 // Texts, integers and floats by key, kept in save.db. Writes go to memory, and reach the file with a flush, which a
 // thread of the store's own writes while the game steps on.
 class Store {
@@ -61,8 +76,9 @@ public:
     // $XDG_DATA_HOME/fizz.
     static std::filesystem::path DefaultFolder();
 
-    // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder, the save or
-    // its good copy cannot be read or written; nothing has been moved then. A file that is damaged is moved aside, and
+    // Takes the folder for this game alone, and throws StoreRefusal when another has it, or when the folder, the save
+    // or its good copy cannot be read or written, or the disk has no room for what the start writes; the folder is then
+    // as it was found, but for a save that a newer copy took the place of. A file that is damaged is moved aside, and
     // the good copy takes the place of a damaged save. A log that a killed run left beside a file is read into it only
     // when it was written over that very file; one that was not (the file was put back from a backup, or came from
     // elsewhere) is moved aside, and the file is played as it is. Of two sound files the save is played, unless the
@@ -71,6 +87,11 @@ public:
     // another, or its mark cannot be told) is copied aside, once, before the save is played, and stays the copy that
     // damaged values are read from until it is renewed.
     explicit Store(const std::filesystem::path& folder);
+    // Reads the files by the same rule, but takes no hold of the folder, and moves and writes nothing: for a look at
+    // the save that another game may be using, or that a start could not use. A file that cannot be read counts as
+    // none, and a flush keeps nothing.
+    struct ReadingOnly {};
+    Store(const std::filesystem::path& folder, ReadingOnly);
     // Does not flush: the engine does, after the last handler of a quit. Waits for the writer to end what it was
     // handed.
     ~Store();
