@@ -444,8 +444,8 @@ void Store::Note(std::string text)
     _startNotes.push_back(std::move(text));
 }
 
-// The last change first, and the folder is as the start found it, but for a save that a copy has taken the place of:
-// that one is written last, once the folder has room for the rest.
+// The last change first, and the folder is as the start found it, but for a save that was written anew whole: that is
+// done last, once the folder has room for the writer.
 void Store::UndoStart() noexcept
 {
     for (auto undo = _undoStart.rbegin(); undo != _undoStart.rend(); ++undo) {
@@ -529,7 +529,7 @@ void Store::WriteCopy(const fs::path& path, const Contents& contents) const
     Replace(path, draft);
 }
 
-// A save that a copy takes the place of cannot be put back, so the start asks for room for the writer first.
+// A save that is written over cannot be put back, so the start asks for room for the writer first.
 void Store::WriteSave(const Contents& contents)
 {
     const fs::path save = _folder / SaveName;

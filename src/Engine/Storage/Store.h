@@ -78,7 +78,7 @@ public:
 
     // Takes the folder for this game alone, and throws StoreRefusal when another has it, or when the folder, the save
     // or its good copy cannot be read or written, or the disk has no room for what the start writes; the folder is then
-    // as it was found, but for a save that a newer copy took the place of. A file that is damaged is moved aside, and
+    // as it was found, but for a save that was written anew whole. A file that is damaged is moved aside, and
     // the good copy takes the place of a damaged save. A log that a killed run left beside a file is read into it only
     // when it was written over that very file; one that was not (the file was put back from a backup, or came from
     // elsewhere) is moved aside, and the file is played as it is. Of two sound files the save is played, unless the
