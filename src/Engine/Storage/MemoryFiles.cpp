@@ -57,7 +57,7 @@ int Read(sqlite3_file* file, void* into, int amount, sqlite3_int64 offset)
     const Bytes& bytes = BytesOf(file);
     const size_t start = std::min(size_t(offset), bytes.size());
     const size_t count = std::min(size_t(amount), bytes.size() - start);
-    std::memcpy(into, bytes.data() + start, count);
+    std::copy_n(bytes.begin() + ptrdiff_t(start), count, static_cast<char*>(into));
     if (count < size_t(amount)) {
         std::memset(static_cast<char*>(into) + count, 0, size_t(amount) - count);
         return SQLITE_IOERR_SHORT_READ;
@@ -73,7 +73,7 @@ int Write(sqlite3_file* file, const void* from, int amount, sqlite3_int64 offset
     } catch (const std::bad_alloc&) {
         return SQLITE_IOERR_NOMEM;
     }
-    std::memcpy(bytes.data() + offset, from, size_t(amount));
+    std::copy_n(static_cast<const char*>(from), amount, bytes.begin() + ptrdiff_t(offset));
     return SQLITE_OK;
 }
 
