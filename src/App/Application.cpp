@@ -6,14 +6,39 @@
 #include "Engine/Render/SpriteLibrary.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Store.h"
+#include "Game/Core/GameConfig.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/Shop/Templates/AdTemplates.h"
+#include "Game/Table/ConfigTables.h"
+#include "Game/Table/Tables.h"
+#include "Game/Text/Loading.h"
 #include "Platform/Local/LocalServices.h"
 
 namespace fizz {
+namespace {
+
+// The boot's own way to the saved language, over the files as they are: another game may be using them, or this one
+// could not. Where even that fails, the store's own words do.
+std::string InSavedLanguage(const StoreRefusal& refusal)
+{
+    try {
+        const Engine engine({.dataFolder = refusal.folder, .isSaveOnlyRead = true});
+        Tables::ReadAhead<StringTable>();
+        const Language language = GameConfig::GetCurrentLanguage();
+        const std::string folder = refusal.folder.string();
+        if (refusal.kind == StoreRefusal::Kind::Taken) {
+            return Format(GameUtil::GetDes(Text::SaveTaken, language), folder);
+        }
+        return Format(GameUtil::GetDes(Text::SaveUnusable, language), folder, refusal.cause);
+    } catch (const std::exception&) {
+        return refusal.what();
+    }
+}
+
+} // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : _engine({.seed = options.seed, .isLockstep = options.isDriven, .dataFolder = options.dataFolder})
-{
+try : _engine({.seed = options.seed, .isLockstep = options.isDriven, .dataFolder = options.dataFolder}) {
     // The player's record is read at the end of the boot, and what it holds damaged is mended from the good copy: a
     // run that stops before then leaves that copy as it found it.
     if (!options.dataFolder.empty()) {
@@ -34,6 +59,9 @@ Application::Application(const ApplicationOptions& options)
     LocalServices::Start(Settings::Load(options.settingsFile), launcher).adScreen.presenter = ShowAdPlacard;
     RegisterAssets();
     Instantiate(BuildMainScene, _engine.scene().root());
+} catch (const StoreRefusal& refusal) {
+    // The engine has gone by now, so that another may read the save.
+    throw StoreError(InSavedLanguage(refusal));
 }
 
 } // namespace fizz

@@ -29,7 +29,8 @@ Engine::Engine(EngineOptions options) : _options(std::move(options))
         throw std::logic_error("An engine is already running");
     }
     if (!_options.dataFolder.empty()) {
-        _store = std::make_unique<Store>(_options.dataFolder);
+        _store = _options.isSaveOnlyRead ? std::make_unique<Store>(_options.dataFolder, Store::ReadingOnly())
+                                         : std::make_unique<Store>(_options.dataFolder);
     }
     _current = this;
 

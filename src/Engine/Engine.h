@@ -33,6 +33,8 @@ struct EngineOptions {
 
     // Where the save is kept. An engine without one has no store; one that cannot use it throws StoreError.
     std::filesystem::path dataFolder;
+    // The store only reads the save there, which another game may be using (Store::ReadingOnly).
+    bool isSaveOnlyRead = false;
 };
 
 // One run of the game: owns the clocks, the scene and every system, and steps them in order. There is one at a time.

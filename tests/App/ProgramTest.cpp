@@ -54,6 +54,39 @@ TEST(ProgramTest, AFailureIsOneClearLine)
     EXPECT_THAT(Shell("fizz --version").output, testing::StartsWith("Fizz 1."));
 }
 
+// A start that cannot use the save says why in the language that the player chose, read from the save as the boot reads
+// it, here French on an English device: with another game on the folder, and with a good copy that another program
+// keeps from being read.
+TEST(ProgramTest, TheStartsRefusalsReadInTheSavedLanguage)
+{
+    const fs::path folder = test::Folder() / "fizz";
+    {
+        Store store(folder);
+        store.SetString("UserSetting", R"({"isSFXOn":"true","isBGMOn":"true","isHaptic":"true","isAlarm":"true",)"
+                                       R"("language":"6"})");
+        store.Flush();
+        store.RenewGoodCopy();
+    }
+    const auto refusal = [] {
+        const Outcome outcome = Shell("LANGUAGE=en fizz");
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        return outcome.output;
+    };
+    {
+        const Store taken(folder);
+        EXPECT_EQ(refusal(),
+                  fmt::format("fizz: Le jeu tourne déjà avec la sauvegarde de {} ; fermez d'abord l'autre.\n",
+                              folder.string()));
+    }
+    Database holder(folder / "save.good.db");
+    holder.Execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(refusal(), fmt::format("fizz: Le jeu ne peut pas utiliser la sauvegarde de {} : save.good.db cannot be "
+                                     "read (another program is using it)\n",
+                                     folder.string()));
+    holder.Execute("ROLLBACK");
+}
+
 // The signal is sent once the game has a handler for it.
 TEST(ProgramTest, ASignalIsAnOrdinaryQuit)
 {

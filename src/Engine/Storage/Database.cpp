@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -51,10 +52,10 @@ void Database::CreateEmpty(const std::filesystem::path& path)
     close(descriptor);
 }
 
-Database::Database(const std::filesystem::path& path) : _connection(nullptr, sqlite3_close)
+Database::Database(const std::filesystem::path& path, const char* vfs) : _connection(nullptr, sqlite3_close)
 {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, vfs);
     _connection.reset(handle);
     Check(result);
 }
@@ -82,8 +83,17 @@ void Database::Check(int result) const
     case SQLITE_LOCKED:
         throw StoreError("another program is using it");
     default:
-        throw StoreError(sqlite3_errmsg(_connection.get()));
+        break;
     }
+    // The system's own words say why a disk took nothing (it is full, or failing), where SQLite's say only which of its
+    // calls failed. A disk that took less than it was given is full, and SQLite keeps no number for that.
+    int error = _connection ? sqlite3_system_errno(_connection.get()) : 0;
+    if (result == SQLITE_FULL && error == 0) {
+        error = ENOSPC;
+    }
+    const bool isTheSystems = result == SQLITE_IOERR || result == SQLITE_FULL || result == SQLITE_CANTOPEN ||
+                              result == SQLITE_READONLY || result == SQLITE_PERM;
+    throw StoreError(isTheSystems && error != 0 ? std::strerror(error) : sqlite3_errmsg(_connection.get()));
 }
 
 void Database::Execute(const char* sql)
@@ -192,6 +202,15 @@ bool Database::Checkpoint()
         sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
     sqlite3_busy_handler(_connection.get(), &Database::OnBusy, _patience.get());
     return (result == SQLITE_OK || result == SQLITE_BUSY) && logged == copied;
+}
+
+int64_t Database::FileSize()
+{
+    sqlite3_file* file = nullptr;
+    Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+    sqlite3_int64 size = 0;
+    Check(file->pMethods->xFileSize(file, &size));
+    return size;
 }
 
 void Database::KeepLogOnClose()

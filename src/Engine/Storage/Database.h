@@ -26,8 +26,8 @@ public:
     // Makes an empty file, readable by its owner only, in place of any that is there.
     static void CreateEmpty(const std::filesystem::path& path);
 
-    // Opens an existing file.
-    explicit Database(const std::filesystem::path& path);
+    // Opens an existing file, through the file system of that name, or else the system's own.
+    explicit Database(const std::filesystem::path& path, const char* vfs = nullptr);
 
     // Any number of statements, without arguments.
     void Execute(const char* sql);
@@ -55,6 +55,9 @@ public:
     // Whether the file holds all of it now: one that reads the file or writes to it may keep some in the log, and so
     // may a failure.
     bool Checkpoint();
+
+    // The length of the file itself, without its log.
+    int64_t FileSize();
 
     // Closing then leaves the file as it was, and does not fold the write-ahead log into it.
     void KeepLogOnClose();

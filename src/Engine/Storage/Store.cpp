@@ -46,11 +46,6 @@ void EachCompanion(const fs::path& path, const fs::path& other,
     }
 }
 
-void MoveCompanions(const fs::path& path, const fs::path& to)
-{
-    EachCompanion(path, to, [](const fs::path& from, const fs::path& companion) { fs::rename(from, companion); });
-}
-
 // A log is kept aside under the name of a file that is not there, which no other takes.
 fs::path UnusedAsidePath(const fs::path& folder)
 {
@@ -84,42 +79,17 @@ struct Found {
     std::string strayLog;
 };
 
-// Reads the file with whatever log SQLite finds beside it; `name` is the one that the player knows it by.
-Found Read(const fs::path& path, const fs::path& name, StoreFile::LogTie* tie = nullptr)
+// Reads the file, with its log or alone; `name` is the one that the player knows it by.
+Found Read(const fs::path& path, const fs::path& name, bool isLogRead, StoreFile::LogTie* tie = nullptr)
 {
     try {
-        return {.contents = StoreFile::Read(path, tie)};
+        return {.contents = isLogRead ? StoreFile::Read(path, tie) : StoreFile::ReadAlone(path)};
     } catch (const DamagedStoreError& error) {
         return {.damage = error.what()};
     } catch (const StoreError& error) {
         throw StoreError(fmt::format("{} cannot be read ({})", name.string(), error.what()));
     }
 }
-
-// A folder of the system's own for copies of a file, which goes with it.
-class PrivateFolder {
-public:
-    PrivateFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "fizz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::system_error(errno, std::generic_category());
-        }
-        _path = pattern;
-    }
-    ~PrivateFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 // Both missing, or the same bytes.
 bool IsSameFile(const fs::path& one, const fs::path& other)
@@ -154,13 +124,34 @@ void CopyWhole(const fs::path& from, const fs::path& to)
     close(descriptor);
 }
 
+// What the writer needs beside the save as it opens: the index of its log, and room for the log's first pages.
+constexpr off_t WriterRoom = 64 * 1024;
+
+// Asked of a file without a name, which goes with the process however that ends. A file system that cannot tell is not
+// asked.
+void RequireRoom(const fs::path& folder, off_t room)
+{
+    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+            return;
+        }
+        throw std::system_error(errno, std::generic_category());
+    }
+    const int error = posix_fallocate(descriptor, 0, room);
+    close(descriptor);
+    if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
+        throw std::system_error(error, std::generic_category());
+    }
+}
+
 bool HoldsSomething(const fs::path& path)
 {
     return fs::exists(path) && fs::file_size(path) > 0;
 }
 
-// A log beside the file is read into it only when it was written over that file, and then only in copies of them, so
-// that SQLite never reads a log into a file that it does not belong to. A rollback journal is never the game's.
+// A log beside the file is read into it only when it was written over that file, and never on the disk, so that SQLite
+// never reads a log into a file that it does not belong to. A rollback journal is never the game's.
 Found Look(const fs::path& path)
 {
     const fs::path log = WithSuffix(path, "-wal");
@@ -170,25 +161,19 @@ Found Look(const fs::path& path)
         return {.strayLog = hasLog ? "has no file" : ""};
     }
     if (!hasLog) {
-        return Read(path, path.filename());
+        return Read(path, path.filename(), false);
     }
-    const PrivateFolder copies;
     std::string why = "is a rollback journal, which the game never keeps";
     if (!hasJournal) {
-        const fs::path logged = copies.Path() / "logged.db";
-        fs::copy_file(path, logged);
-        fs::copy_file(log, WithSuffix(logged, "-wal"));
         StoreFile::LogTie tie;
-        Found found = Read(logged, path.filename(), &tie);
+        Found found = Read(path, path.filename(), true, &tie);
         // A log of this file that does not add up with it makes a damaged file, which is moved aside with its log.
         if (tie.IsWrittenOver(StoreFile::NumberOnDisk(path))) {
             return found;
         }
         why = "was written over another file (this one may have been put back from a backup)";
     }
-    const fs::path alone = copies.Path() / "alone.db";
-    fs::copy_file(path, alone);
-    Found found = Read(alone, path.filename());
+    Found found = Read(path, path.filename(), false);
     found.strayLog = std::move(why);
     return found;
 }
@@ -267,6 +252,8 @@ bool Store::Contents::Holds(const Mark& mark) const
 // The system drops the lock with the process, however that ends.
 class Store::FolderLock {
 public:
+    struct Taken {};
+
     explicit FolderLock(const fs::path& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         if (_descriptor < 0) {
@@ -274,7 +261,7 @@ public:
         }
         if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
             close(_descriptor);
-            throw StoreError("the game is already running there; close the other one first");
+            throw Taken();
         }
     }
     ~FolderLock() { close(_descriptor); }
@@ -331,11 +318,11 @@ Store::Store(const fs::path& folder) : _folder(folder)
             case Standing::Behind:
                 break;
             case Standing::Ahead:
-                log::Warning("The save is older than {}, which holds what could not be written to it, and the game "
-                             "goes on from the copy",
-                             GoodCopyName);
                 std::swap(*contents, *copy.contents);
-                WriteCopy(save, *contents);
+                WriteSave(*contents);
+                Note(fmt::format("The save is older than {}, which holds what could not be written to it, and the "
+                                 "game goes on from the copy",
+                                 GoodCopyName));
                 break;
             case Standing::Apart:
                 KeepCopyAside(goodCopy, "holds what the save does not, but was not made after it (the save may have "
@@ -347,12 +334,17 @@ Store::Store(const fs::path& folder) : _folder(folder)
         } else if (!contents) {
             contents = std::move(copy.contents);
             if (contents) {
-                log::Warning("The save was restored from {}", GoodCopyName);
+                Note(fmt::format("The save was restored from {}", GoodCopyName));
             } else {
                 contents.emplace();
                 _isStartedAfresh = !_keptAside.empty();
             }
-            WriteCopy(save, *contents);
+            WriteSave(*contents);
+        }
+        // A file from before the tie has 0 for its number, as a backup of those days has, which would take a log
+        // begun over it if it were put back after a kill: it gets a number of its own before the writer begins one.
+        if (StoreFile::NumberOnDisk(save).value_or(0) == 0) {
+            WriteSave(*contents);
         }
         const Mark saved = contents->GetMark();
         _lineage = NewLineage();
@@ -365,15 +357,64 @@ Store::Store(const fs::path& folder) : _folder(folder)
         _history.insert(_history.end(), contents->history.begin(), contents->history.end());
         _history.resize(std::min(_history.size(), HistoryLength));
         _values = std::move(contents->values);
+        // The writer makes the index of the log beside the save, and the log when there is none.
+        for (const std::string_view suffix : {"-wal", "-shm"}) {
+            if (!fs::exists(WithSuffix(save, suffix))) {
+                Made(WithSuffix(save, suffix));
+            }
+        }
         _writer = std::make_unique<StoreWriter>(
             std::make_unique<StoreFile>(save),
             [this](const Contents& copy) { WriteCopy(_folder / GoodCopyName, copy); }, saved);
+    } catch (const FolderLock::Taken&) {
+        throw StoreRefusal(StoreRefusal::Kind::Taken, folder, "");
     } catch (const std::system_error& error) {
+        UndoStart();
         // The system's own words, without the name of the call that failed.
-        throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.code().message()));
+        throw StoreRefusal(StoreRefusal::Kind::Unusable, folder, error.code().message());
     } catch (const std::runtime_error& error) {
-        throw StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), error.what()));
+        UndoStart();
+        throw StoreRefusal(StoreRefusal::Kind::Unusable, folder, error.what());
     }
+    _undoStart.clear();
+    for (const std::string& note : std::exchange(_startNotes, {})) {
+        log::Warning("{}", note);
+    }
+}
+
+Store::Store(const fs::path& folder, ReadingOnly) : _folder(folder)
+{
+    const auto look = [](const fs::path& path) {
+        try {
+            return Look(path).contents;
+        } catch (const std::runtime_error&) {
+            return std::optional<Contents>();
+        }
+    };
+    std::optional<Contents> contents = look(folder / SaveName);
+    std::optional<Contents> copy = look(folder / GoodCopyName);
+    if (contents && copy && StandingOf(*copy, *contents) == Standing::Ahead) {
+        std::swap(contents, copy);
+    }
+    if (copy) {
+        _formerGoodCopy = copy->values;
+    }
+    if (!contents) {
+        contents = std::move(copy);
+    }
+    if (contents) {
+        _values = std::move(contents->values);
+    }
+}
+
+StoreRefusal::StoreRefusal(Kind kind, fs::path folder, std::string cause)
+    : StoreError(
+          fmt::format("Cannot use the save in {}: {}", folder.string(),
+                      kind == Kind::Taken ? "the game is already running there; close the other one first" : cause)),
+      kind(kind),
+      folder(std::move(folder)),
+      cause(std::move(cause))
+{
 }
 
 Store::~Store()
@@ -381,13 +422,53 @@ Store::~Store()
     WaitForWriter();
 }
 
+void Store::Rename(const fs::path& from, const fs::path& to)
+{
+    fs::rename(from, to);
+    _undoStart.emplace_back([from, to] {
+        std::error_code ignored;
+        fs::rename(to, from, ignored);
+    });
+}
+
+void Store::Made(const fs::path& path)
+{
+    _undoStart.emplace_back([path] {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    });
+}
+
+void Store::Note(std::string text)
+{
+    _startNotes.push_back(std::move(text));
+}
+
+// The last change first, and the folder is as the start found it, but for a save that was written anew whole: that is
+// done last, once the folder has room for the writer.
+void Store::UndoStart() noexcept
+{
+    for (auto undo = _undoStart.rbegin(); undo != _undoStart.rend(); ++undo) {
+        (*undo)();
+    }
+    _undoStart.clear();
+    if (_lock) {
+        _lock->Sync();
+    }
+}
+
+void Store::MoveCompanions(const fs::path& path, const fs::path& to)
+{
+    EachCompanion(path, to, [this](const fs::path& from, const fs::path& companion) { Rename(from, companion); });
+}
+
 void Store::MoveAside(const fs::path& path, std::string_view why)
 {
     const fs::path aside = UnusedAsidePath(path.parent_path());
     MoveCompanions(path, aside);
-    fs::rename(path, aside);
+    Rename(path, aside);
     _keptAside.push_back(aside);
-    log::Warning("{} {}; it is kept as {}", path.string(), why, aside.string());
+    Note(fmt::format("{} {}; it is kept as {}", path.string(), why, aside.string()));
 }
 
 // The log is the only trace of what it held: it is kept, with the index that SQLite keeps beside it.
@@ -397,8 +478,8 @@ void Store::MoveLogAside(const fs::path& path, std::string_view why)
     MoveCompanions(path, aside);
     const fs::path kept = WithSuffix(aside, fs::exists(WithSuffix(aside, "-wal")) ? "-wal" : "-journal");
     _keptAside.push_back(kept);
-    log::Warning("The log beside {} {}; the game goes on from the file as it is, and the log is kept as {}",
-                 path.string(), why, kept.string());
+    Note(fmt::format("The log beside {} {}; the game goes on from the file as it is, and the log is kept as {}",
+                     path.string(), why, kept.string()));
 }
 
 // The copy stays in place as well: it is what a damaged value is read from, at this start and, until the game has read
@@ -420,12 +501,16 @@ void Store::KeepCopyAside(const fs::path& path, std::string_view why)
     }
     if (aside.empty()) {
         aside = UnusedAsidePath(folder);
-        EachCompanion(path, aside, CopyWhole);
+        EachCompanion(path, aside, [this](const fs::path& from, const fs::path& to) {
+            Made(to);
+            CopyWhole(from, to);
+        });
+        Made(aside);
         CopyWhole(path, aside);
         _lock->Sync();
     }
     _keptAside.push_back(aside);
-    log::Warning("{} {}; it is kept as {}", path.string(), why, aside.string());
+    Note(fmt::format("{} {}; it is kept as {}", path.string(), why, aside.string()));
 }
 
 std::optional<std::string> Store::GoodCopyString(std::string_view key) const
@@ -441,6 +526,25 @@ void Store::WriteCopy(const fs::path& path, const Contents& contents) const
 {
     const fs::path draft = WithSuffix(path, ".new");
     StoreFile::Create(draft, contents);
+    Replace(path, draft);
+}
+
+// A save that is written over cannot be put back, so the start asks for room for the writer first.
+void Store::WriteSave(const Contents& contents)
+{
+    const fs::path save = _folder / SaveName;
+    const fs::path draft = WithSuffix(save, ".new");
+    Made(draft);
+    StoreFile::Create(draft, contents);
+    RequireRoom(_folder, WriterRoom);
+    if (!fs::exists(save)) {
+        Made(save);
+    }
+    Replace(save, draft);
+}
+
+void Store::Replace(const fs::path& path, const fs::path& draft) const
+{
     // A file must not be left without its log, which may hold its last flushes: it goes first, when it has one. A
     // start that follows finds no such file, rather than an older state of it.
     const auto hasCompanion = [&] {
@@ -560,7 +664,7 @@ void Store::Flush()
 
 void Store::BeginQuit(std::chrono::steady_clock::time_point leftAt)
 {
-    if (std::exchange(_isQuitting, true)) {
+    if (std::exchange(_isQuitting, true) || !_writer) {
         return;
     }
     _writer->EndWaitsBy(leftAt + StoreFile::BusyPatience);
@@ -615,6 +719,10 @@ bool Store::MayRenewGoodCopy() const
 
 void Store::Hand(StoreTask task)
 {
+    if (!_writer) {
+        _isWriterHoldingChanges = true;
+        return;
+    }
     const size_t number = ++_handedCount;
     if (task.goodCopy && std::exchange(_isGoodCopyDue, false)) {
         _dueCopyTask = number;
@@ -627,6 +735,9 @@ void Store::Hand(StoreTask task)
 
 bool Store::WaitForWriter()
 {
+    if (!_writer) {
+        return !HasUnflushedChanges();
+    }
     _writer->Wait();
     Report(_handedCount);
     return !HasUnflushedChanges();
@@ -666,6 +777,9 @@ void Store::Report(size_t handedCount)
 
 void Store::SetCopyAside()
 {
+    if (!_writer) {
+        return;
+    }
     try {
         const fs::path aside = UnusedAsidePath(_folder);
         WriteCopy(aside, {.values = _values, .flushNumber = _flushNumber, .lineage = _lineage, .history = _history});

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,21 @@ struct StoreTask;
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A start that the store refuses, in parts, for a message in the player's language; the message says it in English.
+class StoreRefusal : public StoreError {
+public:
+    enum class Kind {
+        Taken,    // Another game has the folder.
+        Unusable, // The folder, the save or its good copy cannot be read or written: `cause` says why.
+    };
+
+    StoreRefusal(Kind kind, std::filesystem::path folder, std::string cause);
+
+    Kind kind;
+    std::filesystem::path folder;
+    std::string cause;
 };
 
 // Texts, integers and floats by key, kept in save.db. Writes go to memory, and reach the file with a flush, which a
@@ -62,8 +78,9 @@ public:
     // $XDG_DATA_HOME/fizz.
     static std::filesystem::path DefaultFolder();
 
-    // Takes the folder for this game alone, and throws StoreError when another has it, or when the folder, the save or
-    // its good copy cannot be read or written; nothing has been moved then. A file that is damaged is moved aside, and
+    // Takes the folder for this game alone, and throws StoreRefusal when another has it, or when the folder, the save
+    // or its good copy cannot be read or written, or the disk has no room for what the start writes; the folder is then
+    // as it was found, but for a save that was written anew whole. A file that is damaged is moved aside, and
     // the good copy takes the place of a damaged save. A log that a killed run left beside a file is read into it only
     // when it was written over that very file; one that was not (the file was put back from a backup, or came from
     // elsewhere) is moved aside, and the file is played as it is. Of two sound files the save is played, unless the
@@ -72,6 +89,11 @@ public:
     // another, or its mark cannot be told) is copied aside, once, before the save is played, and stays the copy that
     // damaged values are read from until it is renewed.
     explicit Store(const std::filesystem::path& folder);
+    // Reads the files by the same rule, but takes no hold of the folder, and moves and writes nothing: for a look at
+    // the save that another game may be using, or that a start could not use. A file that cannot be read counts as
+    // none, and a flush keeps nothing.
+    struct ReadingOnly {};
+    Store(const std::filesystem::path& folder, ReadingOnly);
     // Does not flush: the engine does, after the last handler of a quit. Waits for the writer to end what it was
     // handed.
     ~Store();
@@ -143,12 +165,20 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void NoteChange(std::string_view key);
+    // What a start changes in the folder, which it puts back when it stops, and what it has to say once it has opened.
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    void Made(const std::filesystem::path& path);
+    void Note(std::string text);
+    void UndoStart() noexcept;
+    void MoveCompanions(const std::filesystem::path& path, const std::filesystem::path& to);
     void MoveAside(const std::filesystem::path& path, std::string_view why);
     void MoveLogAside(const std::filesystem::path& path, std::string_view why);
     void KeepCopyAside(const std::filesystem::path& path, std::string_view why);
     bool MayRenewGoodCopy() const;
     Mark NextMark();
     void WriteCopy(const std::filesystem::path& path, const Contents& contents) const;
+    void WriteSave(const Contents& contents);
+    void Replace(const std::filesystem::path& path, const std::filesystem::path& draft) const;
     StoreTask TakeChanges();
     void Hand(StoreTask task);
     void Report(size_t handedCount);
@@ -159,6 +189,8 @@ private:
     std::set<std::string> _changedKeys;
     Values _formerGoodCopy;
     std::vector<std::filesystem::path> _keptAside;
+    std::vector<std::function<void()>> _undoStart; // While the store opens.
+    std::vector<std::string> _startNotes;
     bool _isStartedAfresh = false;
     bool _isGoodCopyDue = true;
     bool _isGoodCopyHeld = false;

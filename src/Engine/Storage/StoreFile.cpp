@@ -1,5 +1,12 @@
 #include "Engine/Storage/StoreFile.h"
 
+#include "Engine/Storage/MemoryFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -91,6 +98,36 @@ int64_t NewNumber(int64_t other)
     }
 }
 
+// What SQLite's own readers hold while they read a file, so that no other program writes it meanwhile: the byte that
+// a writer takes as it waits for the readers to end, and the range that each reader shares. A lock of the open file,
+// which a traditional lock of any process keeps out, this one's too.
+class ReadLock {
+public:
+    explicit ReadLock(const std::filesystem::path& path) : _descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (_descriptor < 0) {
+            throw StoreError(std::strerror(errno));
+        }
+        constexpr off_t Pending = 0x40000000;
+        constexpr off_t SharedLength = 510;
+        for (const auto [start, length] : {std::pair(Pending, off_t{1}), std::pair(Pending + 2, SharedLength)}) {
+            struct flock lock = {.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = start, .l_len = length};
+            if (fcntl(_descriptor, F_OFD_SETLK, &lock) != 0) {
+                const int error = errno;
+                close(_descriptor);
+                throw StoreError(error == EAGAIN || error == EACCES ? "another program is using it"
+                                                                    : std::strerror(error));
+            }
+        }
+    }
+    ~ReadLock() { close(_descriptor); }
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+
+private:
+    int _descriptor;
+};
+
 } // namespace
 
 // A log from before the tie is read in as it always was; so is one beside a file whose header is torn, which only the
@@ -105,8 +142,29 @@ bool StoreFile::LogTie::IsWrittenOver(std::optional<int64_t> fileNumber) const
 
 Store::Contents StoreFile::Read(const std::filesystem::path& path, LogTie* tie)
 {
-    Database database(path);
+    return ReadCopy(path, true, tie);
+}
+
+Store::Contents StoreFile::ReadAlone(const std::filesystem::path& path)
+{
+    return ReadCopy(path, false, nullptr);
+}
+
+Store::Contents StoreFile::ReadCopy(const std::filesystem::path& path, bool isLogRead, LogTie* tie)
+{
+    MemoryFolder copies;
+    std::string copy;
+    {
+        const ReadLock lock(path);
+        copy = copies.CopyIn(path, "file.db");
+        if (const std::filesystem::path log = std::filesystem::path(path) += "-wal";
+            isLogRead && std::filesystem::exists(log)) {
+            copies.CopyIn(log, "file.db-wal");
+        }
+    }
+    Database database(copy, MemoryFolder::Vfs);
     database.KeepLogOnClose(); // The file may be damaged.
+    database.Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY");
     // Read first, so that a log that does not add up with the file can still tell whether it was written over it.
     if (tie) {
         *tie = {};
@@ -122,7 +180,7 @@ Store::Contents StoreFile::Read(const std::filesystem::path& path, LogTie* tie)
     }
     // SQLite reads the missing end of a file that was cut short as zeros, which the check above may not notice.
     const int64_t pageSize = std::get<int64_t>(database.Query("PRAGMA page_size").at(0).at(0));
-    if (std::filesystem::file_size(path) % pageSize != 0) {
+    if (database.FileSize() % pageSize != 0) {
         throw DamagedStoreError("it is cut short");
     }
     Store::Contents contents{.flushNumber = database.UserVersion()};

@@ -26,9 +26,12 @@ public:
         bool IsWrittenOver(std::optional<int64_t> fileNumber) const;
     };
 
-    // Checks and reads a whole file, with any log beside it, and leaves it as it was. The tie of its last write is
-    // kept when asked for, also when the file turns out damaged.
+    // Checks and reads a whole file, with any log beside it, in copies of the two in memory, and so leaves the disk as
+    // it was: SQLite makes neither a log nor the index of one beside it. The tie of its last write is kept when asked
+    // for, also when the file turns out damaged.
     static Store::Contents Read(const std::filesystem::path& path, LogTie* tie = nullptr);
+    // The same without the log.
+    static Store::Contents ReadAlone(const std::filesystem::path& path);
     // Makes a file, readable by its owner only, that holds just these values, with a number of its own.
     static void Create(const std::filesystem::path& path, const Store::Contents& contents);
     // The number in the header of the file on the disk, whatever log is beside it; none when it is no SQLite file.
@@ -55,6 +58,7 @@ private:
         bool isTied = false; // Whether a write has put the tie in the file already.
     };
 
+    static Store::Contents ReadCopy(const std::filesystem::path& path, bool isLogRead, LogTie* tie);
     Log BeginLog(bool isFoldedIn);
 
     std::filesystem::path _path;

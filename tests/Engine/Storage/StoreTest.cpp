@@ -5,12 +5,15 @@
 #include "Support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace fizz {
@@ -623,6 +626,158 @@ Database Reader(const fs::path& save)
     return reader;
 }
 
+// Every file in the folder, by name, with its bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        files.emplace(file.path().filename().string(), ReadFile(file.path()));
+    }
+    return files;
+}
+
+// Runs `work` in a process of its own, which alone sees a small file system at `disk`, filled to the last byte but for
+// what `fill` copies into it first. What the work returns is what went wrong. Mounting one takes root: without it the
+// test is skipped.
+std::string OnAFullDisk(const fs::path& disk, const std::function<void()>& fill,
+                        const std::function<std::string()>& work)
+{
+    constexpr int CannotMount = 77;
+    fs::create_directories(disk);
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            _exit(CannotMount);
+        }
+        fill();
+        {
+            std::ofstream filler(disk / "filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), std::streamsize(block.size()))) {
+            }
+        }
+        const std::string failure = work();
+        const bool isWritten = write(ends[1], failure.data(), failure.size()) == ssize_t(failure.size());
+        _exit(isWritten ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string failure;
+    char buffer[1024];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        failure.append(buffer, size_t(count));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotMount) {
+        return "cannot mount";
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? failure : fmt::format("ended with {}", status);
+}
+
+// A start that the disk has no room for says so in the system's words, and leaves the folder as it found it, whatever
+// it was about to move or write there: a log written over another file, a damaged save that the good copy would take
+// the place of. A full temporary folder does not stop a start at all, nor does a start leave anything there.
+TEST(Store, AStartWithoutRoomSaysWhyAndMovesNothing)
+{
+    const fs::path made = test::Folder() / "made";
+    {
+        Store store(made);
+        store.SetString("progress", "backed up");
+        store.Flush();
+        store.RenewGoodCopy();
+    }
+    fs::copy_file(made / "save.db", made / "backup");
+    {
+        // It outlasts the store, which leaves the log as a kill would.
+        std::optional<Database> reader;
+        Store store(made);
+        store.SetString("progress", "folded in");
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWriter());
+        reader.emplace(Reader(made / "save.db"));
+        store.SetString("progress", "in the log");
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWriter());
+    }
+    ASSERT_GT(fs::file_size(made / "save.db-wal"), 0u);
+    const fs::path logged = test::Folder() / "logged";
+    fs::copy(made, logged);
+    fs::remove(logged / "backup");
+
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+    } cases[] = {
+        {"a save", [](const fs::path& folder) { fs::remove(folder / "save.db-wal"); }},
+        {"a log written over another file",
+         [](const fs::path& folder) {
+             fs::copy_file(folder / "backup", folder / "save.db", fs::copy_options::overwrite_existing);
+         }},
+        {"a damaged save",
+         [](const fs::path& folder) {
+             fs::remove(folder / "save.db-wal");
+             std::ofstream(folder / "save.db") << "ruin";
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path disk = test::Folder() / name;
+        const fs::path folder = disk / "game";
+        const std::string failure = OnAFullDisk(
+            disk,
+            [&] {
+                fs::copy(made, folder);
+                fs::remove(folder / "save.db-shm");
+                change(folder);
+                fs::remove(folder / "backup");
+            },
+            [&] {
+                const std::map<std::string, std::string> before = FilesIn(folder);
+                try {
+                    const Store store(folder);
+                    return std::string("it started");
+                } catch (const StoreError& error) {
+                    if (!std::string_view(error.what()).ends_with(": No space left on device")) {
+                        return std::string(error.what());
+                    }
+                }
+                return FilesIn(folder) == before ? std::string() : std::string("the folder changed");
+            });
+        if (failure == "cannot mount") {
+            GTEST_SKIP() << "No file system of its own can be mounted here";
+        }
+        EXPECT_EQ(failure, "");
+    }
+
+    const fs::path temporary = test::Folder() / "temporary";
+    const std::string failure = OnAFullDisk(
+        temporary, [] {},
+        [&] {
+            setenv("TMPDIR", temporary.c_str(), 1);
+            const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            inotify_add_watch(watch, temporary.c_str(), IN_CREATE);
+            std::string failure;
+            try {
+                const Store store(logged);
+                if (store.GetString("progress") != "in the log") {
+                    failure = "the log was not read in";
+                }
+            } catch (const StoreError& error) {
+                failure = error.what();
+            }
+            char event[4096];
+            return read(watch, event, sizeof event) > 0 ? "something was made in the temporary folder" : failure;
+        });
+    EXPECT_EQ(failure, "");
+}
+
 // A kill leaves the log of the save beside it, which SQLite would read into whatever file is put there. The log holds
 // the flushes after the kill only while another program keeps it from being folded in; otherwise the file itself does.
 // Put back, a backup or the good copy is played as after a quit, and what came after it is kept aside, the log too;
@@ -794,6 +949,38 @@ TEST(Store, ALogFromBeforeTheTieIsReadIn)
         EXPECT_THAT(store.KeptAside(), testing::IsEmpty());
     });
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+// A file from before the tie has 0 for its number, and so has a backup of those days: the start gives the file a number
+// of its own, so that the log of its first run does not go with such a backup put back after a kill.
+TEST(Store, AFileFromBeforeTheTieGetsANumberOfItsOwnBeforeALogBegins)
+{
+    const fs::path folder = test::Folder();
+    const fs::path save = folder / "save.db";
+    fs::create_directories(folder);
+    StoreFile::Create(save, {.values = {{"progress", "backed up"}}, .flushNumber = 358});
+    Database(save).SetApplicationId(0);
+    fs::copy_file(save, folder / "backup");
+    {
+        const Store store(folder);
+        EXPECT_EQ(store.GetString("progress"), "backed up");
+    }
+    EXPECT_NE(StoreFile::NumberOnDisk(save), 0);
+    PlayAndKill([&] {
+        Store store(folder);
+        const Database reader = Reader(save);
+        store.SetString("progress", "played on");
+        store.Flush();
+        store.WaitForWriter();
+        Crash();
+    });
+    ASSERT_GT(fs::file_size(folder / "save.db-wal"), 0u);
+    fs::rename(folder / "backup", save);
+    const Store store(folder);
+    EXPECT_EQ(store.GetString("progress"), "backed up");
+    // With the good copy that the first flush made.
+    EXPECT_THAT(store.KeptAside(), testing::Contains(testing::ResultOf(
+                                       [](const fs::path& path) { return path.string().ends_with("-wal"); }, true)));
 }
 
 // Each run goes on in a lineage of its own, so that two histories of one folder are told apart: a start that plays
