@@ -1,8 +1,8 @@
 #include "Game/UserData/Cloud/CloudPopups.h"
 
 #include "Game/Core/GameScene.h"
-#include "Game/Core/TimeHelper.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Service/GPGSManager.h"
 #include "Game/Text/Menu.h"
 #include "Game/UI/Hud/UIManager.h"
