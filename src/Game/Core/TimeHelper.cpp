@@ -66,11 +66,6 @@ int64_t GetUniversalTime()
     return state.latestSeen;
 }
 
-int64_t LatestSeen()
-{
-    return GetUniversalTime();
-}
-
 void HoldFrom(int64_t universalTicks)
 {
     State().latestSeen = std::max(State().latestSeen, universalTicks);

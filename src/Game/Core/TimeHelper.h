@@ -21,12 +21,11 @@ DateTime GetCurrentDateTime();
 // Local time, in ticks, or else in whole seconds.
 int64_t GetCurrentTime(bool isTicks);
 
-// Universal time, in ticks: the clock's, or the latest moment seen when the clock shows an earlier one.
+// Universal time, in ticks: the clock's, or the latest moment seen when the clock shows an earlier one. It is that
+// latest moment as well, which the record keeps.
 int64_t GetUniversalTime();
 
-// The latest moment that the game has seen, in universal ticks, for the record to keep; and one that it kept, which
-// now does not go back from. A moment earlier than the one held changes nothing.
-int64_t LatestSeen();
+// A moment that the record kept, which now does not go back from. One earlier than the one held changes nothing.
 void HoldFrom(int64_t universalTicks);
 
 // A moment of universal time as the local calendar read it then, and back.

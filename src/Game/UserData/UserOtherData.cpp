@@ -19,6 +19,13 @@ bool IsDayOver(int64_t ticks)
     return DateTime(ticks).Date() < TimeHelper::GetCurrentDateTime().Date();
 }
 
+// A local moment later than now (a copy from a clock that was ahead) counts as now, so that no wait from it is longer
+// than its length; the saved moment stays as it is.
+DateTime NoLaterThanNow(int64_t ticks)
+{
+    return DateTime(std::min(ticks, TimeHelper::GetCurrentTime(true)));
+}
+
 double SecondsUntil(DateTime time)
 {
     return (time - TimeHelper::GetCurrentDateTime()).TotalSeconds();
@@ -177,11 +184,9 @@ void UserOtherData::OnGetADCostumeReward()
     SaveOtherData();
 }
 
-// A reward taken later than now (a copy from a clock that was ahead) counts as taken now, so that no wait is longer
-// than its length; the saved moment stays as it is.
 DateTime UserOtherData::ADCostumeBankGetTime() const
 {
-    return DateTime(std::min(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true)));
+    return NoLaterThanNow(_adCostumeBankGetTime);
 }
 
 double UserOtherData::GetADCostumeRemainTime() const
@@ -255,7 +260,7 @@ double UserOtherData::RefreshDailyStoreStack()
 
 double UserOtherData::DailyStoreWaitLeft() const
 {
-    return SecondsUntil(DailyStoreChange(DateTime(std::min(_lastDailyStoreTime, TimeHelper::GetCurrentTime(true)))));
+    return SecondsUntil(DailyStoreChange(NoLaterThanNow(_lastDailyStoreTime)));
 }
 
 void UserOtherData::SaveBuyDailyItem(IdMap<bool> items)

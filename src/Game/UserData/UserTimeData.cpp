@@ -70,13 +70,13 @@ void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
 
 void UserTimeData::SaveTimeData()
 {
-    latestSeenTime = TimeHelper::LatestSeen();
+    latestSeenTime = TimeHelper::GetUniversalTime();
     Fields().Save();
 }
 
 void UserTimeData::KeepLatestSeen()
 {
-    if (latestSeenTime != TimeHelper::LatestSeen()) {
+    if (latestSeenTime != TimeHelper::GetUniversalTime()) {
         SaveTimeData();
     }
 }

@@ -61,7 +61,7 @@ TEST_F(GameClock, NowNeverGoesBackAndGoesOnOnceTheClockPassesIt)
     // A moment kept from before holds now there too; an earlier one changes nothing.
     HoldFrom(universal(noon.AddDays(3)));
     HoldFrom(universal(noon));
-    EXPECT_EQ(LatestSeen(), universal(noon.AddDays(3)));
+    EXPECT_EQ(GetUniversalTime(), universal(noon.AddDays(3)));
 
     // Waits count from a moment to now, and never past their length, also from a moment ahead of now.
     EXPECT_EQ(SecondsSince(universal(noon.AddDays(3).AddSeconds(-90))), 90);
