@@ -71,6 +71,7 @@ private:
 
     static int OnBusy(void* patience, int count);
     void Check(int result) const;
+    int SystemError(int result) const;
     void SetHeaderNumber(std::string_view pragma, int64_t number);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

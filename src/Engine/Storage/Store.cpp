@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,19 +110,64 @@ bool IsSameFile(const fs::path& one, const fs::path& other)
     return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
 }
 
-// A copy that is on the disk before the file that it keeps is written over.
+// The system's reason for the call that has just failed.
+[[noreturn]] void ThrowSystemError()
+{
+    throw std::system_error(errno, std::generic_category());
+}
+
+// A file that the system has opened, closed however the work on it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : _number(number)
+    {
+        if (number < 0) {
+            ThrowSystemError();
+        }
+    }
+    ~Descriptor() { close(_number); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+// A copy that is on the disk before the file that it keeps is written over. It is made by hand: the library's copy
+// tells a write that stops short as an input and output error, whatever the system said.
 void CopyWhole(const fs::path& from, const fs::path& to)
 {
-    fs::copy_file(from, to);
-    const int descriptor = open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || fsync(descriptor) != 0) {
-        const int error = errno;
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        throw std::system_error(error, std::generic_category());
+    const Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status = {};
+    if (fstat(in.Number(), &status) != 0) {
+        ThrowSystemError();
     }
-    close(descriptor);
+    const Descriptor out(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0777));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = read(in.Number(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            ThrowSystemError();
+        }
+        if (count == 0) {
+            break;
+        }
+        for (ssize_t written = 0; written < count;) {
+            const ssize_t step = write(out.Number(), buffer + written, size_t(count - written));
+            if (step < 0 && errno != EINTR) {
+                ThrowSystemError();
+            }
+            written += std::max<ssize_t>(step, 0);
+        }
+    }
+    if (fsync(out.Number()) != 0) {
+        ThrowSystemError();
+    }
 }
 
 // What the writer needs beside the save as it opens: the index of its log, and room for the log's first pages.
