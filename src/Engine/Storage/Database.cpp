@@ -81,7 +81,7 @@ void Database::Check(int result) const
     // The way to the file: it may be sound behind a full or read-only disk, a lock or a permission.
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw StoreError("another program is using it");
+        throw StoreBusyError();
     default:
         break;
     }

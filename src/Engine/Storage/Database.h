@@ -18,6 +18,12 @@ public:
     using StoreError::StoreError;
 };
 
+// Another program holds the file, longer than a statement waits for it.
+class StoreBusyError : public StoreError {
+public:
+    StoreBusyError() : StoreError("another program is using it") {}
+};
+
 // A connection to a SQLite file. Every failure throws StoreError.
 class Database {
 public:
