@@ -23,8 +23,6 @@ std::string Reason(const StoreRefusal& refusal, Language language)
     const auto words = [language](int text) { return GameUtil::GetDes(text, language); };
     const bool isFolder = refusal.file.empty();
     switch (refusal.kind) {
-    case StoreRefusal::Kind::Taken:
-        break;
     case StoreRefusal::Kind::NotAFolder:
         return words(Text::SaveIsAFile);
     case StoreRefusal::Kind::Unreadable:
@@ -35,6 +33,7 @@ std::string Reason(const StoreRefusal& refusal, Language language)
                         : Format(words(Text::SaveFileUnwritable), refusal.file, refusal.cause);
     case StoreRefusal::Kind::Held:
         return Format(words(Text::SaveFileHeld), refusal.file);
+    case StoreRefusal::Kind::Taken: // Which has a text of its own.
     case StoreRefusal::Kind::Stopped:
         break;
     }
