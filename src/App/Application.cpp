@@ -17,6 +17,29 @@
 namespace fizz {
 namespace {
 
+// The game's words for why the store refused the start; only the system's reason stays as the system gives it.
+std::string Reason(const StoreRefusal& refusal, Language language)
+{
+    const auto words = [language](int text) { return GameUtil::GetDes(text, language); };
+    const bool isFolder = refusal.file.empty();
+    switch (refusal.kind) {
+    case StoreRefusal::Kind::NotAFolder:
+        return words(Text::SaveIsAFile);
+    case StoreRefusal::Kind::Unreadable:
+        return isFolder ? Format(words(Text::SaveFolderUnreadable), refusal.cause)
+                        : Format(words(Text::SaveFileUnreadable), refusal.file, refusal.cause);
+    case StoreRefusal::Kind::Unwritable:
+        return isFolder ? Format(words(Text::SaveFolderUnwritable), refusal.cause)
+                        : Format(words(Text::SaveFileUnwritable), refusal.file, refusal.cause);
+    case StoreRefusal::Kind::Held:
+        return Format(words(Text::SaveFileHeld), refusal.file);
+    case StoreRefusal::Kind::Taken: // Which has a text of its own.
+    case StoreRefusal::Kind::Stopped:
+        break;
+    }
+    return refusal.cause;
+}
+
 // The boot's own way to the saved language, over the files as they are: another game may be using them, or this one
 // could not. Where even that fails, the store's own words do.
 std::string InSavedLanguage(const StoreRefusal& refusal)
@@ -29,7 +52,7 @@ std::string InSavedLanguage(const StoreRefusal& refusal)
         if (refusal.kind == StoreRefusal::Kind::Taken) {
             return Format(GameUtil::GetDes(Text::SaveTaken, language), folder);
         }
-        return Format(GameUtil::GetDes(Text::SaveUnusable, language), folder, refusal.cause);
+        return Format(GameUtil::GetDes(Text::SaveUnusable, language), folder, Reason(refusal, language));
     } catch (const std::exception&) {
         return refusal.what();
     }

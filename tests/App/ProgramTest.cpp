@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -55,8 +56,9 @@ TEST(ProgramTest, AFailureIsOneClearLine)
 }
 
 // A start that cannot use the save says why in the language that the player chose, read from the save as the boot reads
-// it, here French on an English device: with another game on the folder, and with a good copy that another program
-// keeps from being read.
+// it, here French on an English device: with another game on the folder, with a good copy that another program keeps
+// from being read, and with a save that is a folder. The game's own words are all in that language; only the system's
+// reason is as the system gives it. Without a save, the device's language says it.
 TEST(ProgramTest, TheStartsRefusalsReadInTheSavedLanguage)
 {
     const fs::path folder = test::Folder() / "fizz";
@@ -67,24 +69,36 @@ TEST(ProgramTest, TheStartsRefusalsReadInTheSavedLanguage)
         store.Flush();
         store.RenewGoodCopy();
     }
-    const auto refusal = [] {
-        const Outcome outcome = Shell("LANGUAGE=en fizz");
+    const auto refusal = [](const char* command) {
+        const Outcome outcome = Shell(command);
         EXPECT_NE(outcome.status, 0);
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
         return outcome.output;
     };
     {
         const Store taken(folder);
-        EXPECT_EQ(refusal(),
+        EXPECT_EQ(refusal("LANGUAGE=en fizz"),
                   fmt::format("fizz: Le jeu tourne déjà avec la sauvegarde de {} ; fermez d'abord l'autre.\n",
                               folder.string()));
     }
-    Database holder(folder / "save.good.db");
-    holder.Execute("BEGIN EXCLUSIVE");
-    EXPECT_EQ(refusal(), fmt::format("fizz: Le jeu ne peut pas utiliser la sauvegarde de {} : save.good.db cannot be "
-                                     "read (another program is using it)\n",
-                                     folder.string()));
-    holder.Execute("ROLLBACK");
+    {
+        Database holder(folder / "save.good.db");
+        holder.Execute("BEGIN EXCLUSIVE");
+        EXPECT_EQ(refusal("LANGUAGE=en fizz"),
+                  fmt::format("fizz: Le jeu ne peut pas utiliser la sauvegarde de {} : impossible de lire save.good.db "
+                              "(un autre programme l'utilise)\n",
+                              folder.string()));
+        holder.Execute("ROLLBACK");
+    }
+    fs::remove(folder / "save.db");
+    fs::create_directory(folder / "save.db");
+    EXPECT_EQ(refusal("LANGUAGE=en fizz"),
+              fmt::format("fizz: Le jeu ne peut pas utiliser la sauvegarde de {} : impossible de lire save.db ({})\n",
+                          folder.string(), std::strerror(EISDIR)));
+
+    std::ofstream(test::Folder() / "file") << "text";
+    EXPECT_EQ(refusal("LANGUAGE=ja fizz --data-dir file"),
+              "fizz: file のセーブデータを使用できません: フォルダーではなくファイルです\n");
 }
 
 // The signal is sent once the game has a handler for it.

@@ -81,19 +81,34 @@ void Database::Check(int result) const
     // The way to the file: it may be sound behind a full or read-only disk, a lock or a permission.
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw StoreError("another program is using it");
+        throw StoreBusyError();
     default:
         break;
     }
-    // The system's own words say why a disk took nothing (it is full, or failing), where SQLite's say only which of its
-    // calls failed. A disk that took less than it was given is full, and SQLite keeps no number for that.
-    int error = _connection ? sqlite3_system_errno(_connection.get()) : 0;
-    if (result == SQLITE_FULL && error == 0) {
-        error = ENOSPC;
-    }
+    // The system's own words say why a disk took nothing (it is full, too small a file is allowed, or it is failing),
+    // where SQLite's say only which of its calls failed.
     const bool isTheSystems = result == SQLITE_IOERR || result == SQLITE_FULL || result == SQLITE_CANTOPEN ||
                               result == SQLITE_READONLY || result == SQLITE_PERM;
-    throw StoreError(isTheSystems && error != 0 ? std::strerror(error) : sqlite3_errmsg(_connection.get()));
+    const int error = isTheSystems ? SystemError(result) : 0;
+    throw StoreError(error != 0 ? std::strerror(error) : sqlite3_errmsg(_connection.get()));
+}
+
+// A disk that took less than it was given is full, and SQLite keeps no number for that. Otherwise the connection
+// keeps the system's number only for a failure that it reports itself, and a write that fails as a transaction ends
+// leaves it as it was, often 0; the file keeps the number of its own last failed call.
+int Database::SystemError(int result) const
+{
+    if (result == SQLITE_FULL) {
+        return ENOSPC;
+    }
+    if (!_connection) {
+        return 0;
+    }
+    int error = 0;
+    if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK || error == 0) {
+        error = sqlite3_system_errno(_connection.get());
+    }
+    return error;
 }
 
 void Database::Execute(const char* sql)

@@ -18,6 +18,12 @@ public:
     using StoreError::StoreError;
 };
 
+// Another program holds the file, longer than a statement waits for it.
+class StoreBusyError : public StoreError {
+public:
+    StoreBusyError() : StoreError("another program is using it") {}
+};
+
 // A connection to a SQLite file. Every failure throws StoreError.
 class Database {
 public:
@@ -71,6 +77,7 @@ private:
 
     static int OnBusy(void* patience, int count);
     void Check(int result) const;
+    int SystemError(int result) const;
     void SetHeaderNumber(std::string_view pragma, int64_t number);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,14 +60,50 @@ fs::path UnusedAsidePath(const fs::path& folder)
     }
 }
 
+// The reason that a refusal gives, as the store says it in its own log.
+std::string InEnglish(StoreRefusal::Kind kind, const std::string& file, const std::string& cause)
+{
+    const std::string what = file.empty() ? "the folder" : file;
+    switch (kind) {
+    case StoreRefusal::Kind::Taken:
+        return "the game is already running there; close the other one first";
+    case StoreRefusal::Kind::NotAFolder:
+        return "it is a file, not a folder";
+    case StoreRefusal::Kind::Unreadable:
+        return fmt::format("{} cannot be read ({})", what, cause);
+    case StoreRefusal::Kind::Unwritable:
+        return fmt::format("{} cannot be written ({})", what, cause);
+    case StoreRefusal::Kind::Held:
+        return fmt::format("{} cannot be read (another program is using it)", what);
+    case StoreRefusal::Kind::Stopped:
+        break;
+    }
+    return cause;
+}
+
+// Why the start stops, in the parts of a StoreRefusal but for the folder, which the start adds.
+class StartStop : public StoreError {
+public:
+    StartStop(StoreRefusal::Kind kind, std::string file, std::string cause = "")
+        : StoreError(InEnglish(kind, file, cause)), kind(kind), file(std::move(file)), cause(std::move(cause))
+    {
+    }
+
+    StoreRefusal::Kind kind;
+    std::string file;
+    std::string cause;
+};
+
 // A folder or a file that the game could read but not write would lose every change, and one that it cannot read at
-// all is no damaged save: the player is told, and nothing is moved.
-void RequireAccess(const fs::path& path, std::string_view what)
+// all is no damaged save: the player is told, and nothing is moved. `file` names it in the folder, or is empty for the
+// folder itself.
+void RequireAccess(const fs::path& path, std::string_view file)
 {
     const int reading = fs::is_directory(path) ? R_OK | X_OK : R_OK;
-    for (const auto& [mode, verb] : {std::pair(reading, "read"), std::pair(W_OK, "written")}) {
+    using enum StoreRefusal::Kind;
+    for (const auto& [mode, kind] : {std::pair(reading, Unreadable), std::pair(W_OK, Unwritable)}) {
         if (access(path.c_str(), mode) != 0) {
-            throw StoreError(fmt::format("{} cannot be {} ({})", what, verb, std::strerror(errno)));
+            throw StartStop(kind, std::string(file), std::strerror(errno));
         }
     }
 }
@@ -86,8 +123,10 @@ Found Read(const fs::path& path, const fs::path& name, bool isLogRead, StoreFile
         return {.contents = isLogRead ? StoreFile::Read(path, tie) : StoreFile::ReadAlone(path)};
     } catch (const DamagedStoreError& error) {
         return {.damage = error.what()};
+    } catch (const StoreBusyError&) {
+        throw StartStop(StoreRefusal::Kind::Held, name.string());
     } catch (const StoreError& error) {
-        throw StoreError(fmt::format("{} cannot be read ({})", name.string(), error.what()));
+        throw StartStop(StoreRefusal::Kind::Unreadable, name.string(), error.what());
     }
 }
 
@@ -109,19 +148,64 @@ bool IsSameFile(const fs::path& one, const fs::path& other)
     return std::equal(std::istreambuf_iterator<char>(first), {}, std::istreambuf_iterator<char>(second), {});
 }
 
-// A copy that is on the disk before the file that it keeps is written over.
+// The system's reason for the call that has just failed.
+[[noreturn]] void ThrowSystemError()
+{
+    throw std::system_error(errno, std::generic_category());
+}
+
+// A file that the system has opened, closed however the work on it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : _number(number)
+    {
+        if (number < 0) {
+            ThrowSystemError();
+        }
+    }
+    ~Descriptor() { close(_number); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Number() const { return _number; }
+
+private:
+    int _number;
+};
+
+// A copy that is on the disk before the file that it keeps is written over. It is made by hand: the library's copy
+// tells a write that stops short as an input and output error, whatever the system said.
 void CopyWhole(const fs::path& from, const fs::path& to)
 {
-    fs::copy_file(from, to);
-    const int descriptor = open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 || fsync(descriptor) != 0) {
-        const int error = errno;
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        throw std::system_error(error, std::generic_category());
+    const Descriptor in(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status = {};
+    if (fstat(in.Number(), &status) != 0) {
+        ThrowSystemError();
     }
-    close(descriptor);
+    const Descriptor out(open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0777));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = read(in.Number(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            ThrowSystemError();
+        }
+        if (count == 0) {
+            break;
+        }
+        for (ssize_t written = 0; written < count;) {
+            const ssize_t step = write(out.Number(), buffer + written, size_t(count - written));
+            if (step < 0 && errno != EINTR) {
+                ThrowSystemError();
+            }
+            written += std::max<ssize_t>(step, 0);
+        }
+    }
+    if (fsync(out.Number()) != 0) {
+        ThrowSystemError();
+    }
 }
 
 // What the writer needs beside the save as it opens: the index of its log, and room for the log's first pages.
@@ -290,10 +374,10 @@ Store::Store(const fs::path& folder) : _folder(folder)
     const fs::path goodCopy = folder / GoodCopyName;
     try {
         if (fs::exists(folder) && !fs::is_directory(folder)) {
-            throw StoreError("it is a file, not a folder");
+            throw StartStop(StoreRefusal::Kind::NotAFolder, "");
         }
         fs::create_directories(folder);
-        RequireAccess(folder, "the folder");
+        RequireAccess(folder, "");
         for (const std::string_view name : {SaveName, GoodCopyName}) {
             if (fs::exists(folder / name)) {
                 RequireAccess(folder / name, name);
@@ -367,14 +451,21 @@ Store::Store(const fs::path& folder) : _folder(folder)
             std::make_unique<StoreFile>(save),
             [this](const Contents& copy) { WriteCopy(_folder / GoodCopyName, copy); }, saved);
     } catch (const FolderLock::Taken&) {
-        throw StoreRefusal(StoreRefusal::Kind::Taken, folder, "");
+        throw StoreRefusal(StoreRefusal::Kind::Taken, folder);
+    } catch (const StartStop& stop) {
+        UndoStart();
+        throw StoreRefusal(stop.kind, folder, stop.file, stop.cause);
+    } catch (const StoreBusyError&) {
+        UndoStart();
+        // The start writes the save and files of its own making, which no other program has open.
+        throw StoreRefusal(StoreRefusal::Kind::Held, folder, std::string(SaveName));
     } catch (const std::system_error& error) {
         UndoStart();
         // The system's own words, without the name of the call that failed.
-        throw StoreRefusal(StoreRefusal::Kind::Unusable, folder, error.code().message());
+        throw StoreRefusal(StoreRefusal::Kind::Stopped, folder, "", error.code().message());
     } catch (const std::runtime_error& error) {
         UndoStart();
-        throw StoreRefusal(StoreRefusal::Kind::Unusable, folder, error.what());
+        throw StoreRefusal(StoreRefusal::Kind::Stopped, folder, "", error.what());
     }
     _undoStart.clear();
     for (const std::string& note : std::exchange(_startNotes, {})) {
@@ -407,12 +498,11 @@ Store::Store(const fs::path& folder, ReadingOnly) : _folder(folder)
     }
 }
 
-StoreRefusal::StoreRefusal(Kind kind, fs::path folder, std::string cause)
-    : StoreError(
-          fmt::format("Cannot use the save in {}: {}", folder.string(),
-                      kind == Kind::Taken ? "the game is already running there; close the other one first" : cause)),
+StoreRefusal::StoreRefusal(Kind kind, fs::path folder, std::string file, std::string cause)
+    : StoreError(fmt::format("Cannot use the save in {}: {}", folder.string(), InEnglish(kind, file, cause))),
       kind(kind),
       folder(std::move(folder)),
+      file(std::move(file)),
       cause(std::move(cause))
 {
 }

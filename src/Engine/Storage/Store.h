@@ -28,19 +28,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A start that the store refuses, in parts, for a message in the player's language; the message says it in English.
+// A start that the store refuses, in parts, for a message in the player's language: the kind, the file and the
+// system's own reason. The message says it in English.
 class StoreRefusal : public StoreError {
 public:
     enum class Kind {
-        Taken,    // Another game has the folder.
-        Unusable, // The folder, the save or its good copy cannot be read or written: `cause` says why.
+        Taken,      // Another game has the folder.
+        NotAFolder, // The folder's path names a file.
+        Unreadable, // `file` cannot be read, or the folder itself when there is none: `cause` says why.
+        Unwritable, // `file` cannot be written, or the folder itself when there is none: `cause` says why.
+        Held,       // Another program is using `file`.
+        Stopped,    // What the start reads, moves or writes failed, for the reason that `cause` gives.
     };
 
-    StoreRefusal(Kind kind, std::filesystem::path folder, std::string cause);
+    StoreRefusal(Kind kind, std::filesystem::path folder, std::string file = "", std::string cause = "");
 
     Kind kind;
     std::filesystem::path folder;
-    std::string cause;
+    std::string file;  // The name of one of the store's files in the folder.
+    std::string cause; // In the system's own words.
 };
 
 // Texts, integers and floats by key, kept in save.db. Writes go to memory, and reach the file with a flush, which a

@@ -115,8 +115,10 @@ public:
             if (fcntl(_descriptor, F_OFD_SETLK, &lock) != 0) {
                 const int error = errno;
                 close(_descriptor);
-                throw StoreError(error == EAGAIN || error == EACCES ? "another program is using it"
-                                                                    : std::strerror(error));
+                if (error == EAGAIN || error == EACCES) {
+                    throw StoreBusyError();
+                }
+                throw StoreError(std::strerror(error));
             }
         }
     }

@@ -94,4 +94,10 @@ Bounds AnyValue()
     return {};
 }
 
+// The rows' names are kept in 32 bits.
+Bounds RowName()
+{
+    return Within(std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max() - 1);
+}
+
 } // namespace fizz

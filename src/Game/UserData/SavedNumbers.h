@@ -50,7 +50,9 @@ struct Bounds {
 //    that never was: the local now, or `instead` (the universal now for a universal moment, or the next boundary of a
 //    day or week from now for one);
 //  - a universal moment that has begun: not later than now either, and else now;
-//  - a name of a row of the tables, or a value worked out anew at every load: any value.
+//  - a name of a row of the tables, or a value worked out anew at every load: any value;
+//  - a name of a row that must stay that row's, such as what a costume is: any value but the ends of its field's
+//    range, which a number too wide for the field is read as and which name no row, and else the nearer value within.
 Bounds Amount();
 Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead = {});
 // The top is read only for a number above 0, so that a record that holds none asks nothing of the tables.
@@ -59,6 +61,7 @@ Bounds UsedToday(std::function<BigInt()> limit);
 Bounds Moment(bool isNeverAllowed = false, std::function<int64_t()> instead = {});
 Bounds Begun();
 Bounds AnyValue();
+Bounds RowName();
 
 // A walk over every number that the record holds, each with its bounds and with the good copy's same number when the
 // copy holds one. Each record lists its numbers in a `Numbers` beside its `Fields`:

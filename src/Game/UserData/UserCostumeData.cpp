@@ -72,7 +72,7 @@ void UserCostumeData::Numbers(NumberWalk& walk, const UserCostumeData& copy)
     walk.Each(
         "the number of costume", owned, copied, [](int id, const CostumeUserData&) { return Within(id, id); },
         &CostumeUserData::idNumber);
-    walk.Each("the table row of costume number", owned, copied, AnyValue(), &CostumeUserData::costumeIndex);
+    walk.Each("the table row of costume number", owned, copied, RowName(), &CostumeUserData::costumeIndex);
     walk.Each(
         "the level of costume number", owned, copied,
         [](int, const CostumeUserData& costume) { return Within(1, TopLevelOf(costume.costumeIndex)); },

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <thread>
@@ -776,6 +777,48 @@ TEST(Store, AStartWithoutRoomSaysWhyAndMovesNothing)
             return read(watch, event, sizeof event) > 0 ? "something was made in the temporary folder" : failure;
         });
     EXPECT_EQ(failure, "");
+}
+
+// A start that stops on a write, here past the largest file that the system lets it make, gives the system's own
+// reason, whichever way it writes, and leaves the folder as it found it: a damaged save that the good copy takes the
+// place of is written by SQLite, whose own words say only that a write failed, and a copy kept aside before a save put
+// back from a backup is played is copied whole.
+TEST(Store, AStartThatCannotWriteGivesTheSystemsReason)
+{
+    const fs::path made = test::Folder() / "made";
+    {
+        Store store(made);
+        store.SetString("progress", std::string(60'000, 'b'));
+        store.Flush(); // The first of a run, which renews the good copy.
+        EXPECT_TRUE(store.WaitForWriter());
+        fs::copy_file(made / "save.db", made / "backup");
+        store.SetString("progress", std::string(60'000, 'l'));
+        store.RenewGoodCopy();
+    }
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+    } cases[] = {
+        {"a damaged save", [](const fs::path& folder) { std::ofstream(folder / "save.db") << "ruin"; }},
+        {"a save put back from a backup",
+         [](const fs::path& folder) {
+             fs::copy_file(folder / "backup", folder / "save.db", fs::copy_options::overwrite_existing);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path folder = test::Folder() / name;
+        fs::copy(made, folder);
+        change(folder);
+        fs::remove(folder / "backup");
+        const std::map<std::string, std::string> before = FilesIn(folder);
+        {
+            const FullDisk full;
+            EXPECT_THAT([&] { Store store(folder); },
+                        testing::Throws<StoreRefusal>(testing::Field(&StoreRefusal::cause, std::strerror(EFBIG))));
+        }
+        EXPECT_TRUE(FilesIn(folder) == before);
+    }
 }
 
 // A kill leaves the log of the save beside it, which SQLite would read into whatever file is put there. The log holds

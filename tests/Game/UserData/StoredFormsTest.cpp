@@ -403,6 +403,27 @@ TEST(StoredForms, ANumberPastItsFieldsWidthIsTheEndOfItsRangeMendedByItsBoundsBe
     }
 }
 
+// A costume's row past its width is read as the end of the range, which names no costume: the slot that wears it would
+// be emptied and the costume lost. It takes the good copy's row, as every other number of the costume does.
+TEST(StoredForms, ACostumesRowPastItsWidthTakesTheGoodCopysRow)
+{
+    for (const char* wide : {"2147483648", "9223372036854775808", "-9223372036854775809"}) {
+        SCOPED_TRACE(wide);
+        const std::filesystem::path folder = test::Folder() / wide;
+        {
+            Store store(folder);
+            for (const auto& [key, text] : Player) {
+                store.SetString(key, text);
+            }
+            store.Flush(); // The first of a run, which renews the good copy.
+            store.SetString("UserCostume", Replaced(Player.at("UserCostume"), R"(\"costumeIndex\":50001)",
+                                                    fmt::format(R"(\"costumeIndex\":{})", wide)));
+            store.Flush();
+        }
+        EXPECT_EQ(StartOn(folder).at("UserCostume"), Player.at("UserCostume"));
+    }
+}
+
 TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
 {
     const std::filesystem::path folder = test::Folder() / "game";
