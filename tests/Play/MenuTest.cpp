@@ -4,6 +4,7 @@
 #include "Game/Character/Player.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/SoundManager.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Service/GPGSManager.h"
@@ -19,6 +20,7 @@
 #include "Support/PlayTest.h"
 
 #include <fstream>
+#include <optional>
 
 namespace fizz {
 namespace {
@@ -242,6 +244,37 @@ TEST_F(MenuTest, AFourthSaveWaitsUntilTheFirstIsFiveMinutesOld)
     }
     using enum Result;
     EXPECT_THAT(results, ElementsAre(Success, Success, Success, TimeOut, Success));
+}
+
+// The five minutes are the player's own: a clock set back does not hold the window closed, one set forward does not
+// open it early, and the wait that a refused save names goes down as the player plays.
+TEST_F(MenuTest, TheSavesPaceIsKeptOnThePlayersOwnTime)
+{
+    for (const char* clock : {"away -60", "away -3600", "away 3600"}) {
+        Start();
+        std::optional<Result> result;
+        double wait = 0;
+        const auto save = [&] {
+            result.reset();
+            SaveLoadManager::Get().Send_SaveData("{}", [&](const SaveLoadManager::Result_SaveLoadData& saved) {
+                result = saved.result;
+                wait = (saved.dateTime - DateTime(TimeHelper::GetUniversalTime())).TotalSeconds();
+            });
+            Run("wait 10");
+            return result;
+        };
+        for (int attempt = 0; attempt < SaveLoadManager::MaxSaveCount; ++attempt) {
+            ASSERT_EQ(save(), Result::Success) << clock;
+        }
+        Run(clock);
+        EXPECT_EQ(save(), Result::TimeOut) << clock;
+        EXPECT_NEAR(wait, SaveLoadManager::SaveTimeLimit - 30, 1) << clock;
+        Run("wait 100");
+        EXPECT_EQ(save(), Result::TimeOut) << clock;
+        EXPECT_NEAR(wait, SaveLoadManager::SaveTimeLimit - 140, 1) << clock;
+        Run("wait 160");
+        EXPECT_EQ(save(), Result::Success) << clock;
+    }
 }
 
 TEST_F(MenuTest, TheWelcomeCouponAndACodeEachPayOnce)

@@ -6,6 +6,8 @@
 #include "Game/UserData/SavedNumbers.h"
 #include "Game/UserData/UserData.h"
 
+#include <algorithm>
+
 namespace fizz {
 namespace {
 
@@ -113,9 +115,14 @@ void UserOtherData::LoadOtherData()
     Fields().Load();
 }
 
+bool UserOtherData::IsRouletteDayOver() const
+{
+    return IsDayOver(TimeHelper::ToLocal(lastDailyRouletteTime).Ticks());
+}
+
 void UserOtherData::RefreshDailyRouletteStatus()
 {
-    if (IsDayOver(TimeHelper::ToLocal(lastDailyRouletteTime).Ticks())) {
+    if (IsRouletteDayOver()) {
         ResetRouletteUseCount();
     }
 }
@@ -177,9 +184,11 @@ void UserOtherData::AddADCostumeCount(int count)
     SaveOtherData();
 }
 
+// A reward counts as taken on the day its cycle began in, if that reads later than now: so a zone moved east, which
+// begins a cycle early, and back again waits for the day that has begun, as the other daily features do.
 void UserOtherData::OnGetADCostumeReward()
 {
-    _adCostumeBankGetTime = TimeHelper::GetCurrentTime(true);
+    _adCostumeBankGetTime = std::max(_adCostumeBankGetTime, TimeHelper::GetCurrentTime(true));
     isADCostumeBankReceived = true;
     SaveOtherData();
 }
@@ -216,6 +225,7 @@ void UserOtherData::RefreshADCostumeBank()
     adCostumeBankClothIndex = adCostumeBankClothIndex < BankCostumeCount - 1 ? adCostumeBankClothIndex + 1 : 0;
     _adCostumeBankCount = 0;
     isADCostumeBankReceived = false;
+    _adCostumeBankGetTime = TimeHelper::GetCurrentTime(true); // When this cycle began, until its reward is taken.
     SaveOtherData();
 }
 

@@ -17,6 +17,9 @@ public:
     int64_t lastDailyRouletteTime = 0;
     int usedFreeRouletteCount = 0;
     int usedADRouletteCount = 0;
+    // Whether the day of the last spin is over: its date and today's, both read in the zone that the clock is in now.
+    // This alone begins a day of spins, wherever it is asked.
+    bool IsRouletteDayOver() const;
     void RefreshDailyRouletteStatus();
     void OnUseDailyRoulette();
     int GetDailyFreeRouletteCount() const { return isMembershipPurchased ? 2 : 1; }
@@ -36,6 +39,7 @@ public:
     int adCostumeBankClothIndex = 0; // Which of the three costumes is on offer.
     int ADCostumeBankCount() const;
     void AddADCostumeCount(int count);
+    // Each cycle's reward is stamped no earlier than the moment its cycle began.
     void OnGetADCostumeReward();
     double GetADCostumeRemainTime() const; // Seconds to the Monday after the reward was taken.
     double GetADGemRemainTime() const;     // Seconds to the end of the day on which it was taken.

@@ -172,12 +172,13 @@ void PopupRoulette::SetADButton(int remainCount)
 }
 
 // A new day of the month while it runs starts the day's spins at once; from the last day of a month to the first it
-// runs on, and the spins come back when the roulette next opens.
+// runs on, and the spins come back when the roulette next opens. The day of the month only says when to look: the
+// record says whether the day of the last spin is over, so a zone moved east and back begins no day of its own.
 Routine PopupRoulette::CountTime()
 {
     timerbubbleObj->SetActive(true);
     const auto isNewDay = [day = TimeHelper::GetCurrentDateTime().Day()] {
-        return TimeHelper::GetCurrentDateTime().Day() > day;
+        return TimeHelper::GetCurrentDateTime().Day() > day && Record().IsRouletteDayOver();
     };
     co_await CountDown(
         [isNewDay] {

@@ -11,13 +11,14 @@ void SaveLoadManager::Send_SaveData(std::string saveData, OnResult cb)
     if (saveData.empty()) {
         return cb({});
     }
-    // By the game's now, so that a clock set back neither lengthens the wait nor lets more saves through.
-    const DateTime now(TimeHelper::GetUniversalTime());
-    while (!_saveAttempts.empty() && _saveAttempts.front().AddSeconds(SaveTimeLimit) < now) {
+    // On the player's own time, which the calendar clock, set back or forward, does not move.
+    const double now = Engine::Get().clock().RealTime();
+    while (!_saveAttempts.empty() && _saveAttempts.front() + SaveTimeLimit < now) {
         _saveAttempts.pop_front();
     }
     if (std::ssize(_saveAttempts) >= MaxSaveCount) {
-        return cb({.result = Result::TimeOut, .dateTime = _saveAttempts.front().AddSeconds(SaveTimeLimit)});
+        const double wait = _saveAttempts.front() + SaveTimeLimit - now;
+        return cb({.result = Result::TimeOut, .dateTime = DateTime(TimeHelper::GetUniversalTime()).AddSeconds(wait)});
     }
     _saveAttempts.push_back(now);
     StartRoutine(
