@@ -1,11 +1,10 @@
 #include "Support/SmallDisk.h"
 
+#include <fmt/format.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include <fstream>
 
@@ -28,7 +27,12 @@ std::string OnASmallDisk(const fs::path& disk, const char* size, const std::func
             mount("tmpfs", disk.c_str(), "tmpfs", 0, fmt::format("size={}", size).c_str()) != 0) {
             _exit(CannotMount);
         }
-        const std::string failure = work();
+        std::string failure;
+        try {
+            failure = work();
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
         const bool isWritten = write(ends[1], failure.data(), failure.size()) == ssize_t(failure.size());
         _exit(isWritten ? 0 : 1);
     }
