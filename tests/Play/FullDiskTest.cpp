@@ -1,4 +1,8 @@
 #include "Engine/Storage/Store.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Widgets/Canvas.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Support/PlayTest.h"
 #include "Support/SmallDisk.h"
 
@@ -76,6 +80,40 @@ TEST_F(FullDiskTest, ASaveThatCannotBeWrittenIsToldOnceAndTheQuitSaysSo)
                "the quit's screen did not say that the progress is not saved");
         Expect(!Shows("Your progress is saved."), "the quit's screen still said that the progress is saved");
         Expect(!driver().Quit(), "the quit on a full disk said that it saved");
+        return failures;
+    });
+    if (failure == "cannot mount") {
+        GTEST_SKIP() << "No file system of its own can be mounted here";
+    }
+    EXPECT_EQ(failure, "");
+}
+
+// The notice and the quit's screen, with the system's reason in them, fit in every language.
+TEST_F(FullDiskTest, WhatThePlayerIsToldFitsInEveryLanguage)
+{
+    const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
+        Start();
+        filler.Fill();
+        Run("wait 40");
+        PopupManager& popups = *PopupManager::Instance();
+        for (const Language language : EnumValues<Language>()) {
+            if (language == Language::None) {
+                continue;
+            }
+            for (int left = 10; left > 0 && popups.IsPopup(); --left) {
+                popups.CurrentPopups().back()->ClosePopup();
+            }
+            Run(fmt::format("language {}", language));
+            popups.ShowClosePopup();
+            popups.ShowSaveFailedPopup(driver().engine().store().WriteFailure());
+            Run("wait 2");
+            Expect(std::ranges::count(OpenPopups(), "PopupNormal") == 1, "no notice");
+            for (const VisibleWidget& widget : VisibleWidgets()) {
+                const Label* label = widget.label;
+                Expect(!label || (!label->IsClipped() && !label->Typeset().hasMissingGlyphs),
+                       fmt::format("{}: {} \"{}\"", language, widget.node->Path(), label ? label->text() : ""));
+            }
+        }
         return failures;
     });
     if (failure == "cannot mount") {
