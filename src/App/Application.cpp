@@ -61,7 +61,11 @@ std::string InSavedLanguage(const StoreRefusal& refusal)
 } // namespace
 
 Application::Application(const ApplicationOptions& options)
-try : _engine({.seed = options.seed, .isLockstep = options.isDriven, .dataFolder = options.dataFolder}) {
+try
+    : _engine({.seed = options.seed,
+               .isLockstep = options.isDriven,
+               .dataFolder = options.dataFolder,
+               .roomBesideSave = LocalDatabase::StartRoom}) {
     // The player's record is read at the end of the boot, and what it holds damaged is mended from the good copy: a
     // run that stops before then leaves that copy as it found it.
     if (!options.dataFolder.empty()) {

@@ -35,6 +35,8 @@ struct EngineOptions {
     std::filesystem::path dataFolder;
     // The store only reads the save there, which another game may be using (Store::ReadingOnly).
     bool isSaveOnlyRead = false;
+    // What the run writes beside the save as it starts, which the store's check of room counts as well.
+    uintmax_t roomBesideSave = 0;
 };
 
 // One run of the game: owns the clocks, the scene and every system, and steps them in order. There is one at a time.

@@ -209,11 +209,11 @@ void CopyWhole(const fs::path& from, const fs::path& to)
 }
 
 // What the writer needs beside the save as it opens: the index of its log, and room for the log's first pages.
-constexpr off_t WriterRoom = 64 * 1024;
+constexpr uintmax_t WriterRoom = 64 * 1024;
 
 // Asked of a file without a name, which goes with the process however that ends. A file system that cannot tell is not
 // asked.
-void RequireRoom(const fs::path& folder, off_t room)
+void RequireRoom(const fs::path& folder, uintmax_t room)
 {
     const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor < 0) {
@@ -222,11 +222,32 @@ void RequireRoom(const fs::path& folder, off_t room)
         }
         throw std::system_error(errno, std::generic_category());
     }
-    const int error = posix_fallocate(descriptor, 0, room);
+    const int error = posix_fallocate(descriptor, 0, off_t(room));
     close(descriptor);
     if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
         throw std::system_error(error, std::generic_category());
     }
+}
+
+// SQLite's index of a log takes this much as soon as the log is opened. Beside the pages of a flush, a log holds a
+// header for each, and a file may grow by a few pages with the values of its first flush.
+constexpr uintmax_t LogIndexRoom = 32 * 1024;
+constexpr uintmax_t LogSlack = 32 * 1024;
+
+uintmax_t SizeOrNone(const fs::path& path)
+{
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// What the store writes as a run starts, until its first flush and good copy are through: the index of the save's
+// log, a log that may hold every page of the save, and a new good copy, which is made beside the old one before it
+// takes its place. Either file may be the one that is played, so the larger stands for both.
+uintmax_t StartRoom(const fs::path& save, const fs::path& goodCopy)
+{
+    const uintmax_t played = std::max(SizeOrNone(save), SizeOrNone(goodCopy));
+    return LogIndexRoom + played + LogSlack + played;
 }
 
 bool HoldsSomething(const fs::path& path)
@@ -368,7 +389,7 @@ fs::path Store::DefaultFolder()
     return fs::path(home ? home : ".") / ".local/share/fizz";
 }
 
-Store::Store(const fs::path& folder) : _folder(folder)
+Store::Store(const fs::path& folder, uintmax_t roomBeside) : _folder(folder)
 {
     const fs::path save = folder / SaveName;
     const fs::path goodCopy = folder / GoodCopyName;
@@ -387,6 +408,7 @@ Store::Store(const fs::path& folder) : _folder(folder)
         // Both are read before anything is moved, so that a start that stops leaves the files as they were.
         Found found = Look(save);
         Found copy = Look(goodCopy);
+        RequireRoom(folder, StartRoom(save, goodCopy) + roomBeside);
         for (const auto& [path, file] : {std::pair(&save, &found), std::pair(&goodCopy, &copy)}) {
             if (!file->strayLog.empty()) {
                 MoveLogAside(*path, file->strayLog);
@@ -509,6 +531,7 @@ StoreRefusal::StoreRefusal(Kind kind, fs::path folder, std::string file, std::st
 
 Store::~Store()
 {
+    writeFailureChanged.Clear(); // Its listeners may have gone before the store.
     WaitForWriter();
 }
 
@@ -839,9 +862,13 @@ void Store::Report(size_t handedCount)
     if (handedCount <= _reportedCount) {
         return;
     }
+    const bool wasFailing = IsWriteFailing();
     for (const StoreWriter::Outcome& outcome : _writer->TakeOutcomes(handedCount - _reportedCount)) {
         const size_t number = ++_reportedCount;
         _isWriterHoldingChanges = outcome.isHoldingChanges;
+        if (!outcome.writeError.empty()) {
+            _writeFailure = outcome.writeError;
+        }
         // In a quit, what the earlier flushes failed to write is held for the last one, which alone has its say. What
         // its copy holds the next start goes on from.
         const bool isFailed = !outcome.writeError.empty();
@@ -862,6 +889,12 @@ void Store::Report(size_t handedCount)
         }
         // The copy that a run owes after its first flush is owed until one has been made.
         _isGoodCopyDue = _isGoodCopyDue || (number == _dueCopyTask && !outcome.isCopyRenewed);
+    }
+    if (!_isWriterHoldingChanges) {
+        _writeFailure.clear();
+    }
+    if (IsWriteFailing() != wasFailing && !_isQuitting) {
+        writeFailureChanged();
     }
 }
 

@@ -94,7 +94,9 @@ public:
     // is played. A copy that holds what the save does not (it was made after another state of it, in this history or
     // another, or its mark cannot be told) is copied aside, once, before the save is played, and stays the copy that
     // damaged values are read from until it is renewed.
-    explicit Store(const std::filesystem::path& folder);
+    // `roomBeside` is what the run writes in other files of the folder as it starts, which the check of room counts
+    // with what the store itself writes.
+    explicit Store(const std::filesystem::path& folder, uintmax_t roomBeside = 0);
     // Reads the files by the same rule, but takes no hold of the folder, and moves and writes nothing: for a look at
     // the save that another game may be using, or that a start could not use. A file that cannot be read counts as
     // none, and a flush keeps nothing.
@@ -136,6 +138,13 @@ public:
     bool HasUnflushedChanges() const { return !_changedKeys.empty() || _isWriterHoldingChanges; }
     // Waits until the writer has done all that it was handed, and reports on it. Whether every change is in the file.
     bool WaitForWriter();
+    // Whether the last write that was heard of failed, so that the writer holds changes that the file does not; it
+    // tries them again with every flush. `WriteFailure` says why, in the system's words, and is empty meanwhile.
+    bool IsWriteFailing() const { return _writer && _isWriterHoldingChanges; }
+    const std::string& WriteFailure() const { return _writeFailure; }
+    // Raised when writes begin to fail, after one that went well or none, and when one goes well again after them:
+    // once for each spell of failures, however many writes fail in it. Not within a quit, which reports for itself.
+    Signal<> writeFailureChanged;
     // From now on, what became of a write is reported through `jobs`, at the start of the first step after it ended;
     // they must go before the store does. Without them it is reported when the store waits for its writer.
     void ReportThrough(Jobs& jobs) { _jobs = &jobs; }
@@ -202,6 +211,7 @@ private:
     bool _isGoodCopyHeld = false;
     std::set<std::string, std::less<>> _writtenWhileHeld;
     bool _isWriterHoldingChanges = false;
+    std::string _writeFailure;
     bool _isQuitting = false;
     bool _isLastFlushKept = false;
     int64_t _flushNumber = 0; // Of the last flush that changed something, or of the file as it was read.

@@ -1,7 +1,9 @@
 #include "Game/UserData/UserDataManager.h"
 
+#include "Engine/Storage/Store.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/PendingPayout.h"
+#include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/GameManager.h"
 
 namespace fizz {
@@ -34,10 +36,14 @@ void UserDataManager::SaveImmediately()
     RestartTimers();
 }
 
+// Writes may have failed before the manager was made, at the start of the run.
 void UserDataManager::Awake()
 {
     SceneSingleton::Awake();
     StartRoutine(AutoSaveProcess());
+    if (Instance().Get() == this) {
+        Engine::Get().store().writeFailureChanged.Connect(this, &UserDataManager::TellOfFailedWrites)();
+    }
 }
 
 void UserDataManager::OnApplicationFocus(bool hasFocus)
@@ -81,6 +87,14 @@ Routine UserDataManager::WaitForRewards()
     const double giveUpAt = Engine::Get().clock().Time() + RewardPatience;
     co_await WaitUntil([giveUpAt] { return !PendingPayout::IsAnyOwed() || Engine::Get().clock().Time() >= giveUpAt; });
     SaveImmediately();
+}
+
+void UserDataManager::TellOfFailedWrites()
+{
+    const Store& store = Engine::Get().store();
+    if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && store.IsWriteFailing()) {
+        popups->ShowSaveFailedPopup(store.WriteFailure());
+    }
 }
 
 void UserDataManager::RestartTimers()

@@ -12,7 +12,8 @@ namespace fizz {
 // spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
 // Every write pays the rewards that are on their way, ahead of their animations; so that a spin's prize does not show
 // before the wheel lands, these two timed flushes wait for them to arrive, a few seconds at most, and what they were
-// earned with waits in memory with them meanwhile.
+// earned with waits in memory with them meanwhile. When the save cannot be written, the player is told, once until a
+// write goes well again; the store goes on trying with every flush.
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     // Does nothing until the boot has made the manager.
@@ -33,6 +34,7 @@ private:
     void SaveOnceRewardsArrive();
     Routine WaitForRewards();
     void RestartTimers();
+    void TellOfFailedWrites();
 
     AutoSave _autoSave{AutoSaveInterval};
     Debounce _debounce{*this, DebounceDelay, [this] { SaveOnceRewardsArrive(); }};

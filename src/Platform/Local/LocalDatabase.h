@@ -14,6 +14,10 @@ class LocalDatabase {
 public:
     explicit LocalDatabase(const std::filesystem::path& folder);
 
+    // What a start may write to the file, a new one included: the index of its log, and a log of what the services
+    // keep as the game starts (a new file's tables and the first sign-in and reports take 110 KiB of it).
+    static constexpr uintmax_t StartRoom = (32 + 128) * 1024;
+
     std::vector<Database::Row> Query(const char* sql, const Database::Row& arguments = {});
     void Transact(const std::function<void()>& work);
 

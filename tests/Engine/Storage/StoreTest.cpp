@@ -1,13 +1,13 @@
 #include "Engine/Storage/Store.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Storage/StoreFile.h"
 #include "Engine/Storage/StoreWriter.h"
 #include "Support/EngineTest.h"
+#include "Support/SmallDisk.h"
 
 #include <gmock/gmock.h>
-#include <sched.h>
 #include <sys/inotify.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -192,6 +192,38 @@ TEST(Store, AFailedFlushIsTriedAgainWithWhatCameAfter)
         EXPECT_EQ(store.GetString("large").size(), 100'000u);
         EXPECT_EQ(store.GetInt("count"), isChangedAgain ? 2 : 1);
     }
+}
+
+// The game hears once that writes fail, and why, however many fail in a row, and once that one went
+// well again; then a failure is heard again. What the quit writes it says for itself.
+TEST(Store, SaysOnceThatWritesFailAndOnceThatTheyGoWellAgain)
+{
+    Store store(test::Folder());
+    std::vector<std::string> heard;
+    store.writeFailureChanged.Connect([&] {
+        heard.push_back(!store.IsWriteFailing() ? "well" : store.WriteFailure().empty() ? "no reason" : "failing");
+    });
+    const auto flush = [&store](int count) {
+        store.SetString("large", std::string(100'000, char('a' + count)));
+        store.Flush();
+        store.WaitForWriter();
+    };
+    flush(0);
+    {
+        const FullDisk full;
+        flush(1);
+        flush(2);
+        EXPECT_TRUE(store.IsWriteFailing());
+    }
+    flush(3);
+    flush(4);
+    {
+        const FullDisk full;
+        flush(5);
+        store.SetInt("last", 1);
+        EXPECT_FALSE(store.FlushLast());
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("failing", "well", "failing"));
 }
 
 // Another program that writes to the save, as a backup or a viewer may, and holds it until it lets go. An exclusive
@@ -643,43 +675,11 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder)
 std::string OnAFullDisk(const fs::path& disk, const std::function<void()>& fill,
                         const std::function<std::string()>& work)
 {
-    constexpr int CannotMount = 77;
-    fs::create_directories(disk);
-    int ends[2];
-    if (pipe(ends) != 0) {
-        return "no pipe";
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-            _exit(CannotMount);
-        }
+    return test::OnASmallDisk(disk, "1m", [&] {
         fill();
-        {
-            std::ofstream filler(disk / "filler", std::ios::binary);
-            const std::string block(4096, 'f');
-            while (filler.write(block.data(), std::streamsize(block.size()))) {
-            }
-        }
-        const std::string failure = work();
-        const bool isWritten = write(ends[1], failure.data(), failure.size()) == ssize_t(failure.size());
-        _exit(isWritten ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string failure;
-    char buffer[1024];
-    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
-        failure.append(buffer, size_t(count));
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotMount) {
-        return "cannot mount";
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? failure : fmt::format("ended with {}", status);
+        test::Filler(disk).Fill();
+        return work();
+    });
 }
 
 // A start that the disk has no room for says so in the system's words, and leaves the folder as it found it, whatever
@@ -819,6 +819,60 @@ TEST(Store, AStartThatCannotWriteGivesTheSystemsReason)
         }
         EXPECT_TRUE(FilesIn(folder) == before);
     }
+}
+
+// A start stops when the disk has no room for what it writes until its first flush and good copy are through (the
+// save's log and the log's index, and a new copy beside the old one) and for what the run writes beside the save as
+// it starts. A start that goes on writes them all.
+TEST(Store, AStartHasRoomForWhatItWritesFirst)
+{
+    const auto fillIn = [](Store& store, char letter) {
+        for (int record = 0; record < 30; ++record) {
+            store.SetString(fmt::format("record {}", record), std::string(1000, letter));
+        }
+    };
+    const fs::path made = test::Folder() / "made";
+    {
+        Store store(made);
+        fillIn(store, 'a');
+        store.RenewGoodCopy();
+    }
+    constexpr uintmax_t Beside = 64 * 1024;
+    constexpr uintmax_t MostRoom = 384 * 1024;
+    std::vector<uintmax_t> started;
+    for (uintmax_t room = 16 * 1024; room <= MostRoom; room += 16 * 1024) {
+        const fs::path disk = test::Folder() / fmt::format("{} bytes", room);
+        const fs::path folder = disk / "game";
+        const std::string outcome = test::OnASmallDisk(disk, "1m", [&]() -> std::string {
+            fs::copy(made, folder);
+            test::Filler(disk).Fill(room);
+            std::optional<Store> store;
+            try {
+                store.emplace(folder, Beside);
+            } catch (const StoreError& error) {
+                return std::string_view(error.what()).ends_with(": No space left on device") ? "refused" : error.what();
+            }
+            if (!(std::ofstream(folder / "beside", std::ios::binary) << std::string(Beside, 'b') << std::flush)) {
+                return "no room beside";
+            }
+            fillIn(*store, 'z');
+            store->RenewGoodCopy();
+            if (!store->WaitForWriter()) {
+                return "the first flush failed";
+            }
+            const Store::Values copy = StoreFile::ReadAlone(folder / "save.good.db").values;
+            return copy.at("record 0") == Store::Value(std::string(1000, 'z')) ? "started" : "the copy was not renewed";
+        });
+        if (outcome == "cannot mount") {
+            GTEST_SKIP() << "No file system of its own can be mounted here";
+        }
+        if (outcome == "started") {
+            started.push_back(room);
+        } else {
+            EXPECT_EQ(outcome, "refused") << room << " bytes free";
+        }
+    }
+    EXPECT_THAT(started, testing::Contains(MostRoom));
 }
 
 // A kill leaves the log of the save beside it, which SQLite would read into whatever file is put there. The log holds

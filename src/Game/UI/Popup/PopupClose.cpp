@@ -1,14 +1,33 @@
 #include "Game/UI/Popup/PopupClose.h"
 
+#include "Engine/Base/Format.h"
+#include "Engine/Storage/Store.h"
+#include "Engine/Widgets/Label.h"
 #include "Game/Core/GameScene.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Text/Popups.h"
 #include "Game/UI/Common/CommonButton.h"
 
 namespace fizz {
+
+void PopupClose::ShowPopup()
+{
+    PopupBase::ShowPopup();
+    ShowSaving();
+}
 
 void PopupClose::InitializePopup()
 {
     PopupBase::InitializePopup();
     exitButton->AddListener(this, [] { GameScene::Instance()->KillApplication(); });
+    Engine::Get().store().writeFailureChanged.Connect(this, &PopupClose::ShowSaving);
+}
+
+void PopupClose::ShowSaving()
+{
+    const Store& store = Engine::Get().store();
+    note->SetText(store.IsWriteFailing() ? Format(GameUtil::GetDes(Text::QuitNotSaved), store.WriteFailure())
+                                         : GameUtil::GetDes(Text::QuitNote));
 }
 
 } // namespace fizz

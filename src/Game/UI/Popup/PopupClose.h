@@ -6,13 +6,18 @@ namespace fizz {
 
 class CommonButton;
 
-// Offers to quit. Closing it is the way to stay.
+// Offers to quit. Closing it is the way to stay. Its note says whether the progress is saved, or why the last write
+// failed, as the writes go while it is open.
 class PopupClose : public PopupBase {
 public:
     Ref<CommonButton> exitButton;
+    Ref<Label> note;
+
+    void ShowPopup() override;
 
 private:
     void InitializePopup() override;
+    void ShowSaving();
 };
 
 } // namespace fizz

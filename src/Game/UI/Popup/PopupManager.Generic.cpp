@@ -172,4 +172,16 @@ void PopupManager::ShowNewGamePopup(std::string folder)
     AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
 
+// At once, over whatever is open: the player may be about to quit.
+void PopupManager::ShowSaveFailedPopup(std::string reason)
+{
+    const auto show = [reason](PopupNormal& popup) {
+        popup.ShowNormalPopup(UserData::Instance().userSettingData.UserLanguage(), Text::NotSavedTitle,
+                              Sprite::Named("Popup_Oops"), Text::NotSaved, Text::NotSavedAdvice, Text::NotSavedButton,
+                              {}, 0, {});
+        popup.mainText->SetText(Format(GameUtil::GetDes(Text::NotSaved), reason));
+    };
+    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, true);
+}
+
 } // namespace fizz

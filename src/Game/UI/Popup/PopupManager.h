@@ -98,6 +98,8 @@ public:
     void ShowErrorPopup(Language language, Callback<> onClickQuit);
     // The save could not be read, nor its good copy: a new game has begun, and the damaged files lie in `folder`.
     void ShowNewGamePopup(std::string folder);
+    // The save cannot be written, for that reason in the system's words; the game goes on trying.
+    void ShowSaveFailedPopup(std::string reason);
 
     // The menu, the account and the mail: PopupManager.Menu.cpp.
     Ref<class PopupMenu> popupMenu;

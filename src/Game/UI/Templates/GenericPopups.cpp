@@ -45,7 +45,7 @@ PopupClose& BuildClosePopup(Node& parent)
     auto [popup, body] = kit::Popup<PopupClose>(parent, "Quit", Text::QuitTitle, Message);
     Illustration(body, "Popup_Goodbye");
     MainText(body, Text::QuitQuestion);
-    kit::Note(body, Text::QuitNote);
+    popup.note = kit::Note(body);
     popup.exitButton = kit::Button(body, Text::QuitButton, {.name = "Exit", .scheme = kit::Scheme::RED});
     return popup;
 }

@@ -1,0 +1,126 @@
+#include "Engine/Storage/Store.h"
+#include "Engine/Text/TextLayout.h"
+#include "Engine/Widgets/Canvas.h"
+#include "Engine/Widgets/Label.h"
+#include "Game/UI/Popup/PopupManager.h"
+#include "Support/PlayTest.h"
+#include "Support/SmallDisk.h"
+
+// The game on a disk of its own, which fills and empties as it plays. It runs in a process of its own, which alone
+// sees the disk, and reports what went wrong in words.
+namespace fizz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FullDiskTest : test::PlayTest {
+    FullDiskTest() { options.dataFolder = disk / "game"; }
+
+    void Expect(bool holds, std::string_view what)
+    {
+        if (!holds) {
+            failures += fmt::format("{}; ", what);
+        }
+    }
+
+    // Over whatever was open.
+    bool IsToldOnce()
+    {
+        return std::ranges::count(OpenPopups(), "PopupNormal") == 1 &&
+               Shows("Your progress could not be saved (No space left on device).");
+    }
+
+    const fs::path disk = test::Folder() / "disk";
+    test::Filler filler{disk};
+    std::string failures;
+};
+
+// A start that has no room for what it writes stops. A disk that fills during play is told once, in the game, with the
+// system's reason, however many writes fail, and the game goes on trying; once a write goes well again, nothing more is
+// said, and what was held is on the disk. A disk that fills again is told again, the quit's screen says that the
+// progress is not saved, and a quit on the full disk says that it could not save.
+TEST_F(FullDiskTest, ASaveThatCannotBeWrittenIsToldOnceAndTheQuitSaysSo)
+{
+    const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
+        filler.Fill(128 * 1024);
+        try {
+            Start();
+            Expect(false, "a start without room went on");
+        } catch (const StoreError& error) {
+            Expect(std::string_view(error.what()).ends_with(": No space left on device"), error.what());
+        }
+        filler.Free();
+
+        Start();
+        Run("give 41001 1000");
+        Run("play 20");
+        filler.Fill();
+        Run("wait 40");
+        Expect(IsToldOnce(), "not told once as the disk filled");
+        if (!OpenPopups().empty()) {
+            Tap("Normal/Panel/Body/Buttons/Left");
+        }
+        Run("wait 70");
+        Expect(OpenPopups().empty(), "told again while the disk stayed full");
+        filler.Free();
+        Run("wait 35");
+        Expect(OpenPopups().empty() && !driver().engine().store().IsWriteFailing(), "not written once room came back");
+        Kill();
+        Start();
+        Expect(user().GetGoods(GoodsType::Dia) == 1000, "the gems given on the full disk were lost");
+        Expect(OpenPopups().empty(), "told at a start that wrote well");
+
+        Run("back");
+        Run("wait 1");
+        Expect(Shows("Your progress is saved."), "the quit's screen did not say that the progress is saved");
+        filler.Fill();
+        Run("wait 35");
+        Expect(IsToldOnce(), "not told once as the disk filled again");
+        Expect(Shows("Your latest progress could not be saved (No space left on device)."),
+               "the quit's screen did not say that the progress is not saved");
+        Expect(!Shows("Your progress is saved."), "the quit's screen still said that the progress is saved");
+        Expect(!driver().Quit(), "the quit on a full disk said that it saved");
+        return failures;
+    });
+    if (failure == "cannot mount") {
+        GTEST_SKIP() << "No file system of its own can be mounted here";
+    }
+    EXPECT_EQ(failure, "");
+}
+
+// The notice and the quit's screen, with the system's reason in them, fit in every language.
+TEST_F(FullDiskTest, WhatThePlayerIsToldFitsInEveryLanguage)
+{
+    const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
+        Start();
+        filler.Fill();
+        Run("wait 40");
+        PopupManager& popups = *PopupManager::Instance();
+        for (const Language language : EnumValues<Language>()) {
+            if (language == Language::None) {
+                continue;
+            }
+            for (int left = 10; left > 0 && popups.IsPopup(); --left) {
+                popups.CurrentPopups().back()->ClosePopup();
+            }
+            Run(fmt::format("language {}", language));
+            popups.ShowClosePopup();
+            popups.ShowSaveFailedPopup(driver().engine().store().WriteFailure());
+            Run("wait 2");
+            Expect(std::ranges::count(OpenPopups(), "PopupNormal") == 1, "no notice");
+            for (const VisibleWidget& widget : VisibleWidgets()) {
+                const Label* label = widget.label;
+                Expect(!label || (!label->IsClipped() && !label->Typeset().hasMissingGlyphs),
+                       fmt::format("{}: {} \"{}\"", language, widget.node->Path(), label ? label->text() : ""));
+            }
+        }
+        return failures;
+    });
+    if (failure == "cannot mount") {
+        GTEST_SKIP() << "No file system of its own can be mounted here";
+    }
+    EXPECT_EQ(failure, "");
+}
+
+} // namespace
+} // namespace fizz
