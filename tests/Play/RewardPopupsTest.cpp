@@ -1,6 +1,7 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Core/PrefabManager.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/Rewards/PopupDiamond.h"
@@ -8,6 +9,7 @@
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/EarnGoods.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/Cloud/SaveLoadManager.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
@@ -140,6 +142,51 @@ TEST_F(RewardPopupsTest, ACloudCopyIsAwayOnlySinceItWasSaved)
     SaveToCloud();
     LoadFromCloud();
     EXPECT_EQ(CountedAbsence(), std::nullopt);
+}
+
+// A cloud copy made where the clock was a month ahead, or that holds the calendar's last moment, comes from another
+// clock: what it stamped later than now reads as now, so it is away for no time and begins no day at the load. From
+// then on this device's clock decides: a restart and ten minutes away are paid, and the next day begins on time.
+TEST_F(RewardPopupsTest, ACloudCopyFromAClockAheadHoldsNothingOfThisDevicesClock)
+{
+    StartWithRevenue();
+    SignIn();
+    const int64_t monthAhead = DateTime(TimeHelper::GetUniversalTime()).AddDays(30).Ticks();
+    for (const int64_t ahead : {monthAhead, TimeSpan::MaxTicks}) {
+        SCOPED_TRACE(ahead);
+        Json copy = Json::Parse(user().GetAllUserData());
+        const auto stamp = [&](const char* record, const char* field, Json value) {
+            Json members = copy[record];
+            members.Set(field, std::move(value));
+            copy.Set(record, std::move(members));
+        };
+        stamp("userTimeData", "recentAccessTime", ahead);
+        stamp("userTimeData", "latestSeenTime", ahead);
+        stamp("userOtherData", "_lastDailyRouletteTime", ahead);
+        stamp("userOtherData", "_usedFreeRouletteCount", 1);
+        SaveLoadManager::Get().Send_SaveData(copy.ToString(), {});
+        Run("wait 0.5");
+        LoadFromCloud();
+        EXPECT_EQ(CountedAbsence(), std::nullopt);
+        EXPECT_LT(TimeHelper::GetUniversalTime(), DateTime(monthAhead).AddDays(-29).Ticks());
+        user().userOtherData.RefreshDailyRouletteStatus();
+        EXPECT_EQ(user().userOtherData.usedFreeRouletteCount, 1) << "a day begun at the load";
+
+        Start();
+        Run("away 600");
+        ASSERT_TRUE(CountedAbsence());
+        EXPECT_NEAR(*CountedAbsence(), 600, 10);
+        Run("wait 0.5");
+        Tap("OfflineReward/Panel/Body/Buttons/Collect");
+
+        const DateTime now = driver().engine().clock().Now();
+        Run(fmt::format("away {}", int((now.Date().AddDays(1).AddHours(7) - now).TotalSeconds())));
+        Run("wait 0.5");
+        Tap("OfflineReward/Panel/Body/Buttons/Collect");
+        user().userOtherData.RefreshDailyRouletteStatus();
+        EXPECT_EQ(user().userOtherData.usedFreeRouletteCount, 0);
+        EXPECT_LT(user().userTimeData.DayReferenceDateTime(), driver().engine().clock().Now().AddDays(1));
+    }
 }
 
 // What a killed game saved last is how the player left it, and the absence counts from there.
