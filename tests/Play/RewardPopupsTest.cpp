@@ -9,7 +9,7 @@
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/EarnGoods.h"
 #include "Game/UI/Popup/PopupManager.h"
-#include "Game/UserData/Cloud/SaveLoadManager.h"
+#include "Game/UserData/Cloud/CloudPopups.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
@@ -38,32 +38,6 @@ struct RewardPopupsTest : test::PlayTest {
             }
         }
         return std::nullopt;
-    }
-
-    void SignIn()
-    {
-        for (const char* step : {"open PopupMenu", "wait 0.5", "tap Account", "wait 0.5", "tap Google", "wait 0.5",
-                                 "back", "wait 0.5", "back", "wait 0.5"}) {
-            Run(step);
-        }
-    }
-
-    void SaveToCloud()
-    {
-        Run("open PopupDataSave");
-        Run("wait 0.5");
-        Tap("Save");
-        Run("back");
-        Run("wait 0.5");
-    }
-
-    void LoadFromCloud()
-    {
-        Run("open PopupDataLoad");
-        Run("wait 0.5");
-        Tap("Load");
-        Run("start");
-        Run("wait 1");
     }
 
     static BigInt Revenue(int seconds) { return StageObject::Current()->GetTimeRevenue(seconds); }
@@ -386,6 +360,54 @@ TEST_F(RewardPopupsTest, ARewardOnItsWayIsKeptByTheWriteOfAGameThatIsThenKilled)
     Start();
     Run("wait 2");
     EXPECT_EQ(Gems(), 11);
+}
+
+// A copy for the cloud taken while a reward flies holds it beside what earned it (gems spent, a spin counted), and the
+// reward is not paid again when it lands. The save screen opens over the reward's, and its button is pressed at once.
+TEST_F(RewardPopupsTest, ACloudCopyTakenWhileARewardIsOnItsWayHoldsIt)
+{
+    StartWithRevenue();
+    SignIn();
+    const struct {
+        const char* reward;
+        std::function<void()> earn;
+    } cases[] = {
+        {"money bought with gems",
+         [&] {
+             user().SetGoods(GoodsType::Dia, 20);
+             Run("open PopupMoneyShop");
+             Run("tap Short/Buy");
+         }},
+        {"an advertisement's gems",
+         [&] {
+             popups().ShowADRewardPopup(1);
+             Run("wait 0.5");
+         }},
+        {"a spin's prize",
+         [&] {
+             Run("open PopupRoulette");
+             Run("wait 0.5");
+             Run("tap Spin");
+             Run("wait 0.5");
+         }},
+    };
+    for (const auto& [reward, earn] : cases) {
+        SCOPED_TRACE(reward);
+        const Json before = Json::Parse(user().GetAllUserData());
+        earn();
+        Run("open PopupDataSave");
+        popups().popupDataSave->saveButton->onButtonClickEvent();
+        const Json copy = CloudCopy();
+        Run("wait 6");
+        const Json landed = Json::Parse(user().GetAllUserData());
+        EXPECT_NE(landed["_userGoodsData"], before["_userGoodsData"]);
+        EXPECT_EQ(copy["_userGoodsData"], landed["_userGoodsData"]);
+        EXPECT_EQ(copy["userOtherData"]["_usedFreeRouletteCount"], landed["userOtherData"]["_usedFreeRouletteCount"]);
+        for (int closing = 0; closing < 5 && popups().IsPopup(); ++closing) {
+            Run("back");
+            Run("wait 0.5");
+        }
+    }
 }
 
 TEST_F(RewardPopupsTest, GemsAreGrantedOnceAShowing)
