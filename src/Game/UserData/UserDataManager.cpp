@@ -1,8 +1,11 @@
 #include "Game/UserData/UserDataManager.h"
 
+#include "Engine/Storage/Store.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/PendingPayout.h"
 #include "Game/UserData/GameManager.h"
+
+#include <utility>
 
 namespace fizz {
 namespace {
@@ -37,6 +40,9 @@ void UserDataManager::SaveImmediately()
 void UserDataManager::Awake()
 {
     SceneSingleton::Awake();
+    if (Instance().Get() == this) {
+        Engine::Get().onGoodCopyDue = {this, &UserDataManager::RenewGoodCopyOnceRewardsArrive};
+    }
     StartRoutine(AutoSaveProcess());
 }
 
@@ -68,8 +74,20 @@ Routine UserDataManager::AutoSaveProcess()
 
 void UserDataManager::SaveOnceRewardsArrive()
 {
+    _isFlushDue = true;
+    WriteOnceRewardsArrive();
+}
+
+void UserDataManager::RenewGoodCopyOnceRewardsArrive()
+{
+    _isGoodCopyDue = true;
+    WriteOnceRewardsArrive();
+}
+
+void UserDataManager::WriteOnceRewardsArrive()
+{
     if (!PendingPayout::IsAnyOwed()) {
-        SaveImmediately();
+        WriteWhatIsDue();
     } else if (!_rewardsWait.IsRunning()) {
         _rewardsWait = StartRoutine(WaitForRewards());
     }
@@ -80,14 +98,27 @@ Routine UserDataManager::WaitForRewards()
 {
     const double giveUpAt = Engine::Get().clock().Time() + RewardPatience;
     co_await WaitUntil([giveUpAt] { return !PendingPayout::IsAnyOwed() || Engine::Get().clock().Time() >= giveUpAt; });
-    SaveImmediately();
+    WriteWhatIsDue();
+}
+
+void UserDataManager::WriteWhatIsDue()
+{
+    if (_isFlushDue) {
+        SaveImmediately();
+    }
+    if (std::exchange(_isGoodCopyDue, false)) {
+        Engine::Get().store().RenewGoodCopy();
+    }
 }
 
 void UserDataManager::RestartTimers()
 {
     _autoSave.Execute();
     _debounce.Cancel();
-    _rewardsWait.Stop();
+    _isFlushDue = false;
+    if (!_isGoodCopyDue) {
+        _rewardsWait.Stop();
+    }
 }
 
 } // namespace fizz

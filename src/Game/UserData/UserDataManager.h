@@ -11,8 +11,8 @@ namespace fizz {
 // At focus loss, pause and quit the engine flushes, after every handler has had its say. A game that is ended on the
 // spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
 // Every write pays the rewards that are on their way, ahead of their animations; so that a spin's prize does not show
-// before the wheel lands, these two timed flushes wait for them to arrive, a few seconds at most, and what they were
-// earned with waits in memory with them meanwhile.
+// before the wheel lands, the timed writes (these two flushes, and the good copy's renewal every five minutes) wait for
+// them to arrive, a few seconds at most, and what they were earned with waits in memory with them meanwhile.
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     // Does nothing until the boot has made the manager.
@@ -30,13 +30,20 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     Routine AutoSaveProcess();
+    // A timed write is due: it is made at once when no reward is on its way, and else once they have all arrived.
     void SaveOnceRewardsArrive();
+    void RenewGoodCopyOnceRewardsArrive();
+    void WriteOnceRewardsArrive();
     Routine WaitForRewards();
+    void WriteWhatIsDue();
+    // A flush has gone out. A renewal of the good copy that is due still waits: no flush renews it.
     void RestartTimers();
 
     AutoSave _autoSave{AutoSaveInterval};
     Debounce _debounce{*this, DebounceDelay, [this] { SaveOnceRewardsArrive(); }};
     RoutineHandle _rewardsWait;
+    bool _isFlushDue = false;
+    bool _isGoodCopyDue = false;
 };
 
 } // namespace fizz
