@@ -93,14 +93,6 @@ void UserDataManager::WriteOnceRewardsArrive()
     }
 }
 
-// One that never arrives is paid by the write all the same.
-Routine UserDataManager::WaitForRewards()
-{
-    const double giveUpAt = Engine::Get().clock().Time() + RewardPatience;
-    co_await WaitUntil([giveUpAt] { return !PendingPayout::IsAnyOwed() || Engine::Get().clock().Time() >= giveUpAt; });
-    WriteWhatIsDue();
-}
-
 void UserDataManager::WriteWhatIsDue()
 {
     if (_isFlushDue) {
@@ -111,11 +103,20 @@ void UserDataManager::WriteWhatIsDue()
     }
 }
 
+// One that never arrives is paid by the write all the same.
+Routine UserDataManager::WaitForRewards()
+{
+    const double giveUpAt = Engine::Get().clock().Time() + RewardPatience;
+    co_await WaitUntil([giveUpAt] { return !PendingPayout::IsAnyOwed() || Engine::Get().clock().Time() >= giveUpAt; });
+    WriteWhatIsDue();
+}
+
 void UserDataManager::RestartTimers()
 {
     _autoSave.Execute();
     _debounce.Cancel();
     _isFlushDue = false;
+    // A renewal of the good copy that is due still waits: no flush renews it.
     if (!_isGoodCopyDue) {
         _rewardsWait.Stop();
     }

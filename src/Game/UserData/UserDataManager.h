@@ -7,12 +7,13 @@
 
 namespace fizz {
 
-// Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush.
+// Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush;
+// and when the engine's renewal of the good copy every five minutes is made, which waits as those two flushes do.
 // At focus loss, pause and quit the engine flushes, after every handler has had its say. A game that is ended on the
 // spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
 // Every write pays the rewards that are on their way, ahead of their animations; so that a spin's prize does not show
-// before the wheel lands, the timed writes (these two flushes, and the good copy's renewal every five minutes) wait for
-// them to arrive, a few seconds at most, and what they were earned with waits in memory with them meanwhile.
+// before the wheel lands, these two timed flushes wait for them to arrive, a few seconds at most, and what they were
+// earned with waits in memory with them meanwhile.
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     // Does nothing until the boot has made the manager.
@@ -34,9 +35,8 @@ private:
     void SaveOnceRewardsArrive();
     void RenewGoodCopyOnceRewardsArrive();
     void WriteOnceRewardsArrive();
-    Routine WaitForRewards();
     void WriteWhatIsDue();
-    // A flush has gone out. A renewal of the good copy that is due still waits: no flush renews it.
+    Routine WaitForRewards();
     void RestartTimers();
 
     AutoSave _autoSave{AutoSaveInterval};
