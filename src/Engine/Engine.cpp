@@ -78,7 +78,11 @@ void Engine::Step()
     _routines->Run(WaitPhase::EndOfFrame);
     _scene->RunDestruction();
     if (_store && _clock.Step() % StepsBetweenGoodCopies == 0) {
-        _store->RenewGoodCopy();
+        if (onGoodCopyDue) {
+            onGoodCopyDue();
+        } else {
+            _store->RenewGoodCopy();
+        }
     }
 }
 

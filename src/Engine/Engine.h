@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Callback.h"
 #include "Engine/Base/Clock.h"
 #include "Engine/Base/Random.h"
 
@@ -66,6 +67,10 @@ public:
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
     bool IsPaused() const { return _isPaused; }
+
+    // Every five minutes of play the good copy is due to be renewed, and the engine renews it at once; a game that
+    // must hold that write for a while takes it over here, and renews the copy itself (Store::RenewGoodCopy).
+    Callback<> onGoodCopyDue;
 
     const EngineOptions& options() const { return _options; }
     Clock& clock() { return _clock; }

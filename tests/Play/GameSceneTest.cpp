@@ -1,4 +1,5 @@
 #include "Engine/Assets/Assets.h"
+#include "Engine/Storage/StoreFile.h"
 #include "Engine/Widgets/Image.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/GameUtil.h"
@@ -257,6 +258,32 @@ TEST_F(GameSceneTest, ATimedFlushWaitsForARewardOnItsWayOnlyForAWhile)
     EXPECT_TRUE(payout.IsOwed());
     ASSERT_TRUE(StepUntil([&] { return !payout.IsOwed(); }, 10));
     EXPECT_EQ(user().GetGoods(GoodsType::Dia), gems + 1);
+}
+
+// So does the good copy's renewal every five minutes: it is made once the reward has landed, with it, or when the
+// reward never lands, a while later, paying it.
+TEST_F(GameSceneTest, TheFiveMinuteGoodCopyWaitsForARewardOnItsWayOnlyForAWhile)
+{
+    constexpr int64_t StepsBetweenCopies = 5 * 60 * 60;
+    Start();
+    Engine& engine = driver().engine();
+    for (const bool isLanding : {true, false}) {
+        SCOPED_TRACE(isLanding ? "it lands" : "it never lands");
+        ASSERT_TRUE(StepUntil([&] { return engine.clock().Step() % StepsBetweenCopies == StepsBetweenCopies - 60; },
+                              5 * 60 + 1));
+        auto& payout = game().node().AddChild("Prize").Add<PendingPayout>();
+        payout.Owe([] { UserData::Instance().AddGoods(GoodsType::Dia, 1); });
+        Run("wait 2");
+        EXPECT_TRUE(payout.IsOwed()) << "paid by the renewal before it landed";
+        if (isLanding) {
+            payout.Settle();
+        }
+        ASSERT_TRUE(StepUntil([&] { return !payout.IsOwed(); }, 10));
+        Run("wait 0.5");
+        engine.store().WaitForWriter();
+        EXPECT_EQ(StoreFile::Read(options.dataFolder / "save.good.db").values.at("UserGoods"),
+                  Store::Value(engine.store().GetString("UserGoods")));
+    }
 }
 
 TEST_F(GameSceneTest, AFailedLoadStopsWithAnErrorAndLeavesTheSave)

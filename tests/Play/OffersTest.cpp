@@ -69,8 +69,8 @@ protected:
 };
 
 enum class Source { Vip, Atm, BonusMoney };
-// Going to the background writes the save while the reward may still be on its way.
-enum class Interruption { None, StageChange, Quit, CloudLoad, Background, BackgroundAndKill };
+// Going to the background writes the save while the reward may still be on its way; so does a copy for the cloud.
+enum class Interruption { None, StageChange, Quit, CloudLoad, CloudCopy, Background, BackgroundAndKill };
 
 class Payouts : public Offers, public testing::WithParamInterface<std::tuple<Source, Interruption>> {
 protected:
@@ -104,6 +104,9 @@ protected:
 TEST_P(Payouts, ArePaidExactlyOnce)
 {
     const auto [source, interruption] = GetParam();
+    if (interruption == Interruption::CloudCopy) {
+        SignIn();
+    }
     const BigInt before = Money();
     const BigInt amount = Earn(source);
     ASSERT_GT(amount, 0);
@@ -136,6 +139,12 @@ TEST_P(Payouts, ArePaidExactlyOnce)
         Run("wait 10");
         EXPECT_EQ(Money(), 7);
         break;
+    case Interruption::CloudCopy:
+        SaveToCloud();
+        EXPECT_EQ(CloudCopy()["_userGoodsData"][std::to_string(int(GoodsType::Money))].AsBigInt(), before + amount);
+        Run("wait 10");
+        EXPECT_EQ(Money(), before + amount);
+        break;
     case Interruption::Background:
         Run("away 1");
         Run("wait 10");
@@ -156,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(All, Payouts,
                          testing::Combine(testing::Values(Source::Vip, Source::Atm, Source::BonusMoney),
                                           testing::Values(Interruption::None, Interruption::StageChange,
                                                           Interruption::Quit, Interruption::CloudLoad,
-                                                          Interruption::Background, Interruption::BackgroundAndKill)));
+                                                          Interruption::CloudCopy, Interruption::Background,
+                                                          Interruption::BackgroundAndKill)));
 
 TEST_F(Offers, AnOrderHoldsTheDearestProductAndStaysWithinItsLimit)
 {

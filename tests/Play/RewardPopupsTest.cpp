@@ -1,6 +1,7 @@
 #include "Game/Core/EffectManager.h"
 #include "Game/Core/PrefabKeys.h"
 #include "Game/Core/PrefabManager.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Costume/Elements/CostumeSlotElement.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Shop/Rewards/PopupDiamond.h"
@@ -8,6 +9,7 @@
 #include "Game/UI/Common/CommonButton.h"
 #include "Game/UI/Hud/EarnGoods.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/Cloud/CloudPopups.h"
 #include "Support/PlayTest.h"
 
 namespace fizz {
@@ -36,32 +38,6 @@ struct RewardPopupsTest : test::PlayTest {
             }
         }
         return std::nullopt;
-    }
-
-    void SignIn()
-    {
-        for (const char* step : {"open PopupMenu", "wait 0.5", "tap Account", "wait 0.5", "tap Google", "wait 0.5",
-                                 "back", "wait 0.5", "back", "wait 0.5"}) {
-            Run(step);
-        }
-    }
-
-    void SaveToCloud()
-    {
-        Run("open PopupDataSave");
-        Run("wait 0.5");
-        Tap("Save");
-        Run("back");
-        Run("wait 0.5");
-    }
-
-    void LoadFromCloud()
-    {
-        Run("open PopupDataLoad");
-        Run("wait 0.5");
-        Tap("Load");
-        Run("start");
-        Run("wait 1");
     }
 
     static BigInt Revenue(int seconds) { return StageObject::Current()->GetTimeRevenue(seconds); }
@@ -140,6 +116,51 @@ TEST_F(RewardPopupsTest, ACloudCopyIsAwayOnlySinceItWasSaved)
     SaveToCloud();
     LoadFromCloud();
     EXPECT_EQ(CountedAbsence(), std::nullopt);
+}
+
+// A cloud copy made where the clock was a month ahead, or that holds the calendar's last moment, comes from another
+// clock: what it stamped later than now reads as now, so it is away for no time and begins no day at the load. From
+// then on this device's clock decides: a restart and ten minutes away are paid, and the next day begins on time.
+TEST_F(RewardPopupsTest, ACloudCopyFromAClockAheadHoldsNothingOfThisDevicesClock)
+{
+    StartWithRevenue();
+    SignIn();
+    const int64_t monthAhead = DateTime(TimeHelper::GetUniversalTime()).AddDays(30).Ticks();
+    for (const int64_t ahead : {monthAhead, TimeSpan::MaxTicks}) {
+        SCOPED_TRACE(ahead);
+        Json copy = Json::Parse(user().GetAllUserData());
+        const auto stamp = [&](const char* record, const char* field, Json value) {
+            Json members = copy[record];
+            members.Set(field, std::move(value));
+            copy.Set(record, std::move(members));
+        };
+        stamp("userTimeData", "recentAccessTime", ahead);
+        stamp("userTimeData", "latestSeenTime", ahead);
+        stamp("userOtherData", "_lastDailyRouletteTime", ahead);
+        stamp("userOtherData", "_usedFreeRouletteCount", 1);
+        SaveLoadManager::Get().Send_SaveData(copy.ToString(), {});
+        Run("wait 0.5");
+        LoadFromCloud();
+        EXPECT_EQ(CountedAbsence(), std::nullopt);
+        EXPECT_LT(TimeHelper::GetUniversalTime(), DateTime(monthAhead).AddDays(-29).Ticks());
+        user().userOtherData.RefreshDailyRouletteStatus();
+        EXPECT_EQ(user().userOtherData.usedFreeRouletteCount, 1) << "a day begun at the load";
+
+        Start();
+        Run("away 600");
+        ASSERT_TRUE(CountedAbsence());
+        EXPECT_NEAR(*CountedAbsence(), 600, 10);
+        Run("wait 0.5");
+        Tap("OfflineReward/Panel/Body/Buttons/Collect");
+
+        const DateTime now = driver().engine().clock().Now();
+        Run(fmt::format("away {}", int((now.Date().AddDays(1).AddHours(7) - now).TotalSeconds())));
+        Run("wait 0.5");
+        Tap("OfflineReward/Panel/Body/Buttons/Collect");
+        user().userOtherData.RefreshDailyRouletteStatus();
+        EXPECT_EQ(user().userOtherData.usedFreeRouletteCount, 0);
+        EXPECT_LT(user().userTimeData.DayReferenceDateTime(), driver().engine().clock().Now().AddDays(1));
+    }
 }
 
 // What a killed game saved last is how the player left it, and the absence counts from there.
@@ -339,6 +360,54 @@ TEST_F(RewardPopupsTest, ARewardOnItsWayIsKeptByTheWriteOfAGameThatIsThenKilled)
     Start();
     Run("wait 2");
     EXPECT_EQ(Gems(), 11);
+}
+
+// A copy for the cloud taken while a reward flies holds it beside what earned it (gems spent, a spin counted), and the
+// reward is not paid again when it lands. The save screen opens over the reward's, and its button is pressed at once.
+TEST_F(RewardPopupsTest, ACloudCopyTakenWhileARewardIsOnItsWayHoldsIt)
+{
+    StartWithRevenue();
+    SignIn();
+    const struct {
+        const char* reward;
+        std::function<void()> earn;
+    } cases[] = {
+        {"money bought with gems",
+         [&] {
+             user().SetGoods(GoodsType::Dia, 20);
+             Run("open PopupMoneyShop");
+             Run("tap Short/Buy");
+         }},
+        {"an advertisement's gems",
+         [&] {
+             popups().ShowADRewardPopup(1);
+             Run("wait 0.5");
+         }},
+        {"a spin's prize",
+         [&] {
+             Run("open PopupRoulette");
+             Run("wait 0.5");
+             Run("tap Spin");
+             Run("wait 0.5");
+         }},
+    };
+    for (const auto& [reward, earn] : cases) {
+        SCOPED_TRACE(reward);
+        const Json before = Json::Parse(user().GetAllUserData());
+        earn();
+        Run("open PopupDataSave");
+        popups().popupDataSave->saveButton->onButtonClickEvent();
+        const Json copy = CloudCopy();
+        Run("wait 6");
+        const Json landed = Json::Parse(user().GetAllUserData());
+        EXPECT_NE(landed["_userGoodsData"], before["_userGoodsData"]);
+        EXPECT_EQ(copy["_userGoodsData"], landed["_userGoodsData"]);
+        EXPECT_EQ(copy["userOtherData"]["_usedFreeRouletteCount"], landed["userOtherData"]["_usedFreeRouletteCount"]);
+        for (int closing = 0; closing < 5 && popups().IsPopup(); ++closing) {
+            Run("back");
+            Run("wait 0.5");
+        }
+    }
 }
 
 TEST_F(RewardPopupsTest, GemsAreGrantedOnceAShowing)

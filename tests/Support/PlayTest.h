@@ -4,6 +4,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Storage/Store.h"
 #include "Game/Core/GameScene.h"
+#include "Game/UserData/Cloud/SaveLoadManager.h"
 #include "Game/UserData/UserData.h"
 #include "Support/SkipOpening.h"
 #include "Support/TestMain.h"
@@ -110,6 +111,44 @@ protected:
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 20)
     {
         return driver().StepUntil(condition, seconds);
+    }
+
+    // The cloud, as a player reaches it: signing in from the menu, and a copy saved and loaded on their screens.
+    void SignIn()
+    {
+        for (const char* step : {"open PopupMenu", "wait 0.5", "tap Account", "wait 0.5", "tap Google", "wait 0.5",
+                                 "back", "wait 0.5", "back", "wait 0.5"}) {
+            Run(step);
+        }
+    }
+
+    void SaveToCloud()
+    {
+        Run("open PopupDataSave");
+        Run("wait 0.5");
+        Tap("Save");
+        Run("back");
+        Run("wait 0.5");
+    }
+
+    void LoadFromCloud()
+    {
+        Run("open PopupDataLoad");
+        Run("wait 0.5");
+        Tap("Load");
+        Run("start");
+        Run("wait 1");
+    }
+
+    // The whole record as the cloud holds it now.
+    Json CloudCopy()
+    {
+        std::optional<Json> copy;
+        SaveLoadManager::Get().Send_LoadData([&](const SaveLoadManager::Result_SaveLoadData& reply) {
+            copy = Json::Parse(reply.data["items"]["gamedata"].AsString());
+        });
+        EXPECT_TRUE(StepUntil([&] { return copy.has_value(); }));
+        return copy.value_or(Json());
     }
 
     // Their classes, in order of opening.

@@ -58,4 +58,15 @@ bool PendingPayout::IsAnyOwed()
     return !Owing().empty();
 }
 
+// Over a copy of the list, which a payment may add to.
+void PendingPayout::SettleAll()
+{
+    const std::vector<Ref<PendingPayout>> owing = Owing();
+    for (const Ref<PendingPayout>& payout : owing) {
+        if (payout) {
+            payout->Settle();
+        }
+    }
+}
+
 } // namespace fizz

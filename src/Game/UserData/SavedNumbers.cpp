@@ -83,6 +83,14 @@ Bounds Moment(bool isNeverAllowed, std::function<int64_t()> instead)
             [instead = instead ? std::move(instead) : Now](const BigInt&) { return BigInt(instead()); }};
 }
 
+Bounds Stamp(bool isUniversal, bool isNeverAllowed)
+{
+    const std::function<int64_t()> now = isUniversal ? TimeHelper::GetUniversalTime : Now;
+    Bounds bounds = Moment(isNeverAllowed, now);
+    bounds.now = [now] { return BigInt(now()); };
+    return bounds;
+}
+
 Bounds Begun()
 {
     return {[](const BigInt& value) { return value >= EarliestMoment && value <= TimeHelper::GetUniversalTime(); },

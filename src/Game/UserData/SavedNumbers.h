@@ -32,6 +32,9 @@ private:
 struct Bounds {
     std::function<bool(const BigInt&)> isSound; // None: any value is sound.
     std::function<BigInt(const BigInt&)> nearest;
+    // For a moment when something happened: now, on this device's clock. A copy from another device's clock may hold
+    // a later one, which reads as now there.
+    std::function<BigInt()> now = {};
 
     bool IsSound(const BigInt& value) const { return !isSound || isSound(value); }
     // What a saved number plays as: itself when it is sound, and else the good copy's when that is, and else the
@@ -49,6 +52,8 @@ struct Bounds {
 //  - a moment: from the year 2000 on (0 too where it stands for never), and else now, so that it pays no absence
 //    that never was: the local now, or `instead` (the universal now for a universal moment, or the next boundary of a
 //    day or week from now for one);
+//  - a moment when something happened, local or universal: a moment whose `instead` is now; in a copy from another
+//    device's clock it may be later than now on this one, and then reads as now;
 //  - a universal moment that has begun: not later than now either, and else now;
 //  - a name of a row of the tables, or a value worked out anew at every load: any value;
 //  - a name of a row that must stay that row's, such as what a costume is: any value but the ends of its field's
@@ -59,6 +64,7 @@ Bounds Within(BigInt low, BigInt high, std::optional<BigInt> instead = {});
 Bounds UpTo(std::function<BigInt()> top, std::optional<BigInt> instead = {});
 Bounds UsedToday(std::function<BigInt()> limit);
 Bounds Moment(bool isNeverAllowed = false, std::function<int64_t()> instead = {});
+Bounds Stamp(bool isUniversal, bool isNeverAllowed = false);
 Bounds Begun();
 Bounds AnyValue();
 Bounds RowName();

@@ -34,14 +34,23 @@ std::string_view Whence(bool isGoodCopys)
 }
 
 // Each number outside its bounds takes the good copy's when that is within them, and else the nearest sound value of
-// its kind.
+// its kind. In a copy from another device's clock, a moment when something happened that is later than now on this
+// one reads as now: so it is paid no absence, and no wait from it lasts longer than its length.
 class Mend : public NumberWalk {
 public:
+    explicit Mend(bool isFromElsewhere) : _isFromElsewhere(isFromElsewhere) {}
+
     void Visit(std::string_view what, const std::string& key, NumberRef value, std::optional<BigInt> copy,
                const Bounds& bounds) override
     {
         const BigInt held = value.Get();
         if (bounds.IsSound(held)) {
+            if (_isFromElsewhere && bounds.now && held > bounds.now()) {
+                const BigInt now = bounds.now();
+                log::Warning("The copy holds {}{}{} at {}, later than now on this device; it now holds {}", what,
+                             key.empty() ? "" : " ", key, held, now);
+                value.Set(now);
+            }
             return;
         }
         const BigInt mended = bounds.Mended(held, copy);
@@ -50,6 +59,9 @@ public:
                      key.empty() ? "" : " ", key, held, mended, Whence(isCopied));
         value.Set(mended);
     }
+
+private:
+    bool _isFromElsewhere;
 };
 
 // An offer of a group that the tables lack is dropped.
@@ -235,8 +247,10 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
         goodCopy.TakeStageRecords(*this);
     }
     userCostumeData.MendEntriesFromGoodCopy(goodCopy.userCostumeData);
-    Mend mend;
-    userTimeData.HoldTheClock(mend, goodCopy.userTimeData);
+    // Only a cloud copy has no good copy of its own, and it comes from another device's clock.
+    const bool isFromElsewhere = !isGoodCopyOfThisRecord;
+    Mend mend(isFromElsewhere);
+    userTimeData.HoldTheClock(mend, goodCopy.userTimeData, !isFromElsewhere);
     WalkNumbers(mend, goodCopy);
     userStageData.InitProductPrice();
     // After the mend, so that a damaged start takes the good copy's before it seems over. On a cloud copy the offers

@@ -6,6 +6,8 @@
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/GameManager.h"
 
+#include <utility>
+
 namespace fizz {
 namespace {
 
@@ -40,6 +42,9 @@ void UserDataManager::SaveImmediately()
 void UserDataManager::Awake()
 {
     SceneSingleton::Awake();
+    if (Instance().Get() == this) {
+        Engine::Get().onGoodCopyDue = {this, &UserDataManager::RenewGoodCopyOnceRewardsArrive};
+    }
     StartRoutine(AutoSaveProcess());
     if (Instance().Get() == this) {
         Engine::Get().store().writeFailureChanged.Connect(this, &UserDataManager::TellOfFailedWrites)();
@@ -74,10 +79,32 @@ Routine UserDataManager::AutoSaveProcess()
 
 void UserDataManager::SaveOnceRewardsArrive()
 {
+    _isFlushDue = true;
+    WriteOnceRewardsArrive();
+}
+
+void UserDataManager::RenewGoodCopyOnceRewardsArrive()
+{
+    _isGoodCopyDue = true;
+    WriteOnceRewardsArrive();
+}
+
+void UserDataManager::WriteOnceRewardsArrive()
+{
     if (!PendingPayout::IsAnyOwed()) {
-        SaveImmediately();
+        WriteWhatIsDue();
     } else if (!_rewardsWait.IsRunning()) {
         _rewardsWait = StartRoutine(WaitForRewards());
+    }
+}
+
+void UserDataManager::WriteWhatIsDue()
+{
+    if (_isFlushDue) {
+        SaveImmediately();
+    }
+    if (std::exchange(_isGoodCopyDue, false)) {
+        Engine::Get().store().RenewGoodCopy();
     }
 }
 
@@ -86,7 +113,7 @@ Routine UserDataManager::WaitForRewards()
 {
     const double giveUpAt = Engine::Get().clock().Time() + RewardPatience;
     co_await WaitUntil([giveUpAt] { return !PendingPayout::IsAnyOwed() || Engine::Get().clock().Time() >= giveUpAt; });
-    SaveImmediately();
+    WriteWhatIsDue();
 }
 
 void UserDataManager::TellOfFailedWrites()
@@ -101,7 +128,11 @@ void UserDataManager::RestartTimers()
 {
     _autoSave.Execute();
     _debounce.Cancel();
-    _rewardsWait.Stop();
+    _isFlushDue = false;
+    // A renewal of the good copy that is due still waits: no flush renews it.
+    if (!_isGoodCopyDue) {
+        _rewardsWait.Stop();
+    }
 }
 
 } // namespace fizz

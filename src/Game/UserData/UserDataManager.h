@@ -7,7 +7,8 @@
 
 namespace fizz {
 
-// Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush.
+// Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush;
+// and when the engine's renewal of the good copy every five minutes is made, which waits as those two flushes do.
 // At focus loss, pause and quit the engine flushes, after every handler has had its say. A game that is ended on the
 // spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
 // Every write pays the rewards that are on their way, ahead of their animations; so that a spin's prize does not show
@@ -31,7 +32,11 @@ private:
     void OnApplicationPause(bool isPaused) override;
 
     Routine AutoSaveProcess();
+    // A timed write is due: it is made at once when no reward is on its way, and else once they have all arrived.
     void SaveOnceRewardsArrive();
+    void RenewGoodCopyOnceRewardsArrive();
+    void WriteOnceRewardsArrive();
+    void WriteWhatIsDue();
     Routine WaitForRewards();
     void RestartTimers();
     void TellOfFailedWrites();
@@ -39,6 +44,8 @@ private:
     AutoSave _autoSave{AutoSaveInterval};
     Debounce _debounce{*this, DebounceDelay, [this] { SaveOnceRewardsArrive(); }};
     RoutineHandle _rewardsWait;
+    bool _isFlushDue = false;
+    bool _isGoodCopyDue = false;
 };
 
 } // namespace fizz

@@ -85,24 +85,23 @@ SavedFields UserOtherData::Fields()
 void UserOtherData::Numbers(NumberWalk& walk, const UserOtherData& copy)
 {
     walk.Add("the login count", loginCount, copy.loginCount, Amount());
-    walk.Add("the last spin of the roulette", lastDailyRouletteTime, copy.lastDailyRouletteTime,
-             Moment(true, TimeHelper::GetUniversalTime));
+    walk.Add("the last spin of the roulette", lastDailyRouletteTime, copy.lastDailyRouletteTime, Stamp(true, true));
     walk.Add("the free spins used", usedFreeRouletteCount, copy.usedFreeRouletteCount,
              UsedToday([this] { return GetDailyFreeRouletteCount(); }));
     walk.Add("the spins for advertisements used", usedADRouletteCount, copy.usedADRouletteCount,
              UsedToday(GetDailyADRouletteCount));
-    walk.Add("the last day of the daily store", _lastDailyStoreTime, copy._lastDailyStoreTime, Moment(true));
+    walk.Add("the last day of the daily store", _lastDailyStoreTime, copy._lastDailyStoreTime, Stamp(false, true));
     walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount,
              UpTo([] { return int(GetMaxPiggyBankAmount()); }));
     walk.Add("the piggy bank's step", piggyBankStep, copy.piggyBankStep, Within(0, LastPiggyBankStep));
     // A full bank gives its reward without the advertisements that fill it.
     walk.Add("the costume bank's count", _adCostumeBankCount, copy._adCostumeBankCount, UpTo(FullCostumeBank, 0));
-    walk.Add("the costume bank's last reward", _adCostumeBankGetTime, copy._adCostumeBankGetTime, Moment(true));
+    walk.Add("the costume bank's last reward", _adCostumeBankGetTime, copy._adCostumeBankGetTime, Stamp(false, true));
     walk.Add("the costume bank's costume", adCostumeBankClothIndex, copy.adCostumeBankClothIndex,
              Within(0, BankCostumeCount - 1));
     walk.Add("the guards free of advertisements", adGuardFree, copy.adGuardFree, Amount());
     walk.Add("the last daily membership reward", dailyMembershipReceivedTime, copy.dailyMembershipReceivedTime,
-             Moment(true));
+             Stamp(false, true));
 }
 
 void UserOtherData::SaveOtherData()

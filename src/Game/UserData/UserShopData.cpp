@@ -76,7 +76,7 @@ SavedFields UserShopData::Fields()
 void UserShopData::Numbers(NumberWalk& walk, const UserShopData& copy)
 {
     walk.Each("the purchases of", _userPurchaseHistory, copy._userPurchaseHistory, Amount(), &Purchase::count);
-    walk.Each("the last purchase of", _userPurchaseHistory, copy._userPurchaseHistory, Moment(true),
+    walk.Each("the last purchase of", _userPurchaseHistory, copy._userPurchaseHistory, Stamp(false, true),
               &Purchase::lastTicks);
     // Only a row with a daily limit counts the day's purchases, and the shop sells none past it.
     walk.Each("the purchases today of", _userDailyPurchaseHistory, copy._userDailyPurchaseHistory, [](int index, int) {

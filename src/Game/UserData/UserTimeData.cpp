@@ -45,21 +45,22 @@ void UserTimeData::StampsToUniversal()
 void UserTimeData::ClockNumbers(NumberWalk& walk, const UserTimeData& copy)
 {
     walk.Add("the latest moment seen", latestSeenTime, copy.latestSeenTime, Moment(true, [] { return 0; }));
-    walk.Add("the last access", recentAccessTime, copy.recentAccessTime, Moment(false, TimeHelper::GetUniversalTime));
+    walk.Add("the last access", recentAccessTime, copy.recentAccessTime, Stamp(true));
 }
 
-void UserTimeData::HoldTheClock(NumberWalk& walk, const UserTimeData& copy)
+void UserTimeData::HoldTheClock(NumberWalk& walk, const UserTimeData& copy, bool isThisDevices)
 {
     ClockNumbers(walk, copy);
-    TimeHelper::HoldFrom(std::max(latestSeenTime, recentAccessTime));
+    if (isThisDevices) {
+        TimeHelper::HoldFrom(std::max(latestSeenTime, recentAccessTime));
+    }
     Engine::Get().store().beforeWrite.ConnectOnce(this, &UserTimeData::KeepLatestSeen);
 }
 
 void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
 {
     ClockNumbers(walk, copy);
-    walk.Each("the last use of advertisement", _adHistoryData, copy._adHistoryData,
-              Moment(false, TimeHelper::GetUniversalTime));
+    walk.Each("the last use of advertisement", _adHistoryData, copy._adHistoryData, Stamp(true));
     walk.Add("the start of the next day", dayReferenceTime, copy.dayReferenceTime,
              Moment(false, [] { return NextDayStart().Ticks(); }));
     walk.Add("the start of the next week", weeklyReferenceTime, copy.weeklyReferenceTime,

@@ -22,7 +22,8 @@ public:
     int64_t owedOfflineTime = 0;
 
     // The latest moment that the game had seen when the record was last saved, in universal ticks; 0 in a record from
-    // before. The clock does not go back from it, nor from the last visit, once the record is read.
+    // before. The clock does not go back from it, nor from the last visit, once this device's record is read; a cloud
+    // copy's, which another device's clock made, holds nothing.
     int64_t latestSeenTime = 0;
 
     Signal<> dayChangeCallback;
@@ -79,8 +80,9 @@ private:
 
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserTimeData& copy);
-    // Mends the moments that the clock goes on from, before any other number is read against now, and holds it there.
-    void HoldTheClock(NumberWalk& walk, const UserTimeData& copy);
+    // Mends the moments that the clock goes on from, before any other number is read against now, and holds it there
+    // when they are this device's. A cloud copy's come from another device's clock, and never hold this one.
+    void HoldTheClock(NumberWalk& walk, const UserTimeData& copy, bool isThisDevices);
     void ClockNumbers(NumberWalk& walk, const UserTimeData& copy);
     void ForgetUnsaved();
     // A record from before kept the last visit and the advertisements' uses in the local time of its device.

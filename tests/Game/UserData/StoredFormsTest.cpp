@@ -1,6 +1,7 @@
 #include "Engine/Base/Json.h"
 #include "Engine/Base/Log.h"
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/UserData/SavedNumbers.h"
 #include "Support/RecordTest.h"
 
@@ -61,7 +62,7 @@ const Texts Player = {
     {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":638513712000000051}",)"
                  R"("weeklyReferenceTime":"638513712000000052","dayReferenceTime":"638513712000000053",)"
                  R"("isUniversalTime":"true","owedOfflineTime":"54",)"
-                 R"("latestSeenTime":"638513712000000003"})"},
+                 R"("latestSeenTime":"638513712000000055"})"},
 };
 
 // The same player as one text.
@@ -82,7 +83,7 @@ const std::string WholePlayer =
     R"("equipedCostumeData":{"Head":8,"Body":0,"Accessory":0,"Vehicle":0}},)"
     R"("userTimeData":{"recentAccessTime":638513712000000003,"_adHistoryData":{"1":638513712000000051},)"
     R"("dayReferenceTime":638513712000000053,"weeklyReferenceTime":638513712000000052,"isUniversalTime":true,)"
-    R"("owedOfflineTime":54,"latestSeenTime":638513712000000003},)"
+    R"("owedOfflineTime":54,"latestSeenTime":638513712000000055},)"
     R"("userTutorialData":{"_clearedTutorials":[4,1],"_clearedInGameTutorials":[3]},)"
     R"("userSettingData":{"isSFXOn":false,"isBGMOn":true,"isHaptic":true,"isAlarm":false,"userlanguage":9,)"
     R"("IsSFXOn":false,"IsBGMOn":true,"IsHaptic":true,"IsAlarm":false,"UserLanguage":9},)"
@@ -756,10 +757,15 @@ TEST_F(LoadTest, ACloudCopyReplacesTheContentsAndKeepsListenersAndBoosts)
     (*heldMissions)["OLD-0"] = std::make_shared<MissionSaveData>();
     user.SaveMissionGroupData("DailyMission", heldMissions);
 
+    // The copy was made an hour ago, by another device's clock, whose latest moment is not this one's.
+    SetNow({2024, 5, 15, 13});
     ASSERT_TRUE(user.SetAllUserData(WholePlayer));
     user.SaveAllUserData();
 
-    EXPECT_EQ(StoredTexts(store), Player);
+    Texts copied = Player;
+    copied["UserTime"] =
+        Replaced(Player.at("UserTime"), "638513712000000055", std::to_string(TimeHelper::GetUniversalTime()));
+    EXPECT_EQ(StoredTexts(store), copied);
     EXPECT_FALSE(store.HasUnflushedChanges());
     EXPECT_EQ(shownGems, 10);
     EXPECT_EQ(user.GetBuff(BuffType::PlayerSpeed), 50);

@@ -2,6 +2,7 @@
 
 #include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
+#include "Game/Core/PendingPayout.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/Service/GPGSManager.h"
 #include "Game/Text/Menu.h"
@@ -98,10 +99,12 @@ void PopupDataSave::RefreshDate()
 }
 
 // The copy is the game as the player has it now, so that a load counts the player as away only from this moment on.
+// It leaves the game as a write does: with the rewards on their way paid first.
 void PopupDataSave::Save()
 {
     GameScene& game = *GameScene::Instance();
     game.ShowSmallLoadingPopup();
+    PendingPayout::SettleAll();
     game.StampRecentAccess();
     SaveLoadManager::Get().Send_SaveData(UserData::Instance().GetAllUserData(), {this, &PopupDataSave::OnSaved});
 }
