@@ -92,18 +92,45 @@ TEST_F(DayChangeTest, AZoneMovedAndBackBeginsADayOnceAtMost)
         }
         EXPECT_LE(daysBegun, 1) << screen;
     }
+}
 
-    // The day of the clock still begins at its midnight with the roulette open.
-    PopupManager::Instance()->CloseAllPopup();
-    Run("wait 1");
-    other().OnUseDailyRoulette();
-    other().OnUseDailyRoulette();
-    Run("open PopupRoulette");
-    Run("wait 1");
-    Run("away 1200");
-    Run("wait 2");
-    EXPECT_EQ(other().usedFreeRouletteCount, 0);
-    EXPECT_EQ(other().usedADRouletteCount, 0);
+// The day of spins begins at the clock's midnight with the roulette open, and only once: a day begun early in a zone
+// to the east is not begun again when home reaches its midnight.
+TEST_F(DayChangeTest, TheDayOfSpinsBeginsAtMidnightOnce)
+{
+    const auto spendTheDay = [this] {
+        PopupManager::Instance()->CloseAllPopup();
+        Run("wait 1");
+        other().OnUseDailyRoulette();
+        other().OnUseDailyRoulette();
+        Run("open PopupRoulette");
+        Run("wait 1");
+    };
+    for (const bool isJourneyFirst : {false, true}) {
+        SCOPED_TRACE(isJourneyFirst ? "after a journey east" : "at home");
+        if (isJourneyFirst) {
+            Run("away 85200"); // 23:40 of the next day.
+            Run("wait 1");
+            Tap("Collect");
+            spendTheDay();
+            // The last spin four hours ago, before the midnight of the zone to the east, where the roulette opens.
+            other().lastDailyRouletteTime = DateTime(other().lastDailyRouletteTime).AddSeconds(-4 * 3600).Ticks();
+            PopupManager::Instance()->CloseAllPopup();
+            MoveZone(hours(3));
+            Run("wait 1");
+            Run("open PopupRoulette");
+            Run("wait 1");
+            ASSERT_EQ(other().usedFreeRouletteCount, 0) << "the next day begins early in the east";
+            MoveZone(hours(0));
+            Run("wait 2");
+        }
+        spendTheDay();
+        Run("away 1200");
+        Run("wait 2");
+        const int usedAfterMidnight = isJourneyFirst ? 1 : 0;
+        EXPECT_EQ(other().usedFreeRouletteCount, usedAfterMidnight);
+        EXPECT_EQ(other().usedADRouletteCount, usedAfterMidnight);
+    }
 }
 
 } // namespace

@@ -70,6 +70,7 @@ SavedFields UserOtherData::Fields()
     fields.Add(adGuardFree, "_adGuardFree", {16, "guardfree"});
     fields.Add(isMembershipPurchased, "_isMembershipPurchased", {6, "isMembershipPurchased"});
     fields.Add(dailyMembershipReceivedTime, "_dailyMembershipReceivedTime", {7, "dailyMembershipReceivedTime"});
+    fields.Add(_rouletteDayTime, "_rouletteDayTime", {18, "rouletteDayTime"});
     fields.AddFormMark(_isUniversalTime, "_isUniversalTime", {17, "isUniversalTime"}, [this] {
         if (lastDailyRouletteTime > 0) {
             lastDailyRouletteTime = TimeHelper::ToUniversal(DateTime(lastDailyRouletteTime));
@@ -90,6 +91,7 @@ void UserOtherData::Numbers(NumberWalk& walk, const UserOtherData& copy)
              UsedToday([this] { return GetDailyFreeRouletteCount(); }));
     walk.Add("the spins for advertisements used", usedADRouletteCount, copy.usedADRouletteCount,
              UsedToday(GetDailyADRouletteCount));
+    walk.Add("the latest day of spins", _rouletteDayTime, copy._rouletteDayTime, Stamp(false, true));
     walk.Add("the last day of the daily store", _lastDailyStoreTime, copy._lastDailyStoreTime, Stamp(false, true));
     walk.Add("the piggy bank's count", piggyBankCount, copy.piggyBankCount,
              UpTo([] { return int(GetMaxPiggyBankAmount()); }));
@@ -116,7 +118,7 @@ void UserOtherData::LoadOtherData()
 
 bool UserOtherData::IsRouletteDayOver() const
 {
-    return IsDayOver(TimeHelper::ToLocal(lastDailyRouletteTime).Ticks());
+    return IsDayOver(std::max(TimeHelper::ToLocal(lastDailyRouletteTime).Ticks(), _rouletteDayTime));
 }
 
 void UserOtherData::RefreshDailyRouletteStatus()
@@ -129,6 +131,7 @@ void UserOtherData::RefreshDailyRouletteStatus()
 void UserOtherData::OnUseDailyRoulette()
 {
     lastDailyRouletteTime = TimeHelper::GetUniversalTime();
+    SeeTheDayOfSpins();
     if (usedFreeRouletteCount < GetDailyFreeRouletteCount()) {
         ++usedFreeRouletteCount;
     } else {
@@ -146,7 +149,13 @@ void UserOtherData::ResetRouletteUseCount()
 {
     usedFreeRouletteCount = 0;
     usedADRouletteCount = 0;
+    SeeTheDayOfSpins();
     SaveOtherData();
+}
+
+void UserOtherData::SeeTheDayOfSpins()
+{
+    _rouletteDayTime = std::max(_rouletteDayTime, TimeHelper::GetCurrentTime(true));
 }
 
 void UserOtherData::AddPiggyBackCount()

@@ -17,8 +17,9 @@ public:
     int64_t lastDailyRouletteTime = 0;
     int usedFreeRouletteCount = 0;
     int usedADRouletteCount = 0;
-    // Whether the day of the last spin is over: its date and today's, both read in the zone that the clock is in now.
-    // This alone begins a day of spins, wherever it is asked.
+    // Whether the day of spins is over: the date of the last spin, read in the zone that the clock is in now, or the
+    // later local date that a day of spins has been seen in, is before today's. This alone begins a day of spins,
+    // wherever it is asked. So a zone moved east begins the next day early, and moving back waits for that day.
     bool IsRouletteDayOver() const;
     void RefreshDailyRouletteStatus();
     void OnUseDailyRoulette();
@@ -86,7 +87,11 @@ private:
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserOtherData& copy);
     DateTime ADCostumeBankGetTime() const;
+    void SeeTheDayOfSpins();
 
+    // The latest local moment at which the day of spins was begun or spun in, so that a day begun early in a zone to
+    // the east is not begun again at home.
+    int64_t _rouletteDayTime = 0;
     int64_t _lastDailyStoreTime = 0;
     int _adCostumeBankCount = 0;
     int64_t _adCostumeBankGetTime = 0;

@@ -58,7 +58,8 @@ const Texts Player = {
      R"("dailyMembershipReceivedTime":"638513712000000035","adCostumeBankCount":"36",)"
      R"("isAdCostumeBankReceived":"false","adCostumeBankGetTime":"638513712000000037",)"
      R"("adCostumeBankClothIndex":"1","dailystoreitem":"{\"38\":false}","dailystoretime":"638513712000000039",)"
-     R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42","isUniversalTime":"true"})"},
+     R"("lookbookreward":"{\"40\":true}","logincount":"41","guardfree":"42","isUniversalTime":"true",)"
+     R"("rouletteDayTime":"638513712000000043"})"},
     {"UserTime", R"({"recentAccessTime":"638513712000000003","adHistoryData":"{\"1\":638513712000000051}",)"
                  R"("weeklyReferenceTime":"638513712000000052","dayReferenceTime":"638513712000000053",)"
                  R"("isUniversalTime":"true","owedOfflineTime":"54",)"
@@ -96,7 +97,7 @@ const std::string WholePlayer =
     R"("_lookBookRewardList":{"40":true},"_piggyBankCount":34,"_piggyBankStep":2,"_adCostumeBankCount":36,)"
     R"("_isAdCostumeBankReceived":false,"_adCostumeBankGetTime":638513712000000037,"_adCostumeBankClothIndex":1,)"
     R"("_adGuardFree":42,"_isMembershipPurchased":true,"_dailyMembershipReceivedTime":638513712000000035,)"
-    R"("_isUniversalTime":true,"LastDailyRouletteTime":638513712000000031,)"
+    R"("_rouletteDayTime":638513712000000043,"_isUniversalTime":true,"LastDailyRouletteTime":638513712000000031,)"
     R"("UsedFreeRouletteCount":0,"UsedADRouletteCount":33,"LoginCount":41},"_userInteractionCountData":{"5003":6},)"
     R"("_userInhouseRewardData":{"1":true},"_userSimpleLogData":["m_tutorial_Guard"],)"
     R"("_userLogCount":{"Roulette":2,"RewardAD":8},"_userMissionGroupData":)" +
