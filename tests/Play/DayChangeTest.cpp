@@ -177,5 +177,21 @@ TEST_F(DayChangeTest, ASpinAfterMidnightOnAnOpenRouletteIsTheNewDays)
     }
 }
 
+// The draw offer open when a new day clears the day's draws offers them at once, as it says.
+TEST_F(DayChangeTest, ADayBegunWithTheDrawOfferOpenOffersItsDraws)
+{
+    const ShopTableData& draws = GetTable<ShopTable>().GetData(ADDrawOffer);
+    user().userShopData.AddPurchaseHistory(draws, draws.LimitedCount);
+    PopupManager::Instance()->ShowGachaSelectPopup(draws);
+    Run("wait 1");
+    Run("away 23400"); // 06:10.
+    Run("wait 1");
+    Tap("OfflineReward/Panel/Body/Buttons/Collect");
+    ASSERT_EQ(user().userShopData.GetDailyPurchasd(draws.Index), 0);
+    ASSERT_TRUE(Shows(fmt::format("{0}/{0}", draws.LimitedCount)));
+    Tap("DrawOne");
+    EXPECT_TRUE(StepUntil([&] { return user().userShopData.GetDailyPurchasd(draws.Index) == 1; }));
+}
+
 } // namespace
 } // namespace fizz
