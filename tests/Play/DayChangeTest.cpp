@@ -1,4 +1,5 @@
 #include "Game/Core/GameConfig.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/Table/ShopTables.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Support/PlayTest.h"
@@ -131,6 +132,65 @@ TEST_F(DayChangeTest, TheDayOfSpinsBeginsAtMidnightOnce)
         EXPECT_EQ(other().usedFreeRouletteCount, usedAfterMidnight);
         EXPECT_EQ(other().usedADRouletteCount, usedAfterMidnight);
     }
+}
+
+// A spin taken on a roulette left open over midnight, with no cool-down counting, is the new day's: its free spin is
+// offered first, whether spins for advertisements were left or not, and one for an advertisement that ends after
+// midnight counts in the new day too.
+TEST_F(DayChangeTest, ASpinAfterMidnightOnAnOpenRouletteIsTheNewDays)
+{
+    const struct {
+        const char* day;
+        int adSpinsUsed;
+        double tapBeforeMidnight; // Seconds; the advertisement lasts a few.
+    } cases[] = {
+        {"with spins for advertisements left", 1, -60},
+        {"with none left", UserOtherData::GetDailyADRouletteCount(), -60},
+        {"with an advertisement that ends after midnight", 1, 3},
+    };
+    for (const auto& [day, adSpinsUsed, tapBeforeMidnight] : cases) {
+        SCOPED_TRACE(day);
+        PopupManager::Instance()->CloseAllPopup();
+        other().ResetRouletteUseCount();
+        for (int spin = 0; spin <= adSpinsUsed; ++spin) {
+            other().OnUseDailyRoulette();
+        }
+        other().lastDailyRouletteTime = DateTime(other().lastDailyRouletteTime).AddSeconds(-600).Ticks(); // Cooled.
+        Run("open PopupRoulette");
+        Run("wait 1");
+        const DateTime now = driver().engine().clock().Now();
+        Run(fmt::format("away {}", (now.Date().AddDays(1) - now).TotalSeconds() - tapBeforeMidnight));
+        Run("wait 1");
+        if (Shows("Collect")) {
+            Tap("OfflineReward/Panel/Body/Buttons/Collect");
+        }
+        ASSERT_THAT(OpenPopups(), testing::ElementsAre("PopupRoulette"));
+        Tap("Spin");
+        const DateTime midnight = now.Date().AddDays(1);
+        ASSERT_TRUE(StepUntil([&] { return TimeHelper::ToLocal(other().lastDailyRouletteTime) >= midnight; }));
+        EXPECT_EQ(other().usedFreeRouletteCount + other().usedADRouletteCount, 1);
+        if (tapBeforeMidnight < 0) {
+            EXPECT_EQ(other().usedFreeRouletteCount, 1) << "the free spin comes first";
+        }
+        Run("wait 6");
+        Tap("Result");
+    }
+}
+
+// The draw offer open when a new day clears the day's draws offers them at once, as it says.
+TEST_F(DayChangeTest, ADayBegunWithTheDrawOfferOpenOffersItsDraws)
+{
+    const ShopTableData& draws = GetTable<ShopTable>().GetData(ADDrawOffer);
+    user().userShopData.AddPurchaseHistory(draws, draws.LimitedCount);
+    PopupManager::Instance()->ShowGachaSelectPopup(draws);
+    Run("wait 1");
+    Run("away 23400"); // 06:10.
+    Run("wait 1");
+    Tap("OfflineReward/Panel/Body/Buttons/Collect");
+    ASSERT_EQ(user().userShopData.GetDailyPurchasd(draws.Index), 0);
+    ASSERT_TRUE(Shows(fmt::format("{0}/{0}", draws.LimitedCount)));
+    Tap("DrawOne");
+    EXPECT_TRUE(StepUntil([&] { return user().userShopData.GetDailyPurchasd(draws.Index) == 1; }));
 }
 
 } // namespace

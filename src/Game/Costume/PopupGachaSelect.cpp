@@ -121,22 +121,30 @@ void PopupGachaSelect::RunGacha(GoodsType goodsType, int price, int count, int t
     OnClickClose();
 }
 
+// The draws left are shown again at every draw and when a new day clears the day's draws, and so is whether one may
+// be had now, so that a day begun with the screen open offers its draws.
 void PopupGachaSelect::SetADCost()
 {
-    const ShopTableData& row = _cachedShopData;
     buyButton->buttonIcon->sprite = ResourcesLoader::LoadADIcon();
-    const auto showDrawsLeft = [this] {
-        const ShopTableData& shown = _cachedShopData;
-        if (shown.PriceType == ShopPriceType::AD) {
-            const int left = shown.LimitedCount - Shop().GetDailyPurchasd(shown.Index);
-            buyButton->buttonText->SetText(fmt::format("{}/{}", left, shown.LimitedCount));
-        }
-    };
-    Shop().AddPurchaseCallBack(row.Index, this, showDrawsLeft, true);
+    Shop().AddPurchaseCallBack(_cachedShopData.Index, this, &PopupGachaSelect::ShowDrawsLeft, true);
+}
 
-    const int64_t left = RemainADSeconds();
-    SetADButtonEnable(MayBuy() && left <= 0);
-    if (MayBuy() && left > 0) {
+void PopupGachaSelect::ShowDrawsLeft()
+{
+    const ShopTableData& shown = _cachedShopData;
+    if (shown.PriceType != ShopPriceType::AD) {
+        return;
+    }
+    const int left = shown.LimitedCount - Shop().GetDailyPurchasd(shown.Index);
+    buyButton->buttonText->SetText(fmt::format("{}/{}", left, shown.LimitedCount));
+    if (!node().IsActive()) {
+        return;
+    }
+    _currentTimeProcess.Stop();
+    adTimeObject->SetActive(false);
+    const int64_t wait = RemainADSeconds();
+    SetADButtonEnable(MayBuy() && wait <= 0);
+    if (MayBuy() && wait > 0) {
         _currentTimeProcess = StartRoutine(TimeProcess());
     }
 }

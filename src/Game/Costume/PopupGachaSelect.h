@@ -31,6 +31,7 @@ private:
     void RunGacha(GoodsType goodsType, int price, int count, int ticketsPerDraw);
 
     void SetADCost();
+    void ShowDrawsLeft();
     void SetADButtonEnable(bool isEnable);
     void RunADGacha();
     int64_t RemainADSeconds() const; // Whole seconds until the next free draw; 0 or less once it can be had.

@@ -130,6 +130,10 @@ void UserOtherData::RefreshDailyRouletteStatus()
 
 void UserOtherData::OnUseDailyRoulette()
 {
+    if (IsRouletteDayOver()) {
+        usedFreeRouletteCount = 0;
+        usedADRouletteCount = 0;
+    }
     lastDailyRouletteTime = TimeHelper::GetUniversalTime();
     SeeTheDayOfSpins();
     if (usedFreeRouletteCount < GetDailyFreeRouletteCount()) {

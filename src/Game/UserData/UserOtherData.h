@@ -22,6 +22,7 @@ public:
     // wherever it is asked. So a zone moved east begins the next day early, and moving back waits for that day.
     bool IsRouletteDayOver() const;
     void RefreshDailyRouletteStatus();
+    // Counts a spin in the day that it is taken in, which may have begun since the roulette was opened.
     void OnUseDailyRoulette();
     int GetDailyFreeRouletteCount() const { return isMembershipPurchased ? 2 : 1; }
     static int GetDailyADRouletteCount();

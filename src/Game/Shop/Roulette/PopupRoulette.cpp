@@ -203,8 +203,13 @@ void PopupRoulette::StartNewDay()
     ResetButtonUI();
 }
 
+// A tap on a day that began while the screen was open, with no countdown to see it, begins the day first: its free
+// spins come before any for an advertisement.
 void PopupRoulette::OnClickSpinButton()
 {
+    if (!_isSpinning && Record().IsRouletteDayOver()) {
+        StartNewDay();
+    }
     const bool hasPrizes = std::ranges::any_of(_wheel, &RouletteTableData::Index);
     if (!_isRouletteEnabled || _isSpinning || !hasPrizes) {
         return;
