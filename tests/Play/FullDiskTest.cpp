@@ -88,6 +88,29 @@ TEST_F(FullDiskTest, ASaveThatCannotBeWrittenIsToldOnceAndTheQuitSaysSo)
     EXPECT_EQ(failure, "");
 }
 
+// A notice that the player has left open is the one that tells of the next spell of failures: the disk fills, room
+// comes back and a write goes well, and it fills again, with a single notice on the screen all along.
+TEST_F(FullDiskTest, ANoticeLeftOpenTellsOfTheNextSpellItself)
+{
+    const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
+        Start();
+        Run("play 20");
+        for (int spell = 0; spell < 2; ++spell) {
+            filler.Fill();
+            Run("wait 40");
+            Expect(IsToldOnce(), fmt::format("not told once in spell {}", spell));
+            filler.Free();
+            Run("wait 35");
+            Expect(!driver().engine().store().IsWriteFailing(), "not written once room came back");
+        }
+        return failures;
+    });
+    if (failure == "cannot mount") {
+        GTEST_SKIP() << "No file system of its own can be mounted here";
+    }
+    EXPECT_EQ(failure, "");
+}
+
 // The notice and the quit's screen, with the system's reason in them, fit in every language.
 TEST_F(FullDiskTest, WhatThePlayerIsToldFitsInEveryLanguage)
 {
