@@ -1,7 +1,10 @@
+#include "Engine/Storage/Database.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Widgets/Canvas.h"
 #include "Engine/Widgets/Label.h"
+#include "Game/Core/GameUtil.h"
+#include "Game/Text/Popups.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Support/PlayTest.h"
 #include "Support/SmallDisk.h"
@@ -88,7 +91,52 @@ TEST_F(FullDiskTest, ASaveThatCannotBeWrittenIsToldOnceAndTheQuitSaysSo)
     EXPECT_EQ(failure, "");
 }
 
-// The notice and the quit's screen, with the system's reason in them, fit in every language.
+// A notice that the player has left open is the one that tells of the next spell of failures: the disk fills, room
+// comes back and a write goes well, and it fills again, with a single notice on the screen all along.
+TEST_F(FullDiskTest, ANoticeLeftOpenTellsOfTheNextSpellItself)
+{
+    const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
+        Start();
+        Run("play 20");
+        for (int spell = 0; spell < 2; ++spell) {
+            filler.Fill();
+            Run("wait 40");
+            Expect(IsToldOnce(), fmt::format("not told once in spell {}", spell));
+            filler.Free();
+            Run("wait 35");
+            Expect(!driver().engine().store().IsWriteFailing(), "not written once room came back");
+        }
+        return failures;
+    });
+    if (failure == "cannot mount") {
+        GTEST_SKIP() << "No file system of its own can be mounted here";
+    }
+    EXPECT_EQ(failure, "");
+}
+
+// A save that another program holds while the game writes is told of in the player's language, in the notice and on
+// the quit's screen: those are the game's own words, where the system has none.
+TEST_F(FullDiskTest, ASaveHeldByAnotherProgramIsToldInThePlayersLanguage)
+{
+    options.dataFolder = test::Folder();
+    Start();
+    Run("language _String_Ja");
+    driver().engine().store().WaitForWriter();
+    Run("back");
+    Database holder(options.dataFolder / "save.db");
+    holder.Execute("BEGIN IMMEDIATE");
+    Run("wait 40");
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupClose", "PopupNormal"));
+    EXPECT_TRUE(Shows("進行状況をセーブできませんでした（別のプログラムが使用中です）。"));
+    EXPECT_TRUE(Shows("最新の進行状況をセーブできませんでした（別のプログラムが使用中です）。"));
+    EXPECT_FALSE(Shows("another program"));
+    holder.Execute("ROLLBACK");
+    Run("wait 35");
+    EXPECT_FALSE(driver().engine().store().IsWriteFailing());
+}
+
+// The notice and the quit's screen, with the system's reason or the game's words for a held save in them, fit in every
+// language.
 TEST_F(FullDiskTest, WhatThePlayerIsToldFitsInEveryLanguage)
 {
     const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
@@ -100,18 +148,21 @@ TEST_F(FullDiskTest, WhatThePlayerIsToldFitsInEveryLanguage)
             if (language == Language::None) {
                 continue;
             }
-            for (int left = 10; left > 0 && popups.IsPopup(); --left) {
-                popups.CurrentPopups().back()->ClosePopup();
-            }
             Run(fmt::format("language {}", language));
-            popups.ShowClosePopup();
-            popups.ShowSaveFailedPopup(driver().engine().store().WriteFailure());
-            Run("wait 2");
-            Expect(std::ranges::count(OpenPopups(), "PopupNormal") == 1, "no notice");
-            for (const VisibleWidget& widget : VisibleWidgets()) {
-                const Label* label = widget.label;
-                Expect(!label || (!label->IsClipped() && !label->Typeset().hasMissingGlyphs),
-                       fmt::format("{}: {} \"{}\"", language, widget.node->Path(), label ? label->text() : ""));
+            for (const std::string& reason :
+                 {driver().engine().store().WriteFailure(), GameUtil::GetDes(Text::NotSavedHeld, language)}) {
+                for (int left = 10; left > 0 && popups.IsPopup(); --left) {
+                    popups.CurrentPopups().back()->ClosePopup();
+                }
+                popups.ShowClosePopup();
+                popups.ShowSaveFailedPopup(reason);
+                Run("wait 2");
+                Expect(std::ranges::count(OpenPopups(), "PopupNormal") == 1, "no notice");
+                for (const VisibleWidget& widget : VisibleWidgets()) {
+                    const Label* label = widget.label;
+                    Expect(!label || (!label->IsClipped() && !label->Typeset().hasMissingGlyphs),
+                           fmt::format("{}: {} \"{}\"", language, widget.node->Path(), label ? label->text() : ""));
+                }
             }
         }
         return failures;

@@ -868,6 +868,7 @@ void Store::Report(size_t handedCount)
         _isWriterHoldingChanges = outcome.isHoldingChanges;
         if (!outcome.writeError.empty()) {
             _writeFailure = outcome.writeError;
+            _isWriteHeld = outcome.isWriteHeld;
         }
         // In a quit, what the earlier flushes failed to write is held for the last one, which alone has its say. What
         // its copy holds the next start goes on from.
@@ -892,6 +893,7 @@ void Store::Report(size_t handedCount)
     }
     if (!_isWriterHoldingChanges) {
         _writeFailure.clear();
+        _isWriteHeld = false;
     }
     if (IsWriteFailing() != wasFailing && !_isQuitting) {
         writeFailureChanged();

@@ -139,9 +139,11 @@ public:
     // Waits until the writer has done all that it was handed, and reports on it. Whether every change is in the file.
     bool WaitForWriter();
     // Whether the last write that was heard of failed, so that the writer holds changes that the file does not; it
-    // tries them again with every flush. `WriteFailure` says why, in the system's words, and is empty meanwhile.
+    // tries them again with every flush. `WriteFailure` says why, in the system's words, and is empty meanwhile;
+    // `IsWriteHeld` says whether it is because another program holds the file, which the store words itself.
     bool IsWriteFailing() const { return _writer && _isWriterHoldingChanges; }
     const std::string& WriteFailure() const { return _writeFailure; }
+    bool IsWriteHeld() const { return IsWriteFailing() && _isWriteHeld; }
     // Raised when writes begin to fail, after one that went well or none, and when one goes well again after them:
     // once for each spell of failures, however many writes fail in it. Not within a quit, which reports for itself.
     Signal<> writeFailureChanged;
@@ -212,6 +214,7 @@ private:
     std::set<std::string, std::less<>> _writtenWhileHeld;
     bool _isWriterHoldingChanges = false;
     std::string _writeFailure;
+    bool _isWriteHeld = false;
     bool _isQuitting = false;
     bool _isLastFlushKept = false;
     int64_t _flushNumber = 0; // Of the last flush that changed something, or of the file as it was read.

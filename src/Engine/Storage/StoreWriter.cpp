@@ -93,6 +93,9 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
             _file->Write(_held, _heldMark, _heldHistory);
             _held.clear();
             _saved = _heldMark;
+        } catch (const StoreBusyError& error) {
+            last.writeError = error.what();
+            last.isWriteHeld = true;
         } catch (const std::exception& error) {
             last.writeError = error.what();
         }
@@ -123,6 +126,7 @@ std::vector<StoreWriter::Outcome> StoreWriter::Do(std::deque<Handed>& batch)
         });
     }
     outcomes.back().writeError = std::move(last.writeError);
+    outcomes.back().isWriteHeld = last.isWriteHeld;
     outcomes.back().copyError = std::move(last.copyError);
     return outcomes;
 }

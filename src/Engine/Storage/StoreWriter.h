@@ -29,7 +29,8 @@ class StoreWriter {
 public:
     // Tasks taken together share what became of them, and the last of them tells the errors.
     struct Outcome {
-        std::string writeError; // Empty when the changes, and any held from before, are in the file.
+        std::string writeError;   // Empty when the changes, and any held from before, are in the file.
+        bool isWriteHeld = false; // It failed because another program holds the file.
         std::string copyError;
         bool isCopyRenewed = false; // The task's good copy, or a newer one, was made.
         bool isHoldingChanges = false;

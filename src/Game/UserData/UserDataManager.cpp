@@ -2,7 +2,9 @@
 
 #include "Engine/Storage/Store.h"
 #include "Game/Core/GameScene.h"
+#include "Game/Core/GameUtil.h"
 #include "Game/Core/PendingPayout.h"
+#include "Game/Text/Popups.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UserData/GameManager.h"
 
@@ -116,11 +118,16 @@ Routine UserDataManager::WaitForRewards()
     WriteWhatIsDue();
 }
 
-void UserDataManager::TellOfFailedWrites()
+std::string UserDataManager::WriteFailure()
 {
     const Store& store = Engine::Get().store();
-    if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && store.IsWriteFailing()) {
-        popups->ShowSaveFailedPopup(store.WriteFailure());
+    return store.IsWriteHeld() ? GameUtil::GetDes(Text::NotSavedHeld) : store.WriteFailure();
+}
+
+void UserDataManager::TellOfFailedWrites()
+{
+    if (const Ref<PopupManager> popups = PopupManager::Instance(); popups && Engine::Get().store().IsWriteFailing()) {
+        popups->ShowSaveFailedPopup(WriteFailure());
     }
 }
 

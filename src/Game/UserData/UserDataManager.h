@@ -22,6 +22,10 @@ public:
 
     void SaveImmediately();
 
+    // Why the save cannot be written, for the player: the system's reason as it gives it, or the game's own words in
+    // the player's language where another program holds the file. Empty while the writes go well.
+    static std::string WriteFailure();
+
 private:
     static constexpr float AutoSaveInterval = 30;
     static constexpr float DebounceDelay = 3;

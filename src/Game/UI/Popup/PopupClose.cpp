@@ -7,6 +7,7 @@
 #include "Game/Core/GameUtil.h"
 #include "Game/Text/Popups.h"
 #include "Game/UI/Common/CommonButton.h"
+#include "Game/UserData/UserDataManager.h"
 
 namespace fizz {
 
@@ -26,7 +27,7 @@ void PopupClose::InitializePopup()
 void PopupClose::ShowSaving()
 {
     const Store& store = Engine::Get().store();
-    note->SetText(store.IsWriteFailing() ? Format(GameUtil::GetDes(Text::QuitNotSaved), store.WriteFailure())
+    note->SetText(store.IsWriteFailing() ? Format(GameUtil::GetDes(Text::QuitNotSaved), UserDataManager::WriteFailure())
                                          : GameUtil::GetDes(Text::QuitNote));
 }
 

@@ -172,16 +172,26 @@ void PopupManager::ShowNewGamePopup(std::string folder)
     AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, false);
 }
 
-// At once, over whatever is open: the player may be about to quit.
+// At once, over whatever is open: the player may be about to quit. A notice that is still open tells of the new
+// failure itself, raised again, so that there is never a second one.
 void PopupManager::ShowSaveFailedPopup(std::string reason)
 {
-    const auto show = [reason](PopupNormal& popup) {
-        popup.ShowNormalPopup(UserData::Instance().userSettingData.UserLanguage(), Text::NotSavedTitle,
-                              Sprite::Named("Popup_Oops"), Text::NotSaved, Text::NotSavedAdvice, Text::NotSavedButton,
-                              {}, 0, {});
-        popup.mainText->SetText(Format(GameUtil::GetDes(Text::NotSaved), reason));
-    };
-    AddPopup<PopupNormal>(KEY_UI_Popup_Normal, show, true);
+    if (!_saveFailedPopup || !_saveFailedPopup->node().IsActive()) {
+        _saveFailedPopup = MakePopup<PopupNormal>(KEY_UI_Popup_Normal, true);
+    }
+    PopupNormal* popup = _saveFailedPopup.Get();
+    if (!popup) {
+        return;
+    }
+    AddPopup(*popup,
+             {popup,
+              [popup, reason] {
+                  popup->ShowNormalPopup(UserData::Instance().userSettingData.UserLanguage(), Text::NotSavedTitle,
+                                         Sprite::Named("Popup_Oops"), Text::NotSaved, Text::NotSavedAdvice,
+                                         Text::NotSavedButton, {}, 0, {});
+                  popup->mainText->SetText(Format(GameUtil::GetDes(Text::NotSaved), reason));
+              }},
+             true);
 }
 
 } // namespace fizz

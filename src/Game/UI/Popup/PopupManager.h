@@ -286,6 +286,7 @@ private:
     Ref<PopupTutorial> _popupTutorial;      // Once it is made, the back key does nothing.
     Ref<Node> _closePopupLayer;             // Where the quit popup lay before it rose over a cover.
     Ref<PopupOfflineReward> _offlineReward; // The one offer of all that is owed, while it is open.
+    Ref<PopupNormal> _saveFailedPopup;      // The one notice of a save that cannot be written, while it is open.
     Signal<bool> _activateCheat;
     bool _networkcheck = true;
 };
