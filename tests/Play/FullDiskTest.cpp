@@ -1,3 +1,4 @@
+#include "Engine/Base/Format.h"
 #include "Engine/Storage/Database.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Text/TextLayout.h"
@@ -105,6 +106,51 @@ TEST_F(FullDiskTest, ANoticeLeftOpenTellsOfTheNextSpellItself)
             filler.Free();
             Run("wait 35");
             Expect(!driver().engine().store().IsWriteFailing(), "not written once room came back");
+        }
+        return failures;
+    });
+    if (failure == "cannot mount") {
+        GTEST_SKIP() << "No file system of its own can be mounted here";
+    }
+    EXPECT_EQ(failure, "");
+}
+
+// The quit's screen writes what is not saved yet as it opens, so that it never says that the progress is saved when the
+// disk, full since the last write, or another program that holds the save, refuses it. The player is told why in their
+// own language: in the system's words for a full disk, and in the game's where another program holds the save, for
+// which the system gives none. Once the way is free, the quit writes it all.
+TEST_F(FullDiskTest, TheQuitsScreenTriesToWriteAsItOpensAndSaysWhyItCouldNotInThePlayersLanguage)
+{
+    const std::string failure = test::OnASmallDisk(disk, "2m", [this] {
+        const std::pair<bool, const char*> ways[] = {{false, "No space left on device"},
+                                                     {true, "別のプログラムが使用中です"}};
+        for (const auto& [isHeld, reason] : ways) {
+            const std::string way = isHeld ? "held by another program" : "on a full disk";
+            options.dataFolder = disk / way;
+            Start();
+            Run("language _String_Ja");
+            Run("wait 1");
+            driver().engine().store().WaitForWriter();
+            Run("give 41001 500");
+            std::optional<Database> holder;
+            if (isHeld) {
+                holder.emplace(options.dataFolder / "save.db");
+                holder->Execute("BEGIN IMMEDIATE");
+            } else {
+                filler.Fill();
+            }
+            Run("back");
+            Run("wait 1");
+            Expect(Shows(Format(GameUtil::GetDes(Text::QuitNotSaved), reason)),
+                   fmt::format("{}: the quit's screen did not say that the progress is not saved, and why", way));
+            Expect(std::ranges::count(OpenPopups(), "PopupNormal") == 1 &&
+                       Shows(Format(GameUtil::GetDes(Text::NotSaved), reason)),
+                   fmt::format("{}: not told once, and why", way));
+            holder.reset();
+            filler.Free();
+            Expect(driver().Quit(), fmt::format("{}: the quit did not write once the way was free", way));
+            Start();
+            Expect(user().GetGoods(GoodsType::Dia) == 500, fmt::format("{}: the gems were lost", way));
         }
         return failures;
     });

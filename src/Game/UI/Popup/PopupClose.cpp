@@ -11,9 +11,14 @@
 
 namespace fizz {
 
+// What has not been written yet is written now, so that the note says whether the disk takes it before the player
+// quits on the word of a write that went well before the disk filled.
 void PopupClose::ShowPopup()
 {
     PopupBase::ShowPopup();
+    if (Engine::Get().store().HasUnflushedChanges()) {
+        UserDataManager::RequestSave(SavePriority::Force);
+    }
     ShowSaving();
 }
 

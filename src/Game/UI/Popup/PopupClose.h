@@ -6,8 +6,8 @@ namespace fizz {
 
 class CommonButton;
 
-// Offers to quit. Closing it is the way to stay. Its note says whether the progress is saved, or why the last write
-// failed, as the writes go while it is open.
+// Offers to quit. Closing it is the way to stay. It writes what is not saved yet as it opens, and its note says
+// whether the progress is saved, or why the last write failed, as the writes go while it is open.
 class PopupClose : public PopupBase {
 public:
     Ref<CommonButton> exitButton;
