@@ -193,5 +193,26 @@ TEST_F(DayChangeTest, ADayBegunWithTheDrawOfferOpenOffersItsDraws)
     EXPECT_TRUE(StepUntil([&] { return user().userShopData.GetDailyPurchasd(draws.Index) == 1; }));
 }
 
+// A cloud copy from a day whose end has passed begins the next day by its own boundary, as this device would have: the
+// day's draws, used in the copy, come back. One loaded on the day it was taken begins none.
+TEST_F(DayChangeTest, ACloudCopyFromADayThatHasEndedBeginsTheNextDay)
+{
+    const ShopTableData& draws = GetTable<ShopTable>().GetData(ADDrawOffer);
+    SignIn();
+    user().userShopData.AddPurchaseHistory(draws, draws.LimitedCount);
+    SaveToCloud();
+    for (const bool isNextDay : {false, true}) {
+        SCOPED_TRACE(isNextDay ? "the next day" : "the same day");
+        if (isNextDay) {
+            Run("away 27000"); // 07:10.
+            Run("wait 1");
+        }
+        LoadFromCloud();
+        EXPECT_EQ(user().userShopData.IsDailyPurchased(draws.Index, draws.LimitedCount), !isNextDay);
+        EXPECT_GT(user().userTimeData.DayReferenceDateTime(), driver().engine().clock().Now());
+        EXPECT_LE(user().userTimeData.DayReferenceDateTime(), driver().engine().clock().Now().AddDays(1));
+    }
+}
+
 } // namespace
 } // namespace fizz

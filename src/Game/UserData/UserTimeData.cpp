@@ -8,6 +8,8 @@
 #include "Game/UserData/SavedNumbers.h"
 #include "Game/UserData/UserData.h"
 
+#include <algorithm>
+
 namespace fizz {
 namespace {
 
@@ -167,6 +169,13 @@ void UserTimeData::SetDayReferenceTime()
 void UserTimeData::SetWeeklyReferenceTime()
 {
     weeklyReferenceTime = NextWeekStart().Ticks();
+    SaveTimeData();
+}
+
+void UserTimeData::BoundTheCopysReferenceTimes()
+{
+    dayReferenceTime = std::min(dayReferenceTime, NextDayStart().Ticks());
+    weeklyReferenceTime = std::min(weeklyReferenceTime, NextWeekStart().Ticks());
     SaveTimeData();
 }
 

@@ -31,15 +31,15 @@ std::string TextOf(const Json& value)
     return value.IsString() ? value.AsString() : "";
 }
 
-// The language is this device's; everything else is the copy's.
+// The language is this device's; everything else is the copy's, its days and weeks ending no later than they would
+// here.
 void SettleLoadedRecord(Language language)
 {
     UserData& user = UserData::Instance();
     user.SaveAllUserData();
     user.userSettingData.ApplySwitches();
     user.userSettingData.SetLanguage(language);
-    user.userTimeData.SetWeeklyReferenceTime();
-    user.userTimeData.SetDayReferenceTime();
+    user.userTimeData.BoundTheCopysReferenceTimes();
     user.userShopData.LoadTimingPackageRemainTime();
 }
 
