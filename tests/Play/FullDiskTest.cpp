@@ -181,6 +181,35 @@ TEST_F(FullDiskTest, ASaveHeldByAnotherProgramIsToldInThePlayersLanguage)
     EXPECT_FALSE(driver().engine().store().IsWriteFailing());
 }
 
+// A cloud copy loaded while the save cannot be written leaves the notice open, for the copy is not on the disk either;
+// once the way is free, it is written.
+TEST_F(FullDiskTest, ACloudLoadLeavesTheNoticeOpenWhileTheSaveCannotBeWritten)
+{
+    options.dataFolder = test::Folder();
+    Start();
+    SignIn();
+    Run("give 41001 500");
+    SaveToCloud();
+    Run("give 41001 200");
+    driver().engine().store().WaitForWriter();
+    Database holder(options.dataFolder / "save.db");
+    holder.Execute("BEGIN IMMEDIATE");
+    Run("wait 40");
+    ASSERT_THAT(OpenPopups(), testing::ElementsAre("PopupNormal"));
+
+    LoadFromCloud();
+    Run("wait 10");
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), 500);
+    EXPECT_THAT(OpenPopups(), testing::ElementsAre("PopupNormal"));
+    EXPECT_TRUE(Shows("Your progress could not be saved (another program is using it)."));
+    holder.Execute("ROLLBACK");
+    Run("wait 35");
+    EXPECT_FALSE(driver().engine().store().IsWriteFailing());
+    Kill();
+    Start();
+    EXPECT_EQ(user().GetGoods(GoodsType::Dia), 500);
+}
+
 // The notice and the quit's screen, with the system's reason or the game's words for a held save in them, fit in every
 // language.
 TEST_F(FullDiskTest, WhatThePlayerIsToldFitsInEveryLanguage)

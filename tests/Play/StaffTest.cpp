@@ -222,6 +222,27 @@ TEST_F(Staffing, ARestartBringsBackTheCashierAndTimedHires)
     EXPECT_EQ(Workers()[0]->StaffIndex(), FishStocker);
 }
 
+// A cloud copy taken while a hire runs brings it back when it is loaded, less the time since, also while the same hire
+// runs on this device: the stage that goes takes only its own hires along, and the copy's stay in the record.
+TEST_F(Staffing, ACloudCopyKeepsItsTimedHireThroughALoadWhileTheSameHireRuns)
+{
+    StartQuietMart();
+    SignIn();
+    Hire(Fish, 100);
+    Run("wait 10");
+    SaveToCloud();
+    Run("wait 20");
+    ASSERT_TRUE(hires().IsHire(Fish, 0));
+    LoadFromCloud();
+    EXPECT_TRUE(hires().IsHire(Fish, 0));
+    EXPECT_NEAR(double(hires().RemainTime(Fish, 0)), 100 - 10 - 20 - 4, 4);
+
+    Start();
+    Run("wait 1");
+    EXPECT_TRUE(hires().IsHire(Fish, 0)) << "after a restart";
+    EXPECT_NEAR(double(hires().RemainTime(Fish, 0)), 100 - 10 - 20 - 6, 5);
+}
+
 TEST_F(Staffing, ABirdFiredBeforeItHasStartedNeverStays)
 {
     StartQuietMart();

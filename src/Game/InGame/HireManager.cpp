@@ -1,6 +1,7 @@
 #include "Game/InGame/HireManager.h"
 
 #include "Game/Character/Staff.h"
+#include "Game/Core/GameScene.h"
 #include "Game/Core/TimeHelper.h"
 #include "Game/InGame/Facilitys/FacilityEmploy.h"
 #include "Game/Shop/TEMP_AD.h"
@@ -38,7 +39,18 @@ int64_t SavedRemainTime(int hireKey)
 
 void HireManager::InitManager()
 {
-    InitInstance("HireManager");
+    HireManager& manager = InitInstance("HireManager");
+    if (const Ref<GameScene> game = GameScene::Instance()) {
+        game->cloudLoadCallBack.ConnectOnce(&manager, &HireManager::DropStageHires);
+    }
+}
+
+// The stage that goes takes its hires along, and nothing of them is written into the copy's record, which has hires
+// of its own under the same keys.
+void HireManager::DropStageHires()
+{
+    StopTimer();
+    _hireInfoDic.clear();
 }
 
 void HireManager::InitStageInfo()

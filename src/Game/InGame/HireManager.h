@@ -60,6 +60,8 @@ private:
     void OnApplicationPause(bool isPaused) override { OnPause(isPaused); }
     void OnApplicationQuit() override { OnPause(true); }
 
+    // A cloud load, before the copy's stage is built.
+    void DropStageHires();
     Routine ADStaffTimeProcess();
     void SetRemainTime(Slot slot, int64_t seconds);
     int HireKey(Slot slot) const;

@@ -1,12 +1,14 @@
 #include "Game/UI/Popup/PopupManager.h"
 
 #include "Engine/Input/Input.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Core/CameraManager.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Service/KenroSdk/KenroPopup.h"
 #include "Game/Shop/TEMP_AD.h"
 #include "Game/UI/Hud/UIManager.h"
+#include "Game/UI/Popup/PopupNormal.h"
 #include "Game/UI/Tutorial/PopupTutorial.h"
 
 namespace fizz {
@@ -77,8 +79,11 @@ void PopupManager::CloseAllPopup()
             dropped.popup->node().Destroy();
         }
     }
+    const bool isNoticeDue = Engine::Get().store().IsWriteFailing();
     for (const Ref<PopupBase>& popup : std::vector(_currentPopups)) {
-        popup->OnClickClose();
+        if (!isNoticeDue || popup.Get() != _saveFailedPopup.Get()) {
+            popup->OnClickClose();
+        }
     }
 }
 

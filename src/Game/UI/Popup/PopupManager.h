@@ -60,7 +60,8 @@ public:
     // For a popup that has closed, listed or not. When none is left open, the next in the queue has its turn.
     void ClosePopup(PopupBase& popup);
 
-    // Drops the waiting openers, and asks every open popup to close.
+    // Drops the waiting openers, and asks every open popup to close but the notice of a save that still cannot be
+    // written: what the player does next is not on the disk either.
     void CloseAllPopup();
 
     bool IsPopup() const { return !_currentPopups.empty(); }
