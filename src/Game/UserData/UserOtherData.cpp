@@ -130,10 +130,7 @@ void UserOtherData::RefreshDailyRouletteStatus()
 
 void UserOtherData::OnUseDailyRoulette()
 {
-    if (IsRouletteDayOver()) {
-        usedFreeRouletteCount = 0;
-        usedADRouletteCount = 0;
-    }
+    RefreshDailyRouletteStatus();
     lastDailyRouletteTime = TimeHelper::GetUniversalTime();
     SeeTheDayOfSpins();
     if (usedFreeRouletteCount < GetDailyFreeRouletteCount()) {
