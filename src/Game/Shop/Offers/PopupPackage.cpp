@@ -83,7 +83,7 @@ void PopupPackage::Purchase()
     StoreFront::LogPurchase(_row.PurchaseKey, kind);
     OnClickClose();
     PopupManager::Instance()->ShowGetFullItemPopup(_row);
-    StoreFront::Complete();
+    StoreFront::CompletePurchase();
 }
 
 void PopupMemberShip::ShowMemberShip(const ShopTableData& shopTableData, Callback<> callBack)
@@ -99,7 +99,7 @@ void PopupMemberShip::Purchase()
     _purchaseCallBack();
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased), GameUtil::GetDes(_row.Index));
     OnClickClose();
-    StoreFront::Complete();
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz

@@ -20,7 +20,7 @@ void StoreFront::LogPurchase(std::string_view purchaseKey, std::string itemName)
                             std::string(purchaseKey), std::move(itemName));
 }
 
-void StoreFront::Complete()
+void StoreFront::CompletePurchase()
 {
     UserDataManager::RequestSave(SavePriority::Force);
 }

@@ -89,7 +89,7 @@ void PopupMeowBank::OnClickPurchaseButton()
     user.userOtherData.PiggyBankStepUp();
     UIManager::Instance()->meowBankButton->Refresh();
     OnClickClose();
-    StoreFront::Complete();
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz

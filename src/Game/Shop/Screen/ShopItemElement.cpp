@@ -201,7 +201,7 @@ void ShopItemElement::BuyFromStore()
     }
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
                                             fmt::format("{} x{}", GameUtil::GetDes(row.ItemId), row.ItemValue));
-    StoreFront::Complete();
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz
