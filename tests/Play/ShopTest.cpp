@@ -8,6 +8,7 @@
 #include "Game/Costume/Wardrobe.h"
 #include "Game/Shop/Offers/Packages.h"
 #include "Game/Shop/Offers/PopupTimingPackage.h"
+#include "Game/Shop/Offers/StepPackageElement.h"
 #include "Game/Shop/Roulette/PopupRoulette.h"
 #include "Game/Shop/Screen/PopupShop.h"
 #include "Game/Shop/Screen/ShopPackageCategory.h"
@@ -512,6 +513,98 @@ TEST_F(ShopTest, AKilledSpinIsOnTheDiskWithItsPrizeOrNotAtAll)
         Start();
         EXPECT_EQ(user().userOtherData.usedFreeRouletteCount, isKept ? 1 : 0) << ending;
         EXPECT_EQ(Gems(), before + (isKept ? prize.ItemAmount : 0)) << ending;
+    }
+}
+
+// Every kind of offer sold for real money is on the disk as the purchase completes, with all that it gives and all that
+// it changes, so that a game killed a second later has it at the next start.
+TEST_F(ShopTest, APurchaseKilledASecondAfterItCompletesIsKept)
+{
+    // Whether the row is bought, and what the player holds of each item of the package.
+    const auto holds = [](int row, int package) {
+        std::vector<int64_t> held{shop().IsPurchased(row)};
+        for (const PackageTableData& item : Packages::Contents(package)) {
+            held.push_back(Held(item.ItemId));
+        }
+        return held;
+    };
+    const auto noSetUp = [] {};
+    const struct {
+        const char* kind;
+        std::function<void()> setUp;
+        std::function<void()> buy;
+        std::function<std::vector<int64_t>()> gives;
+    } purchases[] = {
+        {"the starter pack", noSetUp,
+         [&] {
+             Tap("Top/Left/Starter");
+             Tap("Purchase");
+         },
+         [&] { return holds(Starter, 7001); }},
+        {"another package", noSetUp,
+         [&] {
+             Tap("Turtle");
+             Tap("Purchase");
+         },
+         [&] { return holds(10004, 7003); }},
+        {"the membership", noSetUp,
+         [&] {
+             Tap("Bar/Shop");
+             Tap("Join");
+             Tap("Purchase");
+         },
+         [] { return std::vector<int64_t>{shop().IsPurchased(15001), user().userOtherData.isMembershipPurchased}; }},
+        {"a pack of gems", noSetUp,
+         [&] {
+             OpenGems();
+             Tap("Item11013/Buy");
+         },
+         [] { return std::vector<int64_t>{Gems(), shop().GetDailyPurchasd(11013)}; }},
+        {"a step of a step package",
+         [] {
+             for (const int step : {17001, 17002}) {
+                 StepPackageElement::GiveElementReward(GetTable<StepPackageElementTable>().GetData(step), {});
+             }
+         },
+         [&] {
+             Tap("StepPackage/Steps");
+             Tap("Step3/Take");
+         },
+         [&] {
+             std::vector<int64_t> held = holds(17003, 7103);
+             held.push_back(shop().GetIsStepPackagePurchased(17003));
+             return held;
+         }},
+        {"a timed package", [&] { StartOffer(ChoiceGroup); }, [&] { Tap("Package1/Purchase"); },
+         [&] {
+             std::vector<int64_t> held = holds(16201, 7211);
+             held.push_back(int64_t(shop().GetRunningOffers().size()));
+             held.push_back(std::ranges::count(shop().userCurrentStageGroupData, 16201));
+             return held;
+         }},
+        {"the piggy bank", [] { user().userOtherData.piggyBankCount = int(UserOtherData::GetMaxPiggyBankAmount()); },
+         [&] {
+             Open("PopupMeowBank");
+             Tap("Buy");
+         },
+         [] {
+             return std::vector<int64_t>{shop().IsPurchased(14001), user().userOtherData.piggyBankCount,
+                                         Held(int(GameConfig::Const_Cat_Bank_Reward_Item()))};
+         }},
+    };
+    for (const auto& [kind, setUp, buy, gives] : purchases) {
+        SCOPED_TRACE(kind);
+        Start();
+        setUp();
+        UserDataManager::RequestSave(SavePriority::Force);
+        const std::vector<int64_t> before = gives();
+        buy();
+        const std::vector<int64_t> bought = gives();
+        ASSERT_NE(bought, before) << "nothing was bought";
+        Run("wait 1");
+        Kill();
+        Start();
+        EXPECT_EQ(gives(), bought);
     }
 }
 

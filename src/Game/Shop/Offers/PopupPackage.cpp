@@ -83,6 +83,7 @@ void PopupPackage::Purchase()
     StoreFront::LogPurchase(_row.PurchaseKey, kind);
     OnClickClose();
     PopupManager::Instance()->ShowGetFullItemPopup(_row);
+    StoreFront::CompletePurchase();
 }
 
 void PopupMemberShip::ShowMemberShip(const ShopTableData& shopTableData, Callback<> callBack)
@@ -98,6 +99,7 @@ void PopupMemberShip::Purchase()
     _purchaseCallBack();
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased), GameUtil::GetDes(_row.Index));
     OnClickClose();
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz

@@ -96,6 +96,7 @@ void PopupStepPackage::OnStepPackagePurchaseStart(StepPackageElement& stepElemen
         const int stage = UserData::Instance().userStageData.stageIndex;
         FirebaseManager::LogEvent("iap_chapter_special",
                                   {{"count", step.ItemName}, {"stage_index", std::to_string(stage)}});
+        StoreFront::CompletePurchase();
     }
 }
 

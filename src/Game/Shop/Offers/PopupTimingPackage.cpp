@@ -125,6 +125,7 @@ void PopupTimingPackage::OnClickPurchase(ShopPackageSelectElement& element)
         OnClickClose();
     }
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased), GameUtil::GetDes(_group.Index));
+    StoreFront::CompletePurchase();
 }
 
 // Against the clock in universal time, and in real time, so that neither an absence nor an advertisement puts it

@@ -4,6 +4,7 @@
 #include "Engine/Engine.h"
 #include "Game/Service/KenroSdk/Event.h"
 #include "Game/Table/ShopTables.h"
+#include "Game/UserData/UserDataManager.h"
 
 namespace fizz {
 
@@ -17,6 +18,11 @@ void StoreFront::LogPurchase(std::string_view purchaseKey, std::string itemName)
     const StorePriceTableData& price = GetTable<StorePriceTable>().GetData(purchaseKey);
     KenroSdk::Event::LogIAP(price.Currency, price.Cents / 100.0, Engine::Get().idRandom().Guid(),
                             std::string(purchaseKey), std::move(itemName));
+}
+
+void StoreFront::CompletePurchase()
+{
+    UserDataManager::RequestSave(SavePriority::Force);
 }
 
 } // namespace fizz

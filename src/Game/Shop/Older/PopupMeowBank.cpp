@@ -89,6 +89,7 @@ void PopupMeowBank::OnClickPurchaseButton()
     user.userOtherData.PiggyBankStepUp();
     UIManager::Instance()->meowBankButton->Refresh();
     OnClickClose();
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz

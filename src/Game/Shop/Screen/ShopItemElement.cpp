@@ -201,6 +201,7 @@ void ShopItemElement::BuyFromStore()
     }
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::ShopPurchased),
                                             fmt::format("{} x{}", GameUtil::GetDes(row.ItemId), row.ItemValue));
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz

@@ -41,6 +41,7 @@ void ShopPackageElement::OnClick()
     Packages::Buy(_row, node());
     _purchaseCallBack();
     UIManager::Instance()->ShowToastMessage(GameUtil::GetDes(Text::PackageReceived), GameUtil::GetDes(name));
+    StoreFront::CompletePurchase();
 }
 
 } // namespace fizz
