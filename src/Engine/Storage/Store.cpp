@@ -449,7 +449,9 @@ Store::Store(const fs::path& folder, uintmax_t roomBeside) : _folder(folder)
         }
         // A file from before the tie has 0 for its number, as a backup of those days has, which would take a log
         // begun over it if it were put back after a kill: it gets a number of its own before the writer begins one.
-        if (StoreFile::NumberOnDisk(save).value_or(0) == 0) {
+        // One that is not in the log's form (a start was killed before the writer put it in that form) is written
+        // anew in it, so that SQLite never writes a rollback journal beside the save.
+        if (StoreFile::NumberOnDisk(save).value_or(0) == 0 || !StoreFile::IsInLogForm(save)) {
             WriteSave(*contents);
         }
         const Mark saved = contents->GetMark();
@@ -642,13 +644,14 @@ void Store::WriteCopy(const fs::path& path, const Contents& contents) const
     Replace(path, draft);
 }
 
-// A save that is written over cannot be put back, so the start asks for room for the writer first.
+// A save that is written over cannot be put back, so the start asks for room for the writer first. It takes the save's
+// place in the form that the writer keeps it in, which SQLite would otherwise write it into through a rollback journal.
 void Store::WriteSave(const Contents& contents)
 {
     const fs::path save = _folder / SaveName;
     const fs::path draft = WithSuffix(save, ".new");
     Made(draft);
-    StoreFile::Create(draft, contents);
+    StoreFile::Create(draft, contents, StoreFile::Form::Log);
     RequireRoom(_folder, WriterRoom);
     if (!fs::exists(save)) {
         Made(save);

@@ -4,6 +4,7 @@
 #include "Engine/Storage/StoreFile.h"
 #include "Engine/Storage/StoreWriter.h"
 #include "Support/EngineTest.h"
+#include "Support/KillAtCall.h"
 #include "Support/SmallDisk.h"
 
 #include <gmock/gmock.h>
@@ -1488,6 +1489,49 @@ TEST(Store, AProcessKilledAtAnyMomentLosesNothingThatWasWritten)
         if (attempt % 4 == 2) {
             EXPECT_GT(fs::file_size(folder / "save.db-wal"), 0u) << attempt;
             reader.reset();
+        }
+    }
+}
+
+// A start writes the file that it plays over the save: the copy that a quit left newer, the copy of a save that is
+// gone, a save not yet in the form that the writer keeps. Killed at any moment of that, or as the writer opens the
+// save, it leaves nothing that the next start sets aside, and the next start plays the same file.
+TEST(Store, AStartKilledAtAnyMomentOfWritingTheSaveSetsNothingAside)
+{
+    const std::string played(12'000, 'c');
+    const Store::Contents save{.values = {{"held", "save"}}, .flushNumber = 5, .lineage = 7};
+    const Store::Contents copy{.values = {{"held", played}}, .flushNumber = 6, .lineage = 7, .follows = save.GetMark()};
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a copy left newer by a quit",
+         [&](const fs::path& folder) {
+             StoreFile::Create(folder / "save.db", save);
+             StoreFile::Create(folder / "save.good.db", copy);
+         }},
+        {"a save that is gone", [&](const fs::path& folder) { StoreFile::Create(folder / "save.good.db", copy); }},
+        {"a save in the form of a rollback journal",
+         [&](const fs::path& folder) { StoreFile::Create(folder / "save.db", copy, StoreFile::Form::Journal); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path made = test::Folder() / name / "made";
+        fs::create_directories(made);
+        make(made);
+        for (int call = 1;; ++call) {
+            const fs::path folder = test::Folder() / name / std::to_string(call);
+            fs::copy(made, folder);
+            const std::optional<bool> isEnded = test::EndsBeforeCall(call, [&] { const Store store(folder); });
+            if (!isEnded) {
+                GTEST_SKIP() << "A process cannot be traced here";
+            }
+            const Store store(folder);
+            ASSERT_TRUE(store.GetString("held") == played) << call;
+            ASSERT_THAT(store.KeptAside(), testing::IsEmpty()) << call;
+            if (*isEnded) {
+                break;
+            }
         }
     }
 }
