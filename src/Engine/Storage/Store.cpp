@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -208,31 +210,39 @@ void CopyWhole(const fs::path& from, const fs::path& to)
     }
 }
 
-// What the writer needs beside the save as it opens: the index of its log, and room for the log's first pages.
-constexpr uintmax_t WriterRoom = 64 * 1024;
-
-// Asked of a file without a name, which goes with the process however that ends. A file system that cannot tell is not
-// asked.
-void RequireRoom(const fs::path& folder, uintmax_t room)
-{
-    const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (descriptor < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-            return;
-        }
-        throw std::system_error(errno, std::generic_category());
-    }
-    const int error = posix_fallocate(descriptor, 0, off_t(room));
-    close(descriptor);
-    if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
-        throw std::system_error(error, std::generic_category());
-    }
-}
-
 // SQLite's index of a log takes this much as soon as the log is opened. Beside the pages of a flush, a log holds a
 // header for each, and a file may grow by a few pages with the values of its first flush.
 constexpr uintmax_t LogIndexRoom = 32 * 1024;
 constexpr uintmax_t LogSlack = 32 * 1024;
+
+// What the writer needs beside the save as it opens: the index of its log, and room for the log's first pages.
+constexpr uintmax_t WriterRoom[] = {LogIndexRoom, LogSlack};
+
+// Asked of a file without a name for each file that is to be written, which goes with the process however that ends.
+// They are held until the last has its room, so that the disk has room for all of them, and each is no larger than
+// the file that it stands for: a limit that the system sets on the size of one file is met by every file that fits
+// it. A file system that cannot tell is not asked.
+void RequireRoom(const fs::path& folder, std::span<const uintmax_t> files)
+{
+    std::deque<Descriptor> held;
+    for (const uintmax_t size : files) {
+        const int descriptor = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (descriptor < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            return;
+        }
+        if (descriptor < 0) {
+            ThrowSystemError();
+        }
+        const Descriptor& file = held.emplace_back(descriptor);
+        const int error = size == 0 ? 0 : posix_fallocate(file.Number(), 0, off_t(size));
+        if (error == EOPNOTSUPP || error == EINVAL) {
+            return;
+        }
+        if (error != 0) {
+            throw std::system_error(error, std::generic_category());
+        }
+    }
+}
 
 uintmax_t SizeOrNone(const fs::path& path)
 {
@@ -241,13 +251,16 @@ uintmax_t SizeOrNone(const fs::path& path)
     return error ? 0 : size;
 }
 
-// What the store writes as a run starts, until its first flush and good copy are through: the index of the save's
-// log, a log that may hold every page of the save, and a new good copy, which is made beside the old one before it
-// takes its place. Either file may be the one that is played, so the larger stands for both.
-uintmax_t StartRoom(const fs::path& save, const fs::path& goodCopy)
+// What the store writes as a run starts, file by file, until its first flush and good copy are through: the index of
+// the save's log, a log that may hold every page of the save, and a new good copy, which is made beside the old one
+// before it takes its place; then the files that the run writes beside them. Either file may be the one that is
+// played, so the larger stands for both.
+std::vector<uintmax_t> StartRoom(const fs::path& save, const fs::path& goodCopy, std::span<const uintmax_t> beside)
 {
     const uintmax_t played = std::max(SizeOrNone(save), SizeOrNone(goodCopy));
-    return LogIndexRoom + played + LogSlack + played;
+    std::vector<uintmax_t> files = {LogIndexRoom, played + LogSlack, played};
+    files.insert(files.end(), beside.begin(), beside.end());
+    return files;
 }
 
 bool HoldsSomething(const fs::path& path)
@@ -389,7 +402,7 @@ fs::path Store::DefaultFolder()
     return fs::path(home ? home : ".") / ".local/share/fizz";
 }
 
-Store::Store(const fs::path& folder, uintmax_t roomBeside) : _folder(folder)
+Store::Store(const fs::path& folder, std::span<const uintmax_t> filesBeside) : _folder(folder)
 {
     const fs::path save = folder / SaveName;
     const fs::path goodCopy = folder / GoodCopyName;
@@ -408,7 +421,7 @@ Store::Store(const fs::path& folder, uintmax_t roomBeside) : _folder(folder)
         // Both are read before anything is moved, so that a start that stops leaves the files as they were.
         Found found = Look(save);
         Found copy = Look(goodCopy);
-        RequireRoom(folder, StartRoom(save, goodCopy) + roomBeside);
+        RequireRoom(folder, StartRoom(save, goodCopy, filesBeside));
         for (const auto& [path, file] : {std::pair(&save, &found), std::pair(&goodCopy, &copy)}) {
             if (!file->strayLog.empty()) {
                 MoveLogAside(*path, file->strayLog);

@@ -151,20 +151,29 @@ TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)
     EXPECT_EQ(ReadFile(test::Folder() / "save.damaged-2.db"), "second ruin");
 }
 
-// A full disk, for as long as it lasts.
-class FullDisk {
+// The largest file that the process may write, for as long as it lasts: a write past it fails, as the game has the
+// system tell it, rather than end the process.
+class FileSizeLimit {
 public:
-    FullDisk()
+    explicit FileSizeLimit(rlim_t size)
     {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit full{40'000, _limit.rlim_max};
+        const rlimit limit{size, _limit.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_limit); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit _limit{};
+};
+
+// A full disk, for as long as it lasts.
+class FullDisk : public FileSizeLimit {
+public:
+    FullDisk() : FileSizeLimit(40'000) {}
 };
 
 // What failed is written whole with what the next flush brings, never without it: the file holds no mixture that the
@@ -195,15 +204,14 @@ TEST(Store, AFailedFlushIsTriedAgainWithWhatCameAfter)
     }
 }
 
-// The game hears once that writes fail, and why, however many fail in a row, and once that one went
-// well again; then a failure is heard again. What the quit writes it says for itself.
+// The game hears once that writes fail, and why in the system's words, however many fail in a row, and once that one
+// went well again; then a failure is heard again. What the quit writes it says for itself.
 TEST(Store, SaysOnceThatWritesFailAndOnceThatTheyGoWellAgain)
 {
     Store store(test::Folder());
     std::vector<std::string> heard;
-    store.writeFailureChanged.Connect([&] {
-        heard.push_back(!store.IsWriteFailing() ? "well" : store.WriteFailure().empty() ? "no reason" : "failing");
-    });
+    store.writeFailureChanged.Connect(
+        [&] { heard.push_back(store.IsWriteFailing() ? store.WriteFailure() : std::string("well")); });
     const auto flush = [&store](int count) {
         store.SetString("large", std::string(100'000, char('a' + count)));
         store.Flush();
@@ -224,7 +232,8 @@ TEST(Store, SaysOnceThatWritesFailAndOnceThatTheyGoWellAgain)
         store.SetInt("last", 1);
         EXPECT_FALSE(store.FlushLast());
     }
-    EXPECT_THAT(heard, testing::ElementsAre("failing", "well", "failing"));
+    // The log's own file is the one that takes no more.
+    EXPECT_THAT(heard, testing::ElementsAre(std::strerror(EFBIG), "well", std::strerror(EFBIG)));
 }
 
 // Another program that writes to the save, as a backup or a viewer may, and holds it until it lets go. An exclusive
@@ -822,6 +831,40 @@ TEST(Store, AStartThatCannotWriteGivesTheSystemsReason)
     }
 }
 
+// A limit on the size of one file is no full disk: the start asks for the room of each file that it writes, and of each
+// that the run writes beside them, in a file of its own. Under a limit that every one of them fits, though all of them
+// together do not, it starts and writes; under one that a file does not fit, it stops with the system's reason.
+TEST(Store, AStartUnderALimitOnTheSizeOfAFileAsksEachFileForItsOwn)
+{
+    const fs::path made = test::Folder() / "made";
+    {
+        Store store(made);
+        store.SetString("progress", std::string(60'000, 'a'));
+        store.RenewGoodCopy();
+    }
+    const uintmax_t played = fs::file_size(made / "save.db");
+    constexpr uintmax_t Beside[] = {32 * 1024, 128 * 1024};
+    const std::pair<rlim_t, const char*> limits[] = {{150 * 1024, ""}, {80 * 1024, std::strerror(EFBIG)}};
+    for (const auto& [limit, refusal] : limits) {
+        const fs::path folder = test::Folder() / std::to_string(limit);
+        fs::copy(made, folder);
+        const FileSizeLimit sizes(limit);
+        std::optional<Store> store;
+        try {
+            store.emplace(folder, Beside);
+        } catch (const StoreRefusal& error) {
+            EXPECT_EQ(error.cause, refusal) << limit;
+            continue;
+        }
+        EXPECT_STREQ(refusal, "") << limit;
+        store->SetString("progress", std::string(60'000, 'b'));
+        store->RenewGoodCopy();
+        EXPECT_TRUE(store->WaitForWriter()) << limit;
+    }
+    // The higher limit is under what the start writes in all.
+    EXPECT_LT(limits[0].first, 2 * played + Beside[0] + Beside[1]);
+}
+
 // A start stops when the disk has no room for what it writes until its first flush and good copy are through (the
 // save's log and the log's index, and a new copy beside the old one) and for what the run writes beside the save as
 // it starts. A start that goes on writes them all.
@@ -849,7 +892,7 @@ TEST(Store, AStartHasRoomForWhatItWritesFirst)
             test::Filler(disk).Fill(room);
             std::optional<Store> store;
             try {
-                store.emplace(folder, Beside);
+                store.emplace(folder, std::array{Beside});
             } catch (const StoreError& error) {
                 return std::string_view(error.what()).ends_with(": No space left on device") ? "refused" : error.what();
             }
