@@ -14,6 +14,8 @@
 #include "Game/Text/Loading.h"
 #include "Platform/Local/LocalServices.h"
 
+#include <csignal>
+
 namespace fizz {
 namespace {
 
@@ -60,12 +62,17 @@ std::string InSavedLanguage(const StoreRefusal& refusal)
 
 } // namespace
 
+Application::Process::Process()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 Application::Application(const ApplicationOptions& options)
 try
     : _engine({.seed = options.seed,
                .isLockstep = options.isDriven,
                .dataFolder = options.dataFolder,
-               .roomBesideSave = LocalDatabase::StartRoom}) {
+               .filesBesideSave = {LocalDatabase::StartFiles.begin(), LocalDatabase::StartFiles.end()}}) {
     // The player's record is read at the end of the boot, and what it holds damaged is mended from the good copy: a
     // run that stops before then leaves that copy as it found it.
     if (!options.dataFolder.empty()) {

@@ -32,6 +32,14 @@ public:
     Engine& engine() { return _engine; }
 
 private:
+    // What the process is told before the engine writes anything: a write past the limit that the system sets on the
+    // size of a file fails with the system's reason, as one on a full disk does, and the player is told it, where the
+    // system would end the program on the spot and without a word.
+    struct Process {
+        Process();
+    };
+
+    Process _process;
     Engine _engine;
 };
 

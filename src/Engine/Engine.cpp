@@ -30,7 +30,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options))
     }
     if (!_options.dataFolder.empty()) {
         _store = _options.isSaveOnlyRead ? std::make_unique<Store>(_options.dataFolder, Store::ReadingOnly())
-                                         : std::make_unique<Store>(_options.dataFolder, _options.roomBesideSave);
+                                         : std::make_unique<Store>(_options.dataFolder, _options.filesBesideSave);
     }
     _current = this;
 

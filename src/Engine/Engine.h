@@ -36,8 +36,9 @@ struct EngineOptions {
     std::filesystem::path dataFolder;
     // The store only reads the save there, which another game may be using (Store::ReadingOnly).
     bool isSaveOnlyRead = false;
-    // What the run writes beside the save as it starts, which the store's check of room counts as well.
-    uintmax_t roomBesideSave = 0;
+    // What the run writes beside the save as it starts, the size of each file, which the store's check of room counts
+    // as well.
+    std::vector<uintmax_t> filesBesideSave;
 };
 
 // One run of the game: owns the clocks, the scene and every system, and steps them in order. There is one at a time.

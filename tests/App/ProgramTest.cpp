@@ -101,6 +101,29 @@ TEST(ProgramTest, TheStartsRefusalsReadInTheSavedLanguage)
               "fizz: file のセーブデータを使用できません: フォルダーではなくファイルです\n");
 }
 
+// A limit that the system sets on the size of a file is told as a full disk is, with the system's reason: the game
+// starts and plays under one that every file it writes fits, and the start says in the saved language that it cannot
+// use the save under one that they do not. The system would end the game on the spot, without a word.
+TEST(ProgramTest, ALimitOnTheSizeOfAFileIsToldAsAFullDiskIs)
+{
+    // The shell counts the limit in blocks of 512 bytes: 150 KiB, and 64 KiB below.
+    const Outcome played = Shell("ulimit -f 300 && printf 'start\\nplay 10\\nstate\\n' | fizz-drive --data-dir fizz");
+    EXPECT_EQ(played.status, 0) << played.output;
+    EXPECT_THAT(played.output, testing::HasSubstr(R"("stage":101)"));
+
+    const fs::path folder = test::Folder() / "fizz";
+    {
+        Store store(folder);
+        store.SetString("UserSetting", R"({"isSFXOn":"true","isBGMOn":"true","isHaptic":"true","isAlarm":"true",)"
+                                       R"("language":"6"})");
+        store.Flush();
+    }
+    const Outcome refused = Shell("ulimit -f 128 && LANGUAGE=en fizz");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output, fmt::format("fizz: Le jeu ne peut pas utiliser la sauvegarde de {} : {}\n",
+                                          folder.string(), std::strerror(EFBIG)));
+}
+
 // The signal is sent once the game has a handler for it.
 TEST(ProgramTest, ASignalIsAnOrdinaryQuit)
 {

@@ -105,10 +105,16 @@ int Database::SystemError(int result) const
         return 0;
     }
     int error = 0;
-    if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK || error == 0) {
-        error = sqlite3_system_errno(_connection.get());
+    if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
+        return error;
     }
-    return error;
+    // A write to the log fails in the log's own file, which the connection reaches through the file.
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods && log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
+        return error;
+    }
+    return sqlite3_system_errno(_connection.get());
 }
 
 void Database::Execute(const char* sql)

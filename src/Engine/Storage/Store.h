@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -94,9 +95,11 @@ public:
     // is played. A copy that holds what the save does not (it was made after another state of it, in this history or
     // another, or its mark cannot be told) is copied aside, once, before the save is played, and stays the copy that
     // damaged values are read from until it is renewed.
-    // `roomBeside` is what the run writes in other files of the folder as it starts, which the check of room counts
-    // with what the store itself writes.
-    explicit Store(const std::filesystem::path& folder, uintmax_t roomBeside = 0);
+    // `filesBeside` is what the run writes in other files of the folder as it starts, the size of each, which the check
+    // of room counts with what the store itself writes. The disk must have room for all of them, and each file must
+    // be allowed its size: a write past a limit that the system sets on the size of one file stops the start, as a
+    // full disk does.
+    explicit Store(const std::filesystem::path& folder, std::span<const uintmax_t> filesBeside = {});
     // Reads the files by the same rule, but takes no hold of the folder, and moves and writes nothing: for a look at
     // the save that another game may be using, or that a start could not use. A file that cannot be read counts as
     // none, and a flush keeps nothing.

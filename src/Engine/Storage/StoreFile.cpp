@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -130,6 +131,21 @@ private:
     int _descriptor;
 };
 
+// The first 100 bytes of a SQLite file: a text that names the format, the versions at 18 and 19, and the application id
+// at 68, in 4 bytes with the highest first.
+using Header = std::array<char, 100>;
+
+std::optional<Header> HeaderOf(const std::filesystem::path& path)
+{
+    constexpr std::string_view Format("SQLite format 3\0", 16);
+    Header header = {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(header.data(), header.size()) || std::string_view(header.data(), Format.size()) != Format) {
+        return std::nullopt;
+    }
+    return header;
+}
+
 } // namespace
 
 // A log from before the tie is read in as it always was; so is one beside a file whose header is torn, which only the
@@ -193,7 +209,7 @@ Store::Contents StoreFile::ReadCopy(const std::filesystem::path& path, bool isLo
     return contents;
 }
 
-void StoreFile::Create(const std::filesystem::path& path, const Store::Contents& contents)
+void StoreFile::Create(const std::filesystem::path& path, const Store::Contents& contents, Form form)
 {
     Database::CreateEmpty(path);
     Database database(path);
@@ -206,23 +222,31 @@ void StoreFile::Create(const std::filesystem::path& path, const Store::Contents&
         }
         PutMark(database, contents);
     });
+    // Without a journal, the change of form is written in place like the rest of a file that takes no place until it
+    // is whole.
+    if (form == Form::Log) {
+        database.Execute("PRAGMA journal_mode = WAL");
+    }
 }
 
-// The header is the first 100 bytes: a text that names the format, and the application id at 68, in 4 bytes with the
-// highest first.
 std::optional<int64_t> StoreFile::NumberOnDisk(const std::filesystem::path& path)
 {
-    constexpr std::string_view Format("SQLite format 3\0", 16);
-    char header[72] = {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(header, sizeof header) || std::string_view(header, Format.size()) != Format) {
+    const std::optional<Header> header = HeaderOf(path);
+    if (!header) {
         return std::nullopt;
     }
     uint32_t number = 0;
-    for (int at = 68; at < 72; ++at) {
-        number = number << 8 | uint8_t(header[at]);
+    for (size_t at = 68; at < 72; ++at) {
+        number = number << 8 | uint8_t((*header)[at]);
     }
     return int32_t(number);
+}
+
+// The versions that SQLite reads and writes the file by, 2 for the write-ahead log and 1 for a rollback journal.
+bool StoreFile::IsInLogForm(const std::filesystem::path& path)
+{
+    const std::optional<Header> header = HeaderOf(path);
+    return header && (*header)[18] == 2 && (*header)[19] == 2;
 }
 
 StoreFile::StoreFile(const std::filesystem::path& path) : _path(path), _database(path)

@@ -32,10 +32,17 @@ public:
     static Store::Contents Read(const std::filesystem::path& path, LogTie* tie = nullptr);
     // The same without the log.
     static Store::Contents ReadAlone(const std::filesystem::path& path);
+    // How a file is kept. A good copy is kept in the form of a rollback journal, which SQLite writes only within a
+    // write: another program that writes it keeps a start from reading it meanwhile. The writer keeps the save in the
+    // write-ahead log's form.
+    enum class Form { Journal, Log };
     // Makes a file, readable by its owner only, that holds just these values, with a number of its own.
-    static void Create(const std::filesystem::path& path, const Store::Contents& contents);
+    static void Create(const std::filesystem::path& path, const Store::Contents& contents, Form form = Form::Journal);
     // The number in the header of the file on the disk, whatever log is beside it; none when it is no SQLite file.
     static std::optional<int64_t> NumberOnDisk(const std::filesystem::path& path);
+    // Whether the file on the disk is in the write-ahead log's form. The writer opens no other: SQLite would write it
+    // into that form through a rollback journal, which a kill would leave beside the save.
+    static bool IsInLogForm(const std::filesystem::path& path);
 
     // How long a write waits for another program that holds the file, say a backup or a viewer, before it fails.
     static constexpr std::chrono::seconds BusyPatience{3};

@@ -2,6 +2,7 @@
 
 #include "Engine/Storage/Database.h"
 
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -14,9 +15,10 @@ class LocalDatabase {
 public:
     explicit LocalDatabase(const std::filesystem::path& folder);
 
-    // What a start may write to the file, a new one included: the index of its log, and a log of what the services
-    // keep as the game starts (a new file's tables and the first sign-in and reports take 110 KiB of it).
-    static constexpr uintmax_t StartRoom = (32 + 128) * 1024;
+    // What a start may write for the file, a new one included, file by file: the index of its log, and a log of
+    // what the services keep as the game starts (a new file's tables and the first sign-in and reports take 110 KiB of
+    // it).
+    static constexpr std::array<uintmax_t, 2> StartFiles = {32 * 1024, 128 * 1024};
 
     std::vector<Database::Row> Query(const char* sql, const Database::Row& arguments = {});
     void Transact(const std::function<void()>& work);

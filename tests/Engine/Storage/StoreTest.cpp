@@ -4,6 +4,7 @@
 #include "Engine/Storage/StoreFile.h"
 #include "Engine/Storage/StoreWriter.h"
 #include "Support/EngineTest.h"
+#include "Support/KillAtCall.h"
 #include "Support/SmallDisk.h"
 
 #include <gmock/gmock.h>
@@ -150,20 +151,29 @@ TEST(Store, StartsEmptyWhenTheGoodCopyIsDamagedToo)
     EXPECT_EQ(ReadFile(test::Folder() / "save.damaged-2.db"), "second ruin");
 }
 
-// A full disk, for as long as it lasts.
-class FullDisk {
+// The largest file that the process may write, for as long as it lasts: a write past it fails, as the game has the
+// system tell it, rather than end the process.
+class FileSizeLimit {
 public:
-    FullDisk()
+    explicit FileSizeLimit(rlim_t size)
     {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit full{40'000, _limit.rlim_max};
+        const rlimit limit{size, _limit.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_limit); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit _limit{};
+};
+
+// A full disk, for as long as it lasts.
+class FullDisk : public FileSizeLimit {
+public:
+    FullDisk() : FileSizeLimit(40'000) {}
 };
 
 // What failed is written whole with what the next flush brings, never without it: the file holds no mixture that the
@@ -194,15 +204,14 @@ TEST(Store, AFailedFlushIsTriedAgainWithWhatCameAfter)
     }
 }
 
-// The game hears once that writes fail, and why, however many fail in a row, and once that one went
-// well again; then a failure is heard again. What the quit writes it says for itself.
+// The game hears once that writes fail, and why in the system's words, however many fail in a row, and once that one
+// went well again; then a failure is heard again. What the quit writes it says for itself.
 TEST(Store, SaysOnceThatWritesFailAndOnceThatTheyGoWellAgain)
 {
     Store store(test::Folder());
     std::vector<std::string> heard;
-    store.writeFailureChanged.Connect([&] {
-        heard.push_back(!store.IsWriteFailing() ? "well" : store.WriteFailure().empty() ? "no reason" : "failing");
-    });
+    store.writeFailureChanged.Connect(
+        [&] { heard.push_back(store.IsWriteFailing() ? store.WriteFailure() : std::string("well")); });
     const auto flush = [&store](int count) {
         store.SetString("large", std::string(100'000, char('a' + count)));
         store.Flush();
@@ -223,7 +232,8 @@ TEST(Store, SaysOnceThatWritesFailAndOnceThatTheyGoWellAgain)
         store.SetInt("last", 1);
         EXPECT_FALSE(store.FlushLast());
     }
-    EXPECT_THAT(heard, testing::ElementsAre("failing", "well", "failing"));
+    // The log's own file is the one that takes no more.
+    EXPECT_THAT(heard, testing::ElementsAre(std::strerror(EFBIG), "well", std::strerror(EFBIG)));
 }
 
 // Another program that writes to the save, as a backup or a viewer may, and holds it until it lets go. An exclusive
@@ -821,6 +831,40 @@ TEST(Store, AStartThatCannotWriteGivesTheSystemsReason)
     }
 }
 
+// A limit on the size of one file is no full disk: the start asks for the room of each file that it writes, and of each
+// that the run writes beside them, in a file of its own. Under a limit that every one of them fits, though all of them
+// together do not, it starts and writes; under one that a file does not fit, it stops with the system's reason.
+TEST(Store, AStartUnderALimitOnTheSizeOfAFileAsksEachFileForItsOwn)
+{
+    const fs::path made = test::Folder() / "made";
+    {
+        Store store(made);
+        store.SetString("progress", std::string(60'000, 'a'));
+        store.RenewGoodCopy();
+    }
+    const uintmax_t played = fs::file_size(made / "save.db");
+    constexpr uintmax_t Beside[] = {32 * 1024, 128 * 1024};
+    const std::pair<rlim_t, const char*> limits[] = {{150 * 1024, ""}, {80 * 1024, std::strerror(EFBIG)}};
+    for (const auto& [limit, refusal] : limits) {
+        const fs::path folder = test::Folder() / std::to_string(limit);
+        fs::copy(made, folder);
+        const FileSizeLimit sizes(limit);
+        std::optional<Store> store;
+        try {
+            store.emplace(folder, Beside);
+        } catch (const StoreRefusal& error) {
+            EXPECT_EQ(error.cause, refusal) << limit;
+            continue;
+        }
+        EXPECT_STREQ(refusal, "") << limit;
+        store->SetString("progress", std::string(60'000, 'b'));
+        store->RenewGoodCopy();
+        EXPECT_TRUE(store->WaitForWriter()) << limit;
+    }
+    // The higher limit is under what the start writes in all.
+    EXPECT_LT(limits[0].first, 2 * played + Beside[0] + Beside[1]);
+}
+
 // A start stops when the disk has no room for what it writes until its first flush and good copy are through (the
 // save's log and the log's index, and a new copy beside the old one) and for what the run writes beside the save as
 // it starts. A start that goes on writes them all.
@@ -848,7 +892,7 @@ TEST(Store, AStartHasRoomForWhatItWritesFirst)
             test::Filler(disk).Fill(room);
             std::optional<Store> store;
             try {
-                store.emplace(folder, Beside);
+                store.emplace(folder, std::array{Beside});
             } catch (const StoreError& error) {
                 return std::string_view(error.what()).ends_with(": No space left on device") ? "refused" : error.what();
             }
@@ -1488,6 +1532,49 @@ TEST(Store, AProcessKilledAtAnyMomentLosesNothingThatWasWritten)
         if (attempt % 4 == 2) {
             EXPECT_GT(fs::file_size(folder / "save.db-wal"), 0u) << attempt;
             reader.reset();
+        }
+    }
+}
+
+// A start writes the file that it plays over the save: the copy that a quit left newer, the copy of a save that is
+// gone, a save not yet in the form that the writer keeps. Killed at any moment of that, or as the writer opens the
+// save, it leaves nothing that the next start sets aside, and the next start plays the same file.
+TEST(Store, AStartKilledAtAnyMomentOfWritingTheSaveSetsNothingAside)
+{
+    const std::string played(12'000, 'c');
+    const Store::Contents save{.values = {{"held", "save"}}, .flushNumber = 5, .lineage = 7};
+    const Store::Contents copy{.values = {{"held", played}}, .flushNumber = 6, .lineage = 7, .follows = save.GetMark()};
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a copy left newer by a quit",
+         [&](const fs::path& folder) {
+             StoreFile::Create(folder / "save.db", save);
+             StoreFile::Create(folder / "save.good.db", copy);
+         }},
+        {"a save that is gone", [&](const fs::path& folder) { StoreFile::Create(folder / "save.good.db", copy); }},
+        {"a save in the form of a rollback journal",
+         [&](const fs::path& folder) { StoreFile::Create(folder / "save.db", copy, StoreFile::Form::Journal); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path made = test::Folder() / name / "made";
+        fs::create_directories(made);
+        make(made);
+        for (int call = 1;; ++call) {
+            const fs::path folder = test::Folder() / name / std::to_string(call);
+            fs::copy(made, folder);
+            const std::optional<bool> isEnded = test::EndsBeforeCall(call, [&] { const Store store(folder); });
+            if (!isEnded) {
+                GTEST_SKIP() << "A process cannot be traced here";
+            }
+            const Store store(folder);
+            ASSERT_TRUE(store.GetString("held") == played) << call;
+            ASSERT_THAT(store.KeptAside(), testing::IsEmpty()) << call;
+            if (*isEnded) {
+                break;
+            }
         }
     }
 }
