@@ -34,8 +34,9 @@ std::string_view Whence(bool isGoodCopys)
 }
 
 // Each number outside its bounds takes the good copy's when that is within them, and else the nearest sound value of
-// its kind. In a copy from another device's clock, a moment when something happened that is later than now on this
-// one reads as now: so it is paid no absence, and no wait from it lasts longer than its length.
+// its kind. In a copy from another device's clock, a moment later than this device's clock allows reads as the latest
+// that it can be here (now, or the next boundary from now): so it is paid no absence, and no wait from it lasts longer
+// than its length.
 class Mend : public NumberWalk {
 public:
     explicit Mend(bool isFromElsewhere) : _isFromElsewhere(isFromElsewhere) {}
@@ -45,11 +46,11 @@ public:
     {
         const BigInt held = value.Get();
         if (bounds.IsSound(held)) {
-            if (_isFromElsewhere && bounds.now && held > bounds.now()) {
-                const BigInt now = bounds.now();
-                log::Warning("The copy holds {}{}{} at {}, later than now on this device; it now holds {}", what,
-                             key.empty() ? "" : " ", key, held, now);
-                value.Set(now);
+            if (_isFromElsewhere && bounds.latest && held > bounds.latest()) {
+                const BigInt latest = bounds.latest();
+                log::Warning("The copy holds {}{}{} at {}, later than this device's clock allows; it now holds {}",
+                             what, key.empty() ? "" : " ", key, held, latest);
+                value.Set(latest);
             }
             return;
         }

@@ -9,6 +9,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/GameManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -31,15 +32,14 @@ std::string TextOf(const Json& value)
     return value.IsString() ? value.AsString() : "";
 }
 
-// The language is this device's; everything else is the copy's, its days and weeks ending no later than they would
-// here.
+// The language is this device's; everything else is the copy's, bounded by this device's clock already. The whole of
+// it is written at once, so that the disk never holds half of one record and half of the other.
 void SettleLoadedRecord(Language language)
 {
     UserData& user = UserData::Instance();
     user.SaveAllUserData();
     user.userSettingData.ApplySwitches();
     user.userSettingData.SetLanguage(language);
-    user.userTimeData.BoundTheCopysReferenceTimes();
     user.userShopData.LoadTimingPackageRemainTime();
 }
 
@@ -162,6 +162,8 @@ void PopupDataLoad::LoadCopy()
     TutorialManager::Get().InitializeTutorial();
     game.ShowFullLoading(0.5f, true);
     game.InitStage(false);
+    // With what the load changed since, so that a game ended at any moment from here goes on from what it played.
+    GameManager::ForceSave();
 }
 
 void PopupDeleteAccount::InitializePopup()

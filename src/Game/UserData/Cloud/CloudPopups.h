@@ -52,7 +52,9 @@ private:
     Callback<> _saveCallBack;
 };
 
-// Replaces the whole of the player's record with the cloud copy, and builds the game anew around it.
+// Replaces the whole of the player's record with the cloud copy, and builds the game anew around it. The copy's
+// moments hold nothing of this device's clock; it is bounded before anything of it is written, and what the game then
+// plays is on the disk at once.
 class PopupDataLoad : public PopupCloudCopy {
 public:
     Ref<CommonButton> loadButton;
