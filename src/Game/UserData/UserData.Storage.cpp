@@ -65,6 +65,20 @@ private:
     bool _isFromElsewhere;
 };
 
+// A copy that comes back holds no moment earlier than it held when this device sent it, where that is not later than
+// this device's clock allows: a device whose clock was behind read the copy's later moments as its own now, and they
+// would begin a day, a week or a wait again here, and pay an absence that never was.
+class KeepWhatWasReached : public NumberWalk {
+public:
+    void Visit(std::string_view, const std::string&, NumberRef value, std::optional<BigInt> sent,
+               const Bounds& bounds) override
+    {
+        if (bounds.latest && sent && bounds.IsSound(*sent) && *sent <= bounds.latest() && value.Get() < *sent) {
+            value.Set(*sent);
+        }
+    }
+};
+
 // An offer of a group that the tables lack is dropped.
 void DropUnknownOffers(IdMap<int64_t>& offers)
 {
@@ -194,7 +208,7 @@ std::string UserData::GetAllUserData()
     return whole.ToString();
 }
 
-bool UserData::SetAllUserData(std::string_view text)
+bool UserData::SetAllUserData(std::string_view text, std::string_view sentText)
 {
     Json whole;
     try {
@@ -208,11 +222,24 @@ bool UserData::SetAllUserData(std::string_view text)
         log::Warning("The copy of the player's record cannot be read: {}", error.what());
         return false;
     }
+    std::optional<UserData> sent;
+    if (!sentText.empty()) {
+        try {
+            sent.emplace().ReadWhole(Json::Parse(sentText));
+        } catch (const JsonError& error) {
+            log::Warning("The record that this device last sent to the cloud cannot be read: {}", error.what());
+            sent.reset();
+        }
+    }
 
     ForgetUnsaved();
     ReadWhole(whole);
     userCostumeData.InitCostumeData();
     MendImpossibleValues(false);
+    if (sent) {
+        KeepWhatWasReached keep;
+        WalkNumbers(keep, *sent);
+    }
     userSettingData.MendLanguage();
     userShopData.SetDayChangeCallback();
     SetAllBuff();
