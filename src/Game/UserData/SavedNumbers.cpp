@@ -87,14 +87,22 @@ Bounds Stamp(bool isUniversal, bool isNeverAllowed)
 {
     const std::function<int64_t()> now = isUniversal ? TimeHelper::GetUniversalTime : Now;
     Bounds bounds = Moment(isNeverAllowed, now);
-    bounds.now = [now] { return BigInt(now()); };
+    bounds.latest = [now] { return BigInt(now()); };
+    return bounds;
+}
+
+Bounds NextStart(std::function<int64_t()> next)
+{
+    Bounds bounds = Moment(false, next);
+    bounds.latest = [next] { return BigInt(next()); };
     return bounds;
 }
 
 Bounds Begun()
 {
     return {[](const BigInt& value) { return value >= EarliestMoment && value <= TimeHelper::GetUniversalTime(); },
-            [](const BigInt&) { return BigInt(TimeHelper::GetUniversalTime()); }};
+            [](const BigInt&) { return BigInt(TimeHelper::GetUniversalTime()); },
+            [] { return BigInt(TimeHelper::GetUniversalTime()); }};
 }
 
 Bounds AnyValue()

@@ -32,9 +32,10 @@ private:
 struct Bounds {
     std::function<bool(const BigInt&)> isSound; // None: any value is sound.
     std::function<BigInt(const BigInt&)> nearest;
-    // For a moment when something happened: now, on this device's clock. A copy from another device's clock may hold
-    // a later one, which reads as now there.
-    std::function<BigInt()> now = {};
+    // For a moment: the latest that it can be on this device's clock, which is now for a moment when something
+    // happened or has begun, and the next boundary from now for the start of the next day or week. A copy from another
+    // device's clock may hold a later one, which reads as this latest here.
+    std::function<BigInt()> latest = {};
 
     bool IsSound(const BigInt& value) const { return !isSound || isSound(value); }
     // What a saved number plays as: itself when it is sound, and else the good copy's when that is, and else the
@@ -54,6 +55,8 @@ struct Bounds {
 //    day or week from now for one);
 //  - a moment when something happened, local or universal: a moment whose `instead` is now; in a copy from another
 //    device's clock it may be later than now on this one, and then reads as now;
+//  - the start of the next day or week: a moment whose `instead` is the next one from now; in a copy from another
+//    device's clock it may be later than that, and then reads as that, so that none waits longer than its length;
 //  - a universal moment that has begun: not later than now either, and else now;
 //  - a name of a row of the tables, or a value worked out anew at every load: any value;
 //  - a name of a row that must stay that row's, such as what a costume is: any value but the ends of its field's
@@ -65,6 +68,7 @@ Bounds UpTo(std::function<BigInt()> top, std::optional<BigInt> instead = {});
 Bounds UsedToday(std::function<BigInt()> limit);
 Bounds Moment(bool isNeverAllowed = false, std::function<int64_t()> instead = {});
 Bounds Stamp(bool isUniversal, bool isNeverAllowed = false);
+Bounds NextStart(std::function<int64_t()> next);
 Bounds Begun();
 Bounds AnyValue();
 Bounds RowName();

@@ -34,8 +34,9 @@ std::string_view Whence(bool isGoodCopys)
 }
 
 // Each number outside its bounds takes the good copy's when that is within them, and else the nearest sound value of
-// its kind. In a copy from another device's clock, a moment when something happened that is later than now on this
-// one reads as now: so it is paid no absence, and no wait from it lasts longer than its length.
+// its kind. In a copy from another device's clock, a moment later than this device's clock allows reads as the latest
+// that it can be here (now, or the next boundary from now): so it is paid no absence, and no wait from it lasts longer
+// than its length.
 class Mend : public NumberWalk {
 public:
     explicit Mend(bool isFromElsewhere) : _isFromElsewhere(isFromElsewhere) {}
@@ -45,11 +46,11 @@ public:
     {
         const BigInt held = value.Get();
         if (bounds.IsSound(held)) {
-            if (_isFromElsewhere && bounds.now && held > bounds.now()) {
-                const BigInt now = bounds.now();
-                log::Warning("The copy holds {}{}{} at {}, later than now on this device; it now holds {}", what,
-                             key.empty() ? "" : " ", key, held, now);
-                value.Set(now);
+            if (_isFromElsewhere && bounds.latest && held > bounds.latest()) {
+                const BigInt latest = bounds.latest();
+                log::Warning("The copy holds {}{}{} at {}, later than this device's clock allows; it now holds {}",
+                             what, key.empty() ? "" : " ", key, held, latest);
+                value.Set(latest);
             }
             return;
         }
@@ -62,6 +63,20 @@ public:
 
 private:
     bool _isFromElsewhere;
+};
+
+// A copy that comes back holds no moment earlier than it held when this device sent it, where that is not later than
+// this device's clock allows: a device whose clock was behind read the copy's later moments as its own now, and they
+// would begin a day, a week or a wait again here, and pay an absence that never was.
+class KeepWhatWasReached : public NumberWalk {
+public:
+    void Visit(std::string_view, const std::string&, NumberRef value, std::optional<BigInt> sent,
+               const Bounds& bounds) override
+    {
+        if (bounds.latest && sent && bounds.IsSound(*sent) && *sent <= bounds.latest() && value.Get() < *sent) {
+            value.Set(*sent);
+        }
+    }
 };
 
 // An offer of a group that the tables lack is dropped.
@@ -193,7 +208,7 @@ std::string UserData::GetAllUserData()
     return whole.ToString();
 }
 
-bool UserData::SetAllUserData(std::string_view text)
+bool UserData::SetAllUserData(std::string_view text, std::string_view sentText)
 {
     Json whole;
     try {
@@ -207,11 +222,24 @@ bool UserData::SetAllUserData(std::string_view text)
         log::Warning("The copy of the player's record cannot be read: {}", error.what());
         return false;
     }
+    std::optional<UserData> sent;
+    if (!sentText.empty()) {
+        try {
+            sent.emplace().ReadWhole(Json::Parse(sentText));
+        } catch (const JsonError& error) {
+            log::Warning("The record that this device last sent to the cloud cannot be read: {}", error.what());
+            sent.reset();
+        }
+    }
 
     ForgetUnsaved();
     ReadWhole(whole);
     userCostumeData.InitCostumeData();
     MendImpossibleValues(false);
+    if (sent) {
+        KeepWhatWasReached keep;
+        WalkNumbers(keep, *sent);
+    }
     userSettingData.MendLanguage();
     userShopData.SetDayChangeCallback();
     SetAllBuff();

@@ -205,7 +205,10 @@ public:
     std::string GetAllUserData();
     // Takes over the contents of such a text and works out the buffs, without saving. Listeners and running boosts
     // stay, and the goods' listeners hear the new balances. False, with nothing changed, for a text that is no record.
-    [[nodiscard]] bool SetAllUserData(std::string_view text);
+    // The text is a copy made by another device's clock, and none of its moments holds this one. `sentText` is the
+    // record as this device last sent it to the cloud that the copy comes from, so that every copy there was saved
+    // since: the copy holds no moment earlier than that one did, where that is not later than this clock allows.
+    [[nodiscard]] bool SetAllUserData(std::string_view text, std::string_view sentText = {});
 
 private:
     struct ThemaOnlyBuff {

@@ -64,9 +64,9 @@ void UserTimeData::Numbers(NumberWalk& walk, const UserTimeData& copy)
     ClockNumbers(walk, copy);
     walk.Each("the last use of advertisement", _adHistoryData, copy._adHistoryData, Stamp(true));
     walk.Add("the start of the next day", dayReferenceTime, copy.dayReferenceTime,
-             Moment(false, [] { return NextDayStart().Ticks(); }));
+             NextStart([] { return NextDayStart().Ticks(); }));
     walk.Add("the start of the next week", weeklyReferenceTime, copy.weeklyReferenceTime,
-             Moment(false, [] { return NextWeekStart().Ticks(); }));
+             NextStart([] { return NextWeekStart().Ticks(); }));
     // The offer would pay the top out at once, for an absence that never was.
     walk.Add("the time away owed", owedOfflineTime, copy.owedOfflineTime, UpTo(TopOfflineTimeCap, 0));
 }
@@ -169,13 +169,6 @@ void UserTimeData::SetDayReferenceTime()
 void UserTimeData::SetWeeklyReferenceTime()
 {
     weeklyReferenceTime = NextWeekStart().Ticks();
-    SaveTimeData();
-}
-
-void UserTimeData::BoundTheCopysReferenceTimes()
-{
-    dayReferenceTime = std::min(dayReferenceTime, NextDayStart().Ticks());
-    weeklyReferenceTime = std::min(weeklyReferenceTime, NextWeekStart().Ticks());
     SaveTimeData();
 }
 

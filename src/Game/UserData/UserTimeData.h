@@ -62,9 +62,6 @@ public:
     bool IsWeeklyChanged();
     void SetDayReferenceTime();
     void SetWeeklyReferenceTime();
-    // A copy from another device begins its next day and week no later than they would begin from now: one whose
-    // boundary has passed begins it at the next question, by the record's rule, and none waits longer than its length.
-    void BoundTheCopysReferenceTimes();
     void OnDayChanged() { SaveTimeData(); }
     // The midnight that begins the first Monday after that day.
     static DateTime NextMonday(DateTime time);

@@ -9,6 +9,7 @@
 #include "Game/UI/Hud/UIManager.h"
 #include "Game/UI/Popup/PopupManager.h"
 #include "Game/UI/Tutorial/TutorialManager.h"
+#include "Game/UserData/GameManager.h"
 #include "Game/UserData/UserData.h"
 
 namespace fizz {
@@ -31,15 +32,36 @@ std::string TextOf(const Json& value)
     return value.IsString() ? value.AsString() : "";
 }
 
-// The language is this device's; everything else is the copy's, its days and weeks ending no later than they would
-// here.
+// The record as this device last sent it to the cloud, and the account whose cloud it went to. It is kept beside the
+// player's record, not in it, so that it never travels with a copy.
+constexpr std::string_view SentCopyKey = "CloudCopySent";
+
+// It is written at once: the copy is in the cloud already.
+void KeepSentCopy(const std::string& account, std::string gamedata)
+{
+    const Json sent = Json::Object{{"account", account}, {"gamedata", std::move(gamedata)}};
+    GameManager::SavePlayerPrefsImmediate(SentCopyKey, sent.ToString());
+    GameManager::ForceSave();
+}
+
+// Empty when this device last sent a copy to another account's cloud, or none.
+std::string SentCopyTo(const std::string& account)
+{
+    const std::optional<Json> sent = Json::TryParse(GameManager::LoadPlayerPrefs(SentCopyKey));
+    if (!sent || (*sent)["account"] != Json(account) || !(*sent)["gamedata"].IsString()) {
+        return "";
+    }
+    return (*sent)["gamedata"].AsString();
+}
+
+// The language is this device's; everything else is the copy's, bounded by this device's clock already. The whole of
+// it is written at once, so that the disk never holds half of one record and half of the other.
 void SettleLoadedRecord(Language language)
 {
     UserData& user = UserData::Instance();
     user.SaveAllUserData();
     user.userSettingData.ApplySwitches();
     user.userSettingData.SetLanguage(language);
-    user.userTimeData.BoundTheCopysReferenceTimes();
     user.userShopData.LoadTimingPackageRemainTime();
 }
 
@@ -106,7 +128,9 @@ void PopupDataSave::Save()
     game.ShowSmallLoadingPopup();
     PendingPayout::SettleAll();
     game.StampRecentAccess();
-    SaveLoadManager::Get().Send_SaveData(UserData::Instance().GetAllUserData(), {this, &PopupDataSave::OnSaved});
+    std::string copy = UserData::Instance().GetAllUserData();
+    _sending = {GPGSManager::Instance().UserId(), copy};
+    SaveLoadManager::Get().Send_SaveData(std::move(copy), {this, &PopupDataSave::OnSaved});
 }
 
 void PopupDataSave::OnSaved(const SaveLoadManager::Result_SaveLoadData& saved)
@@ -116,6 +140,7 @@ void PopupDataSave::OnSaved(const SaveLoadManager::Result_SaveLoadData& saved)
         const int seconds = int((saved.dateTime - DateTime(TimeHelper::GetUniversalTime())).TotalSeconds());
         hud.ShowToastMessage(GameUtil::GetDes(Text::SaveTooOften), GameUtil::ConvertTimeToUnit(seconds, true, 1));
     } else if (saved.result == Result::Success) {
+        KeepSentCopy(_sending.account, std::move(_sending.gamedata));
         hud.ShowToastMessage(Text::SaveSucceeded);
         _saveCallBack();
         ClearCachedData();
@@ -149,7 +174,8 @@ void PopupDataLoad::LoadCopy()
         return;
     }
     const Language language = UserData::Instance().userSettingData.UserLanguage();
-    if (!UserData::Instance().SetAllUserData(copy->gamedata)) {
+    // The cached copy is the signed-in account's.
+    if (!UserData::Instance().SetAllUserData(copy->gamedata, SentCopyTo(GPGSManager::Instance().UserId()))) {
         return UIManager::Instance()->ShowToastMessage(Text::LoadFailed);
     }
     GameScene& game = *GameScene::Instance();
@@ -162,6 +188,8 @@ void PopupDataLoad::LoadCopy()
     TutorialManager::Get().InitializeTutorial();
     game.ShowFullLoading(0.5f, true);
     game.InitStage(false);
+    // With what the load changed since, so that a game ended at any moment from here goes on from what it played.
+    GameManager::ForceSave();
 }
 
 void PopupDeleteAccount::InitializePopup()

@@ -49,10 +49,22 @@ private:
     void Save();
     void OnSaved(const SaveLoadManager::Result_SaveLoadData& saved);
 
+    // The copy on its way, and the account whose cloud it goes to. Once it has arrived, this device keeps it: a copy
+    // that it loads from the same account's cloud later holds no moment earlier than this one did.
+    struct Sending {
+        std::string account;
+        std::string gamedata;
+    };
+
     Callback<> _saveCallBack;
+    Sending _sending;
 };
 
-// Replaces the whole of the player's record with the cloud copy, and builds the game anew around it.
+// Replaces the whole of the player's record with the cloud copy, and builds the game anew around it. The copy's
+// moments hold nothing of this device's clock, and none goes back from what the copy held when this device last sent
+// it to the same account's cloud: a day, a week or a wait begun here is not begun again when the copy passed through a
+// device whose clock is behind, and the time away is counted at most from when it left. The copy is bounded before
+// anything of it is written, and what the game then plays is on the disk at once.
 class PopupDataLoad : public PopupCloudCopy {
 public:
     Ref<CommonButton> loadButton;
