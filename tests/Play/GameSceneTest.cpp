@@ -6,6 +6,7 @@
 #include "Game/Core/PendingPayout.h"
 #include "Game/Core/PrefabManager.h"
 #include "Game/Core/SoundManager.h"
+#include "Game/Core/TimeHelper.h"
 #include "Game/InGame/StageObject.h"
 #include "Game/Table/StageTables.h"
 #include "Game/Text/Intro.h"
@@ -14,6 +15,7 @@
 #include "Game/UI/Loading/PopupLoading.h"
 #include "Game/UI/Popup/PopupClose.h"
 #include "Game/UI/Popup/PopupManager.h"
+#include "Game/UserData/GameManager.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Support/PlayTest.h"
 
@@ -243,6 +245,46 @@ TEST_F(GameSceneTest, AnAbsenceCountsOnlyOnceTheFirstStageIsBuilt)
     Run(fmt::format("away {}", minimum));
     Run(fmt::format("away {}", minimum + 1));
     EXPECT_THAT(absences, ElementsAre(minimum + 1));
+}
+
+// Every write carries the moment that it is made at, so that a game ended on the spot just after it is paid an absence
+// only from there; while the game is paused, the moment of the pause stands, and the absence counts from it.
+TEST_F(GameSceneTest, EveryWriteWhilePlayingCarriesItsMoment)
+{
+    const auto engine = [&]() -> Engine& { return driver().engine(); };
+    const struct {
+        const char* write;
+        std::function<void()> make;
+    } writes[] = {
+        {"at focus lost",
+         [&] {
+             engine().SetFocus(false);
+             engine().SetFocus(true);
+         }},
+        {"of its own, as the mail box's", [] { GameManager::ForceSave(); }},
+        {"of the good copy", [&] { engine().store().RenewGoodCopy(); }},
+    };
+    for (const auto& [write, make] : writes) {
+        SCOPED_TRACE(write);
+        Start();
+        Run("wait 12");
+        const int64_t madeAt = TimeHelper::GetUniversalTime();
+        make();
+        Run("wait 1");
+        Kill();
+        Launch();
+        ASSERT_TRUE(StepUntil([] { return game().IsLoadComplete(); }));
+        EXPECT_EQ(LastAccess(), madeAt);
+    }
+
+    Start();
+    engine().Pause();
+    const int64_t pausedAt = LastAccess();
+    Run("wait 2");
+    engine().store().RenewGoodCopy();
+    Run("wait 1");
+    EXPECT_EQ(LastAccess(), pausedAt) << "a write while the game is paused";
+    engine().Resume();
 }
 
 // The flush that a request asks for waits for a reward on its way, so that it does not show before its animation ends;

@@ -1,6 +1,8 @@
 #include "Game/Core/GameScene.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Engine.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Character/CharacterManager.h"
 #include "Game/Character/Player.h"
 #include "Game/Core/CameraManager.h"
@@ -99,6 +101,9 @@ void GameScene::GameInitProcess()
         InitStage(false);
     }
     _isLoadComplete = true;
+    Engine::Get().store().beforeWrite.Connect(this, &GameScene::StampAtWrite);
+    // The copy's absence is counted from its own last access by the stage that is built around it.
+    cloudLoadCallBack.Connect(this, [this] { _stageBuild = StageBuild::FirstOfRun; });
     UserDataManager::InitInstance("UserDataManager");
     StartRoutine(InitAD());
 }

@@ -1,5 +1,6 @@
 #include "Game/Core/GameScene.h"
 
+#include "Engine/Engine.h"
 #include "Engine/Tween/Tween.h"
 #include "Game/Core/GameConfig.h"
 #include "Game/Core/SoundManager.h"
@@ -33,6 +34,14 @@ void GameScene::StampRecentAccess()
 {
     if (_isLoadComplete && _stageBuild != StageBuild::FirstOfRun) {
         UserData::Instance().userTimeData.SetRecentAccessTime();
+    }
+}
+
+// While the game is paused, the moment of the pause stands: the absence counts from it.
+void GameScene::StampAtWrite()
+{
+    if (!Engine::Get().IsPaused()) {
+        StampRecentAccess();
     }
 }
 

@@ -145,6 +145,9 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override { KillApplication(); }
     void Pause();
+    // Every write carries the moment that it is made at, so that a game ended on the spot after any write, a timed
+    // one, one at focus lost or one of a setting, pays no absence for the time played before it.
+    void StampAtWrite();
     void Resume();
     static Absence CurrentAbsence();
     void OfferOfflineEarnings(Absence absence);
