@@ -30,9 +30,14 @@ Json MemberValue(const Json& text)
     return text.IsNull() ? text : DeserializeData(text.AsString());
 }
 
-// The good copy's record of the key, or null when it holds none that is JSON.
+// The good copy's record of the key, to fill in what the save lacks; null when it holds none that is JSON. A copy that
+// the save's history does not hold, as beside a save put back from a backup, is kept aside as the store opens: it
+// stands in only for what cannot be read, and what the save lacks may never have been in its history.
 Json GoodCopysRecord(std::string_view key)
 {
+    if (!Engine::Get().store().KeptAside().empty()) {
+        return {};
+    }
     const std::optional<std::string> copy = Engine::Get().store().GoodCopyString(key);
     try {
         return copy ? DeserializeData(*copy) : Json();

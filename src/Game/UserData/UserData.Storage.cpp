@@ -271,7 +271,9 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
         goodCopy.TakeStageRecords(*this);
     }
     userCostumeData.MendEntriesFromGoodCopy(goodCopy.userCostumeData);
-    if (isGoodCopyOfThisRecord) {
+    // A copy that the save's history does not hold, as beside a save put back from a backup, is kept aside as the
+    // store opens: what it holds besides is another history's, not what this one lost.
+    if (isGoodCopyOfThisRecord && Engine::Get().store().KeptAside().empty()) {
         TakeLostEntries(goodCopy);
     }
     // Only a cloud copy has no good copy of its own, and it comes from another device's clock.

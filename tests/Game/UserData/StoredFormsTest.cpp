@@ -537,6 +537,40 @@ TEST(StoredForms, WhatADamagedSaveLacksTheGoodCopyHolds)
     }
 }
 
+// A save put back from a backup is played as it is: the good copy that it does not hold is kept aside, and what the
+// copy holds besides, a record or an entry, is another history's, which the backup never lost.
+TEST(StoredForms, ASavePutBackFromABackupTakesNoEntriesOfTheCopyKeptAside)
+{
+    const std::filesystem::path folder = test::Folder() / "game";
+    const std::filesystem::path backup = test::Folder() / "backup.db";
+    {
+        Store store(folder);
+        for (const auto& [key, text] : Player) {
+            if (key != "UserButtonShow") {
+                store.SetString(key, text);
+            }
+        }
+        store.Flush();
+    }
+    std::filesystem::copy_file(folder / "save.db", backup);
+    {
+        Store store(folder);
+        store.SetString("UserButtonShow", Player.at("UserButtonShow"));
+        store.SetString("UserItem", R"({"item":"{\"44003\":1,\"31011\":0,\"45001\":3}"})");
+        store.SetString("UserGoods", R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":10,\"49001\":7}"})");
+        store.RenewGoodCopy();
+        store.Flush();
+    }
+    std::filesystem::copy_file(backup, folder / "save.db", std::filesystem::copy_options::overwrite_existing);
+
+    Texts written = StartOn(folder);
+    written.erase(BackupKey);
+    Texts expected = Player;
+    expected["UserButtonShow"] = "{}";
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(exists(folder / "save.damaged-1.db")) << "The copy was kept aside";
+}
+
 // A time record of the older form kept local time, which the load moves to universal time. A last access too wide for
 // its field is no moment of the calendar, so it stays as it was saved and is mended as in today's form: by the good
 // copy's, of either form, or else by now, never by the calendar's end.
