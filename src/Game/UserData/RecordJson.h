@@ -4,7 +4,9 @@
 #include "Engine/Base/Json.h"
 #include "Game/UserData/IsoTime.h"
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 // The JSON forms of everything in the player's record. A struct takes part by listing its members once:
 //
@@ -41,7 +43,82 @@ Key ParseKey(const std::string& text)
     throw JsonError(fmt::format("Unexpected key \"{:.40}\"", text));
 }
 
+// The integers that a field holds in a width of its own.
+template <class T>
+concept Sized = std::same_as<T, int> || std::same_as<T, int64_t> || std::is_enum_v<T>;
+
+template <Sized T>
+bool Fits(const BigInt& value)
+{
+    using Width = std::conditional_t<std::is_enum_v<T>, int, T>;
+    return value >= std::numeric_limits<Width>::min() && value <= std::numeric_limits<Width>::max();
+}
+
+inline std::string Joined(const std::string& path, std::string_view name)
+{
+    return path.empty() ? std::string(name) : fmt::format("{} {}", path, name);
+}
+
 } // namespace record_json
+
+// A place of a saved value that the good copy's filled in: its members and keys, or empty for the whole.
+struct TakenPlace {
+    std::string place;
+    bool isTooWide = false; // Else it was null or missing.
+};
+
+// What the good copy gives a saved value that cannot hold what it held: a value, a member of a struct or the value of
+// a map's entry that is null or missing takes the copy's, and so does an integer too wide for its field beside one of
+// the copy's that fits. A map keeps its entries, and one that it lacks stays missing: only the record knows whether
+// play can take one out. A list is the save's or, when it is null, the copy's: its items have no names to be paired by.
+template <class T>
+Json FilledFromCopy(const Json& saved, const Json& copy, std::vector<TakenPlace>& taken, const std::string& path = {})
+{
+    using namespace record_json;
+    if (copy.IsNull()) {
+        return saved;
+    }
+    if (saved.IsNull()) {
+        taken.push_back({path});
+        return copy;
+    }
+    if constexpr (Shared<T>) {
+        return FilledFromCopy<typename T::element_type>(saved, copy, taken, path);
+    } else if constexpr (Struct<T>) {
+        if (!saved.IsObject() || !copy.IsObject()) {
+            return saved;
+        }
+        Json filled = saved;
+        const T blank{};
+        T::Members(blank, [&]<class Member>(const char* name, const Member&) {
+            if (Json member = FilledFromCopy<Member>(saved[name], copy[name], taken, Joined(path, name));
+                !member.IsNull()) {
+                filled.Set(name, std::move(member));
+            }
+        });
+        return filled;
+    } else if constexpr (Map<T>) {
+        if (!saved.IsObject() || !copy.IsObject()) {
+            return saved;
+        }
+        Json::Object entries;
+        for (const auto& [key, entry] : saved.AsObject()) {
+            const Json* copied = copy.Find(key);
+            entries.emplace_back(
+                key,
+                copied ? FilledFromCopy<typename T::mapped_type>(entry, *copied, taken, Joined(path, key)) : entry);
+        }
+        return entries;
+    } else if constexpr (Sized<T>) {
+        if (saved.IsInteger() && copy.IsInteger() && !Fits<T>(saved.AsBigInt()) && Fits<T>(copy.AsBigInt())) {
+            taken.push_back({path, true});
+            return copy;
+        }
+        return saved;
+    } else {
+        return saved;
+    }
+}
 
 template <class T>
 Json ToJson(const T& value)

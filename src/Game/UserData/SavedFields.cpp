@@ -30,6 +30,49 @@ Json MemberValue(const Json& text)
     return text.IsNull() ? text : DeserializeData(text.AsString());
 }
 
+// The good copy's record of the key, to fill in what the save lacks; null when it holds none that is JSON. A copy that
+// the save's history does not hold, as beside a save put back from a backup, is kept aside as the store opens: it
+// stands in only for what cannot be read, and what the save lacks may never have been in its history.
+Json GoodCopysRecord(std::string_view key)
+{
+    if (!Engine::Get().store().KeptAside().empty()) {
+        return {};
+    }
+    const std::optional<std::string> copy = Engine::Get().store().GoodCopyString(key);
+    try {
+        return copy ? DeserializeData(*copy) : Json();
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+// What the good copy filled in, for the log: the whole, or its places.
+std::string Places(const std::vector<TakenPlace>& taken)
+{
+    std::string missing;
+    std::string tooWide;
+    for (const auto& [place, isTooWide] : taken) {
+        if (place.empty()) {
+            return isTooWide ? " is too wide for its field" : " is missing, null or empty";
+        }
+        std::string& places = isTooWide ? tooWide : missing;
+        places += fmt::format("{}{}", places.empty() ? "" : ", ", place);
+    }
+    return fmt::format("{}{}{}", missing.empty() ? "" : fmt::format(" lacks the value at {}", missing),
+                       !missing.empty() && !tooWide.empty() ? " and" : "",
+                       tooWide.empty() ? "" : fmt::format(" holds a number too wide for its field at {}", tooWide));
+}
+
+// Only a whole record that the save lacks: its members are filled in as they are read.
+Json WholeFromCopy(const Json& saved, const Json& copy, std::vector<TakenPlace>& taken)
+{
+    if (saved.IsNull() && !copy.IsNull()) {
+        taken.push_back({});
+        return copy;
+    }
+    return saved;
+}
+
 } // namespace
 
 void SaveRecord(std::string_view key, const Json& record)
@@ -37,15 +80,35 @@ void SaveRecord(std::string_view key, const Json& record)
     GameManager::SavePlayerPrefs(key, record.ToString());
 }
 
-bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read, const std::function<void()>& undo)
+bool LoadRecord(std::string_view key, const std::function<void(const Json&)>& read, const std::function<void()>& undo,
+                const Fill& fill)
 {
     const std::string text = GameManager::LoadPlayerPrefs(key);
     try {
-        const Json record = DeserializeData(text);
+        const Json saved = DeserializeData(text);
+        std::vector<TakenPlace> taken;
+        const Json record = fill ? fill(saved, GoodCopysRecord(key), taken) : saved;
         if (record.IsNull()) {
             return false;
         }
-        read(record);
+        if (taken.empty()) {
+            read(record);
+            return true;
+        }
+        // What the copy gives that cannot be read costs nothing of the save's own.
+        try {
+            read(record);
+        } catch (const JsonError&) {
+            if (undo) {
+                undo();
+            }
+            if (saved.IsNull()) {
+                return false;
+            }
+            read(saved);
+            return true;
+        }
+        log::Warning("The saved record \"{}\"{}; the good copy's stands in", key, Places(taken));
         return true;
     } catch (const JsonError& error) {
         SetStoreAsideOnce();
@@ -113,27 +176,71 @@ void SavedFields::Save() const
     SaveRecord(_key, std::move(members));
 }
 
+Json SavedFields::GoodCopysWrapper(const Json& wrapper) const
+{
+    const Json copy = GoodCopysRecord(_key);
+    if (!copy.IsObject()) {
+        return {};
+    }
+    // Stamps of one form do not stand in for those of another.
+    if (const std::string_view mark = _formMark.wrapperMember; _formMark.mark) {
+        const Json* saved = wrapper.Find(mark);
+        const Json* copied = copy.Find(mark);
+        if ((saved ? *saved : Json()) != (copied ? *copied : Json())) {
+            return {};
+        }
+    }
+    return copy;
+}
+
 void SavedFields::ReadWrapper(const Json& wrapper, Source source) const
 {
+    if (!wrapper.IsObject()) {
+        throw JsonError(fmt::format("The record of \"{}\" is not an object", _key));
+    }
+    const Json copy = source == Source::GoodCopy ? Json() : GoodCopysWrapper(wrapper);
     BeginReading();
-    for (const auto& [name, text] : wrapper.AsObject()) {
-        for (const Field& field : _fields) {
-            if (field.wrapperMember.place > 0 && field.wrapperMember.name == name) {
-                ReadMember(field, text, source);
-            }
+    for (const Field& field : _fields) {
+        const Json* saved = wrapper.Find(field.wrapperMember.name);
+        const Json* copied = copy.Find(field.wrapperMember.name);
+        if (field.wrapperMember.place > 0 && (saved || copied)) {
+            ReadMember(field, saved ? *saved : Json(), copied ? *copied : Json(), source);
         }
     }
     EndReading();
 }
 
 // A field reads the whole of its member or nothing, so one that fails is as it was.
-void SavedFields::ReadMember(const Field& field, const Json& text, Source source) const
+void SavedFields::ReadMember(const Field& field, const Json& text, const Json& copyText, Source source) const
 {
+    const auto read = [&] {
+        const Json saved = MemberValue(text);
+        Json copy;
+        try {
+            copy = MemberValue(copyText);
+        } catch (const JsonError&) {
+        }
+        std::vector<TakenPlace> taken;
+        const Json filled = copy.IsNull() ? saved : field.fill(saved, copy, taken);
+        if (taken.empty()) {
+            return field.read(saved);
+        }
+        // What the copy gives that cannot be read costs nothing of the save's own.
+        try {
+            field.read(filled);
+        } catch (const JsonError&) {
+            return field.read(saved);
+        }
+        if (source == Source::Save) {
+            log::Warning("The member \"{}\" of the saved record \"{}\"{}; the good copy's stands in",
+                         field.wrapperMember.name, _key, Places(taken));
+        }
+    };
     if (!field.takeUnreadable) {
-        return field.read(MemberValue(text));
+        return read();
     }
     try {
-        field.read(MemberValue(text));
+        read();
     } catch (const JsonError& error) {
         if (source == Source::GoodCopy) {
             return;
@@ -182,8 +289,9 @@ void SavedFields::EndReading() const
 
 bool SavedFields::Load() const
 {
-    const bool isLoaded =
-        LoadRecord(_key, [this](const Json& wrapper) { ReadWrapper(wrapper, Source::Save); }, [this] { Read(Json()); });
+    const bool isLoaded = LoadRecord(
+        _key, [this](const Json& wrapper) { ReadWrapper(wrapper, Source::Save); }, [this] { Read(Json()); },
+        WholeFromCopy);
     if (!isLoaded) {
         Read(Json());
     }
@@ -207,21 +315,20 @@ bool SavedFields::LoadGoodCopy() const
 // As LoadRecord reads: the good copy stands in for a save that cannot be read.
 bool SavedFields::Peek() const
 {
-    bool isRead = false;
     try {
-        const Json wrapper = DeserializeData(GameManager::LoadPlayerPrefs(_key));
-        isRead = !wrapper.IsNull();
-        if (isRead) {
+        if (const Json wrapper = DeserializeData(GameManager::LoadPlayerPrefs(_key)); !wrapper.IsNull()) {
             ReadWrapper(wrapper, Source::SaveQuietly);
+            return true;
         }
     } catch (const JsonError&) {
-        Read(Json());
-        isRead = LoadGoodCopy();
     }
-    if (!isRead) {
-        Read(Json());
+    // The save holds none that can be read.
+    Read(Json());
+    if (LoadGoodCopy()) {
+        return true;
     }
-    return isRead;
+    Read(Json());
+    return false;
 }
 
 } // namespace fizz

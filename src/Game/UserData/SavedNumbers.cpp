@@ -47,6 +47,11 @@ void NumberRef::Set(const BigInt& value) const
         _value);
 }
 
+int64_t LocalStampToUniversal(int64_t ticks)
+{
+    return ticks > 0 && ticks <= TimeSpan::MaxTicks ? TimeHelper::ToUniversal(DateTime(ticks)) : ticks;
+}
+
 Bounds Amount()
 {
     return {[](const BigInt& value) { return value >= 0; }, [](const BigInt&) { return BigInt(); }};

@@ -73,6 +73,11 @@ Bounds Begun();
 Bounds AnyValue();
 Bounds RowName();
 
+// A stamp that a record of the older form kept in local time, in universal time. Only a moment of the calendar moves:
+// never (0) stays, and so does a value past the calendar's end, such as a number too wide for its field, so that the
+// bounds see it as it was saved and the good copy's stands in for it.
+int64_t LocalStampToUniversal(int64_t ticks);
+
 // A walk over every number that the record holds, each with its bounds and with the good copy's same number when the
 // copy holds one. Each record lists its numbers in a `Numbers` beside its `Fields`:
 //

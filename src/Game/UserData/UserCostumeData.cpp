@@ -99,16 +99,43 @@ void UserCostumeData::Numbers(NumberWalk& walk, const UserCostumeData& copy)
 
 void UserCostumeData::MendEntriesFromGoodCopy(const UserCostumeData& copy)
 {
+    const auto namesACostume = [](const CostumeUserData& costume) {
+        return GetTable<CostumeTable>().IsCostume(costume.costumeIndex);
+    };
     for (auto entry = costumeInventoryData.begin(); entry != costumeInventoryData.end(); ++entry) {
         const auto copied = copy.costumeInventoryData.find(entry->first);
-        if (entry->second.idNumber == entry->first || copied == copy.costumeInventoryData.end() ||
-            copied->second.idNumber != copied->first) {
+        if (copied == copy.costumeInventoryData.end() || copied->second.idNumber != copied->first) {
             continue;
         }
-        log::Warning("The record holds costume number {} under number {}, which no play makes; it now holds costume {} "
-                     "there, as the good copy has it",
-                     entry->second.idNumber, entry->first, copied->second.costumeIndex);
-        entry.value() = copied->second;
+        if (entry->second.idNumber != entry->first) {
+            log::Warning(
+                "The record holds costume number {} under number {}, which no play makes; it now holds costume "
+                "{} there, as the good copy has it",
+                entry->second.idNumber, entry->first, copied->second.costumeIndex);
+            entry.value() = copied->second;
+        } else if (!namesACostume(entry->second) && namesACostume(copied->second)) {
+            // Its level and experience are the save's, which may have risen since the copy was made.
+            log::Warning(
+                "The record holds costume number {} as row {}, which names no costume; it now holds costume {}, "
+                "as the good copy has it",
+                entry->first, entry->second.costumeIndex, copied->second.costumeIndex);
+            entry.value().costumeIndex = copied->second.costumeIndex;
+        }
+    }
+    // A costume that is worn is never spent, so the save lost one that a slot wears and that it lacks.
+    for (const auto& [slot, worn] : equipedCostumeData) {
+        const auto copied = copy.costumeInventoryData.find(worn);
+        if (worn <= 0 || costumeInventoryData.contains(worn) || copied == copy.costumeInventoryData.end() ||
+            copied->second.idNumber != worn || !namesACostume(copied->second) || RowOf(copied->second).Type != slot) {
+            continue;
+        }
+        log::Warning("The record lacks costume number {}, which the slot {} wears; it now holds costume {} there, as "
+                     "the good copy has it",
+                     worn, slot, copied->second.costumeIndex);
+        // In the order of the numbers, as play adds them.
+        const auto after =
+            std::ranges::find_if(costumeInventoryData, [&](const auto& entry) { return entry.first > worn; });
+        costumeInventoryData.insert_at_position(after, {worn, copied->second});
     }
 }
 

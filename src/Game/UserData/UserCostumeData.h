@@ -81,7 +81,9 @@ private:
     SavedFields Fields();
     void Numbers(NumberWalk& walk, const UserCostumeData& copy);
     // An entry's own number is its key, which is what taking it out removes. One that holds another number takes the
-    // good copy's entry of that key when that holds its own; else the walk gives it its key.
+    // good copy's entry of that key when that holds its own; else the walk gives it its key. One whose row names no
+    // costume takes the row of the copy's entry when that names one. A costume that a slot wears is never spent, so
+    // one that the record lacks takes the copy's entry of that number when it is of that slot.
     void MendEntriesFromGoodCopy(const UserCostumeData& copy);
     bool IsWearable(int idNumber, CostumeType slot) const; // Owned, and of that slot.
     void RaiseHistory(const CostumeUserData& costume);

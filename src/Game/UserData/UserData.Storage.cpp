@@ -93,6 +93,30 @@ void DropUnknownOffers(IdMap<int64_t>& offers)
     }
 }
 
+// Puts back the entries of a map that play only ever adds to which the good copy holds and the map lacks, in the
+// copy's order, which is the order in which play added them.
+template <class Map>
+void TakeLostEntries(std::string_view what, Map& map, const Map& copy)
+{
+    std::string lost;
+    Map whole;
+    for (const auto& [key, entry] : copy) {
+        const auto held = map.find(key);
+        if (held == map.end()) {
+            lost += fmt::format("{}{}", lost.empty() ? "" : ", ", key);
+        }
+        whole.emplace(key, held != map.end() ? held->second : entry);
+    }
+    if (lost.empty()) {
+        return;
+    }
+    for (const auto& [key, entry] : map) {
+        whole.emplace(key, entry);
+    }
+    map = std::move(whole);
+    log::Warning("The record lacks {} {}, which play never takes out; the good copy's stands in", what, lost);
+}
+
 // The stage whose products the progress holds, when they are all of one stage of the tables; else 0.
 int StageOfProducts(const IdMap<ProductLevel>& products)
 {
@@ -275,6 +299,11 @@ void UserData::MendImpossibleValues(bool isGoodCopyOfThisRecord)
         goodCopy.TakeStageRecords(*this);
     }
     userCostumeData.MendEntriesFromGoodCopy(goodCopy.userCostumeData);
+    // A copy that the save's history does not hold, as beside a save put back from a backup, is kept aside as the
+    // store opens: what it holds besides is another history's, not what this one lost.
+    if (isGoodCopyOfThisRecord && Engine::Get().store().KeptAside().empty()) {
+        TakeLostEntries(goodCopy);
+    }
     // Only a cloud copy has no good copy of its own, and it comes from another device's clock.
     const bool isFromElsewhere = !isGoodCopyOfThisRecord;
     Mend mend(isFromElsewhere);
@@ -360,6 +389,28 @@ void UserData::WalkNumbers(NumberWalk& walk, const UserData& copy)
             },
             member(&MissionSaveData::holdIndex));
     }
+}
+
+void UserData::TakeLostEntries(const UserData& copy)
+{
+    const auto take = []<class T>(std::string_view what, Stored<T>& map, const Stored<T>& copied) {
+        fizz::TakeLostEntries<T>(what, map.Contents(), copied);
+    };
+    take("the goods", _userGoodsData, copy._userGoodsData);
+    take("the items", _userItemInventoryData, copy._userItemInventoryData);
+    take("the buttons", _userButtonShowData, copy._userButtonShowData);
+    take("the managers' upgrades", _userManagerUpgradeData, copy._userManagerUpgradeData);
+    take("the counts", _userInteractionCountData, copy._userInteractionCountData);
+    take("the rewards of the publisher's games", _userInhouseRewardData, copy._userInhouseRewardData);
+    take("the log counts", _userLogCount, copy._userLogCount);
+    fizz::TakeLostEntries("the highest levels of costumes", userCostumeData.costumeHistoryLevelData,
+                          copy.userCostumeData.costumeHistoryLevelData);
+    fizz::TakeLostEntries("the purchases of", userShopData._userPurchaseHistory,
+                          copy.userShopData._userPurchaseHistory);
+    fizz::TakeLostEntries("the look book's buffs", userShopData._lookBookBuffHistory,
+                          copy.userShopData._lookBookBuffHistory);
+    fizz::TakeLostEntries("the look book's rewards", userOtherData.lookBookRewardList,
+                          copy.userOtherData.lookBookRewardList);
 }
 
 void UserData::MendStage(UserData& goodCopy)

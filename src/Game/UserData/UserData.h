@@ -232,10 +232,14 @@ private:
     // its own theme; else the good copy's stage with the good copy's record of it, when that is sound; else a stage
     // that the record shows reached: that of the products of its progress, with that progress, or else the first of
     // its theme, or of all, from its start. A costume whose number is not its key takes the good copy's entry of that
-    // key when that is sound. Then each number that WalkNumbers lists outside its bounds takes the good copy's when
-    // that is within them, and else the nearest sound value of its kind (SavedNumbers.h), with a warning. An offer of
-    // a group that the tables lack is dropped. A copy from the cloud has no good copy.
+    // key when that is sound, and so on (UserCostumeData::MendEntriesFromGoodCopy); the maps that play only adds to
+    // take back the entries that they lost. Then each number that WalkNumbers lists outside its bounds takes the good
+    // copy's when that is within them, and else the nearest sound value of its kind (SavedNumbers.h), with a warning.
+    // An offer of a group that the tables lack is dropped. A copy from the cloud has no good copy.
     void MendImpossibleValues(bool isGoodCopyOfThisRecord);
+    // The maps that play only ever adds to, over the whole game, take back the good copy's entries that they lack.
+    // Those of a stage are left: entering a stage, even the one played, empties them.
+    void TakeLostEntries(const UserData& copy);
     void MendStage(UserData& goodCopy);
     // Takes the stage's record, its upgrades, missions and offers bought on it from the other.
     void TakeStageRecords(UserData& from);

@@ -71,11 +71,8 @@ SavedFields UserOtherData::Fields()
     fields.Add(isMembershipPurchased, "_isMembershipPurchased", {6, "isMembershipPurchased"});
     fields.Add(dailyMembershipReceivedTime, "_dailyMembershipReceivedTime", {7, "dailyMembershipReceivedTime"});
     fields.Add(_rouletteDayTime, "_rouletteDayTime", {18, "rouletteDayTime"});
-    fields.AddFormMark(_isUniversalTime, "_isUniversalTime", {17, "isUniversalTime"}, [this] {
-        if (lastDailyRouletteTime > 0) {
-            lastDailyRouletteTime = TimeHelper::ToUniversal(DateTime(lastDailyRouletteTime));
-        }
-    });
+    fields.AddFormMark(_isUniversalTime, "_isUniversalTime", {17, "isUniversalTime"},
+                       [this] { lastDailyRouletteTime = LocalStampToUniversal(lastDailyRouletteTime); });
     fields.AddCopy(lastDailyRouletteTime, "LastDailyRouletteTime");
     fields.AddCopy(usedFreeRouletteCount, "UsedFreeRouletteCount");
     fields.AddCopy(usedADRouletteCount, "UsedADRouletteCount");

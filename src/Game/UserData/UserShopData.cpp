@@ -65,9 +65,7 @@ SavedFields UserShopData::Fields()
     fields.AddFormMark(_isUniversalTime, "isUniversalTime", {8, "isUniversalTime"}, [this] {
         for (auto offer = userTimingPackageRemainTimeData.begin(); offer != userTimingPackageRemainTimeData.end();
              ++offer) {
-            if (offer->second > 0) {
-                offer.value() = TimeHelper::ToUniversal(DateTime(offer->second));
-            }
+            offer.value() = LocalStampToUniversal(offer->second);
         }
     });
     return fields;

@@ -183,7 +183,9 @@ void UserStageData::LoadProductCount(bool isGoodCopy)
     if (isGoodCopy) {
         LoadRecordGoodCopy(ProductCountKey, read);
     } else {
-        LoadRecord(ProductCountKey, read);
+        LoadRecord(ProductCountKey, read, {}, [](const Json& saved, const Json& copy, std::vector<TakenPlace>& taken) {
+            return FilledFromCopy<IdMap<int>>(saved, copy, taken);
+        });
     }
 }
 

@@ -33,11 +33,7 @@ SavedFields UserTimeData::Fields()
 
 void UserTimeData::StampsToUniversal()
 {
-    const auto toUniversal = [](int64_t& ticks) {
-        if (ticks > 0) {
-            ticks = TimeHelper::ToUniversal(DateTime(ticks));
-        }
-    };
+    const auto toUniversal = [](int64_t& ticks) { ticks = LocalStampToUniversal(ticks); };
     toUniversal(recentAccessTime);
     for (auto entry = _adHistoryData.begin(); entry != _adHistoryData.end(); ++entry) {
         toUniversal(entry.value());

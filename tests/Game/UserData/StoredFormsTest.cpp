@@ -426,6 +426,213 @@ TEST(StoredForms, ACostumesRowPastItsWidthTakesTheGoodCopysRow)
     }
 }
 
+// A save damaged after its good copy was made takes what it lacks from the copy: a record, member or value that is
+// missing, null or empty, a number too wide for its field or outside its bounds, a costume whose row names none, the
+// worn costume's entry, and an entry of a map that play only adds to. Without a copy, what the save's own form reads
+// as fresh stays so. An entry of a stage's map is no sign of damage: entering a stage, even the one played, empties it.
+TEST(StoredForms, WhatADamagedSaveLacksTheGoodCopyHolds)
+{
+    const std::string costume = R"(\"costumeIndex\":50001,\"costumeLevel\":2,\"costumeExp\":3}}",)"
+                                R"("equipedCostumeData":"{\"Head\":8)";
+    const std::string owned = R"("costumeInventoryData":"{\"8\":{\"idNumber\":8,\"costumeIndex\":50001,)"
+                              R"(\"costumeLevel\":2,\"costumeExp\":3}}",)"
+                              R"("equipedCostumeData":"{\"Head\":8)";
+    const auto unworn = [](std::string_view inventory) {
+        return fmt::format(R"("costumeInventoryData":"{}","equipedCostumeData":"{{\"Head\":0)", inventory);
+    };
+    const std::string goods = R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":10}"})";
+    const std::string product = R"("productData":"{\"11\":{\"Item1\":1,\"Item2\":7}}",)";
+    const struct {
+        const char* what;
+        const char* key;
+        std::string sound, damaged;
+        std::string withCopy, withoutCopy; // In place of `sound` after the start.
+    } cases[] = {
+        {"a costume's row below every row", "UserCostume", costume,
+         R"(\"costumeIndex\":-1,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":8)", costume,
+         R"(\"costumeIndex\":-1,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":0)"},
+        {"a costume's row above every row", "UserCostume", costume,
+         R"(\"costumeIndex\":99999,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":8)", costume,
+         R"(\"costumeIndex\":99999,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":0)"},
+        {"a costume's row at 0", "UserCostume", costume,
+         R"(\"costumeIndex\":0,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":8)", costume,
+         R"(\"costumeIndex\":0,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":0)"},
+        {"a costume's row null", "UserCostume", costume,
+         R"(\"costumeIndex\":null,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":8)", costume,
+         R"(\"costumeIndex\":0,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":0)"},
+        {"a costume's row removed", "UserCostume", costume,
+         R"(\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":8)", costume,
+         R"(\"costumeIndex\":0,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":0)"},
+        {"a costume's row past its width", "UserCostume", costume,
+         R"(\"costumeIndex\":9223372036854775808,\"costumeLevel\":2,\"costumeExp\":3}}",)"
+         R"("equipedCostumeData":"{\"Head\":8)",
+         costume,
+         R"(\"costumeIndex\":2147483646,\"costumeLevel\":2,\"costumeExp\":3}}","equipedCostumeData":"{\"Head\":0)"},
+        {"the worn costume's entry removed", "UserCostume", owned,
+         R"("costumeInventoryData":"{}","equipedCostumeData":"{\"Head\":8)", owned, unworn("{}")},
+        {"the costumes removed", "UserCostume", owned, R"("equipedCostumeData":"{\"Head\":8)", owned, unworn("{}")},
+        {"the costumes null", "UserCostume", owned, R"("costumeInventoryData":null,"equipedCostumeData":"{\"Head\":8)",
+         owned, unworn("{}")},
+        {"the costumes empty", "UserCostume", owned, R"("costumeInventoryData":"","equipedCostumeData":"{\"Head\":8)",
+         owned, unworn("{}")},
+        {"the goods empty", "UserGoods", goods, R"({"goods":""})", goods, R"({"goods":"{}"})"},
+        {"the goods null", "UserGoods", goods, R"({"goods":null})", goods, R"({"goods":"{}"})"},
+        {"the goods removed", "UserGoods", goods, "{}", goods, R"({"goods":"{}"})"},
+        {"the goods' record removed", "UserGoods", goods, "", goods, R"({"goods":"{}"})"},
+        {"gems null", "UserGoods", goods, R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":null}"})", goods,
+         R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":0}"})"},
+        {"gems removed", "UserGoods", goods, R"({"goods":"{\"41002\":18446744073709551616123}"})", goods,
+         R"({"goods":"{\"41002\":18446744073709551616123}"})"},
+        {"gems below 0", "UserGoods", goods, R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":-5}"})", goods,
+         R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":0}"})"},
+        {"an item removed", "UserItem", R"(\"44003\":1,)", "", R"(\"44003\":1,)", ""},
+        {"a button removed", "UserButtonShow", R"({"103":1,"101":0})", R"({"101":0})", R"({"103":1,"101":0})",
+         R"({"101":0})"},
+        {"a button null", "UserButtonShow", R"({"103":1,)", R"({"103":null,)", R"({"103":1,)", R"({"103":0,)"},
+        {"the prices null", "UserStage", product, R"("productData":null,)", product, R"("productData":"{}",)"},
+        {"the prices removed", "UserStage", product, "", product, R"("productData":"{}",)"},
+        {"a price level above its bounds", "UserStage", product,
+         R"("productData":"{\"11\":{\"Item1\":99,\"Item2\":7}}",)", product,
+         R"("productData":"{\"11\":{\"Item1\":2,\"Item2\":9}}",)"},
+        {"a price level past its width", "UserStage", product,
+         R"("productData":"{\"11\":{\"Item1\":-9223372036854775809,\"Item2\":7}}",)", product,
+         R"("productData":"{\"11\":{\"Item1\":1,\"Item2\":7}}",)"},
+        {"the guards free past their width", "UserOtherData", R"("guardfree":"42")",
+         R"("guardfree":"9223372036854775808")", R"("guardfree":"42")", R"("guardfree":"2147483647")"},
+        {"a mission null", "UserMissionGroupData", Player.at("UserMissionGroupData"),
+         R"({"DailyMission":{"PRODUCT_SELL-0":null}})", Player.at("UserMissionGroupData"),
+         R"({"DailyMission":{"PRODUCT_SELL-0":{"count":0,"completeList":[],"isLoaded":false,"missionDataIndex":0,)"
+         R"("holdIndex":-1}}})"},
+        // A stage's map is emptied as a stage is entered, even the one that is played.
+        {"a stage's upgrade removed", "UserStageManagementUpgrade", R"({"9":true,"2":false})", R"({"2":false})",
+         R"({"2":false})", R"({"2":false})"},
+    };
+    const std::filesystem::path folder = test::Folder() / "game";
+    for (const auto& [what, key, sound, damaged, withCopy, withoutCopy] : cases) {
+        SCOPED_TRACE(what);
+        Texts damagedPlayer = Player;
+        damagedPlayer[key] = sound == Player.at(key) ? damaged : Replaced(Player.at(key), sound, damaged);
+        const auto expected = [&](const std::string& mended) {
+            Texts texts = Player;
+            texts[key] = sound == Player.at(key) ? mended : Replaced(Player.at(key), sound, mended);
+            return texts;
+        };
+
+        std::filesystem::remove_all(folder);
+        {
+            Store store(folder);
+            for (const auto& [name, text] : Player) {
+                store.SetString(name, text);
+            }
+            store.Flush(); // The first of a run, which renews the good copy.
+            for (const auto& [name, text] : damagedPlayer) {
+                store.SetString(name, text);
+            }
+            store.Flush();
+        }
+        Texts written = StartOn(folder);
+        written.erase(BackupKey);
+        EXPECT_EQ(written, expected(withCopy)) << "With the good copy";
+
+        written = StartWith(damagedPlayer, folder);
+        written.erase(BackupKey);
+        EXPECT_EQ(written, expected(withoutCopy)) << "Without a good copy";
+    }
+}
+
+// A save put back from a backup is played as it is: the good copy that it does not hold is kept aside, and what the
+// copy holds besides, a record or an entry, is another history's, which the backup never lost.
+TEST(StoredForms, ASavePutBackFromABackupTakesNoEntriesOfTheCopyKeptAside)
+{
+    const std::filesystem::path folder = test::Folder() / "game";
+    const std::filesystem::path backup = test::Folder() / "backup.db";
+    {
+        Store store(folder);
+        for (const auto& [key, text] : Player) {
+            if (key != "UserButtonShow") {
+                store.SetString(key, text);
+            }
+        }
+        store.Flush();
+    }
+    std::filesystem::copy_file(folder / "save.db", backup);
+    {
+        Store store(folder);
+        store.SetString("UserButtonShow", Player.at("UserButtonShow"));
+        store.SetString("UserItem", R"({"item":"{\"44003\":1,\"31011\":0,\"45001\":3}"})");
+        store.SetString("UserGoods", R"({"goods":"{\"41002\":18446744073709551616123,\"41001\":10,\"49001\":7}"})");
+        store.RenewGoodCopy();
+        store.Flush();
+    }
+    std::filesystem::copy_file(backup, folder / "save.db", std::filesystem::copy_options::overwrite_existing);
+
+    Texts written = StartOn(folder);
+    written.erase(BackupKey);
+    Texts expected = Player;
+    expected["UserButtonShow"] = "{}";
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(exists(folder / "save.damaged-1.db")) << "The copy was kept aside";
+}
+
+// A time record of the older form kept local time, which the load moves to universal time. A last access too wide for
+// its field is no moment of the calendar, so it stays as it was saved and is mended as in today's form: by the good
+// copy's, of either form, or else by now, never by the calendar's end.
+TEST(StoredForms, AnOlderTimeRecordsLastAccessPastItsWidthTakesTheGoodCopys)
+{
+    const std::string older = Replaced(Player.at("UserTime"), R"("isUniversalTime":"true",)", "");
+    const std::string wide = Replaced(older, "638513712000000003", "9223372036854775808");
+    const std::filesystem::path folder = test::Folder() / "game";
+    struct Moments {
+        int64_t lastAccess, latestSeen, day, week, now;
+    };
+    const auto start = [&](const std::string& saved, const std::optional<std::string>& copy) {
+        std::filesystem::remove_all(folder);
+        {
+            Store store(folder);
+            for (const auto& [key, text] : Player) {
+                store.SetString(key, key == "UserTime" ? copy.value_or(saved) : text);
+            }
+            store.Flush(); // The first of a run, which renews the good copy.
+            store.SetString("UserTime", saved);
+            store.Flush();
+        }
+        Game game(folder);
+        game.engine.clock().SetUtcOffset(std::chrono::hours(9));
+        game.Start();
+        const UserTimeData& time = game.user.userTimeData;
+        return Moments{time.recentAccessTime, time.latestSeenTime, time.dayReferenceTime, time.weeklyReferenceTime,
+                       TimeHelper::GetUniversalTime()};
+    };
+    const int64_t local = 638513712000000003;
+    const int64_t universal = local - 9 * TimeSpan::TicksPerHour;
+    const Moments sound = start(older, older);
+    ASSERT_EQ(sound.lastAccess, universal);
+
+    const struct {
+        const char* what;
+        std::optional<std::string> copy;
+        int64_t lastAccess;
+    } cases[] = {
+        {"beside a good copy of the older form", older, universal},
+        {"beside a good copy of today's form", Player.at("UserTime"), local},
+    };
+    for (const auto& [what, copy, lastAccess] : cases) {
+        SCOPED_TRACE(what);
+        const Moments mended = start(wide, copy);
+        EXPECT_EQ(mended.lastAccess, lastAccess);
+        EXPECT_EQ(mended.latestSeen, sound.latestSeen);
+        EXPECT_EQ(mended.day, sound.day);
+        EXPECT_EQ(mended.week, sound.week);
+        EXPECT_EQ(mended.now, sound.now);
+    }
+    const Moments alone = start(wide, {});
+    // Without a good copy, now stands in, and the clock goes on from where the sound record holds it.
+    EXPECT_EQ(alone.now, sound.now);
+    EXPECT_LE(alone.lastAccess, alone.now);
+    EXPECT_EQ(alone.day, sound.day);
+    EXPECT_EQ(alone.week, sound.week);
+}
+
 TEST(StoredForms, EveryNumberThatNoPlayMakesTakesTheGoodCopysOrElseASoundOne)
 {
     const std::filesystem::path folder = test::Folder() / "game";
