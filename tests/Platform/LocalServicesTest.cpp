@@ -99,6 +99,17 @@ TEST_F(LocalServicesTest, TheJournalKeepsOnlyItsLatestEntries)
     EXPECT_EQ(entries.front().name, "5");
 }
 
+// The services write a little at a time all through a run; their log must stay within the room that a start asks for
+// it, or on a disk that is nearly full it takes the room that the save needs.
+TEST_F(LocalServicesTest, TheFilesLogStaysWithinTheRoomThatAStartAsksForIt)
+{
+    StartServices();
+    for (int i = 0; i < 300; ++i) {
+        Analytics::Instance()->LogEvent(std::to_string(i), {});
+    }
+    EXPECT_LE(std::filesystem::file_size(Folder() / "services.db-wal"), LocalDatabase::StartFiles[1]);
+}
+
 TEST_F(LocalServicesTest, AGuardedRouteWantsThisRunsKey)
 {
     EmbeddedServer server;

@@ -206,5 +206,23 @@ TEST_F(CloudCopyTest, AGameKilledJustAfterALoadFromAClockAheadGoesOnWithWhatItPl
     }
 }
 
+TEST_F(CloudCopyTest, AGameKilledAfterALoadGetsNothingBackFromTheRecordThatTheCopyReplaced)
+{
+    // The copy is taken before the player has tickets or items, and a quit leaves the good copy holding them.
+    Start();
+    SignIn();
+    SaveToCloud();
+    Run("give 43001 4");
+    Run("give 44003 2");
+    Start();
+
+    LoadFromCloud();
+    Run("wait 2");
+    Kill();
+    Start();
+    EXPECT_EQ(user().GetGoods(GoodsType::CommonTicket), 0);
+    EXPECT_EQ(user().GetItem(44003), 0);
+}
+
 } // namespace
 } // namespace fizz

@@ -403,6 +403,8 @@ void UserData::TakeLostEntries(const UserData& copy)
     take("the counts", _userInteractionCountData, copy._userInteractionCountData);
     take("the rewards of the publisher's games", _userInhouseRewardData, copy._userInhouseRewardData);
     take("the log counts", _userLogCount, copy._userLogCount);
+    // A new day, week or stage empties a group of missions; none is ever taken out.
+    take("the groups of missions", _userMissionGroupData, copy._userMissionGroupData);
     fizz::TakeLostEntries("the highest levels of costumes", userCostumeData.costumeHistoryLevelData,
                           copy.userCostumeData.costumeHistoryLevelData);
     fizz::TakeLostEntries("the purchases of", userShopData._userPurchaseHistory,

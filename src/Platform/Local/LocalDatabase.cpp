@@ -50,7 +50,11 @@ void LocalDatabase::Open(const fs::path& path)
         Database::CreateEmpty(path);
     }
     Database database(path);
-    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // The services write a little at a time all through a run. Their log is folded into the file every few pages and
+    // cut back to the room that a start asks for it, where SQLite's own bound would let it grow to megabytes, and take
+    // the room that the save needs on a disk that is nearly full.
+    database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16");
+    database.Execute(fmt::format("PRAGMA journal_size_limit = {}", StartFiles[1]).c_str());
     database.Transact([&] { database.Execute(Schema); });
     _database = std::move(database);
 }

@@ -503,6 +503,8 @@ TEST(StoredForms, WhatADamagedSaveLacksTheGoodCopyHolds)
          R"({"DailyMission":{"PRODUCT_SELL-0":null}})", Player.at("UserMissionGroupData"),
          R"({"DailyMission":{"PRODUCT_SELL-0":{"count":0,"completeList":[],"isLoaded":false,"missionDataIndex":0,)"
          R"("holdIndex":-1}}})"},
+        {"a group of missions removed", "UserMissionGroupData", Player.at("UserMissionGroupData"), "{}",
+         Player.at("UserMissionGroupData"), "{}"},
         // A stage's map is emptied as a stage is entered, even the one that is played.
         {"a stage's upgrade removed", "UserStageManagementUpgrade", R"({"9":true,"2":false})", R"({"2":false})",
          R"({"2":false})", R"({"2":false})"},

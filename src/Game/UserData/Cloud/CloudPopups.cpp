@@ -1,5 +1,7 @@
 #include "Game/UserData/Cloud/CloudPopups.h"
 
+#include "Engine/Engine.h"
+#include "Engine/Storage/Store.h"
 #include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/PendingPayout.h"
@@ -188,8 +190,10 @@ void PopupDataLoad::LoadCopy()
     TutorialManager::Get().InitializeTutorial();
     game.ShowFullLoading(0.5f, true);
     game.InitStage(false);
-    // With what the load changed since, so that a game ended at any moment from here goes on from what it played.
-    GameManager::ForceSave();
+    // With what the load changed since, so that a game ended at any moment from here goes on from what it played. The
+    // good copy takes the loaded record too: the one that it held is the replaced record, and a start after a kill
+    // would fill in from it what the loaded record lacks, the goods and items that the load took away among them.
+    Engine::Get().store().RenewGoodCopy();
 }
 
 void PopupDeleteAccount::InitializePopup()
