@@ -1,7 +1,6 @@
 #include "Game/UserData/UserDataManager.h"
 
 #include "Engine/Storage/Store.h"
-#include "Game/Core/GameScene.h"
 #include "Game/Core/GameUtil.h"
 #include "Game/Core/PendingPayout.h"
 #include "Game/Text/Popups.h"
@@ -33,9 +32,6 @@ void UserDataManager::RequestSave(SavePriority priority)
 
 void UserDataManager::SaveImmediately()
 {
-    if (const Ref<GameScene> game = GameScene::Instance()) {
-        game->StampRecentAccess();
-    }
     GameManager::ForceSave();
     RestartTimers();
 }

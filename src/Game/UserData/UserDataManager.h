@@ -10,11 +10,11 @@ namespace fizz {
 // Decides when the store goes to the disk: 3 s after the last of a burst of requests, and 30 s after the last flush;
 // and when the engine's renewal of the good copy every five minutes is made, which waits as those two flushes do.
 // At focus loss, pause and quit the engine flushes, after every handler has had its say. A game that is ended on the
-// spot leaves what was last flushed, so each flush stamps the time of last access too: the player was there then.
-// Every write pays the rewards that are on their way, ahead of their animations; so that a spin's prize does not show
-// before the wheel lands, these two timed flushes wait for them to arrive, a few seconds at most, and what they were
-// earned with waits in memory with them meanwhile. When the save cannot be written, the player is told, once until a
-// write goes well again; the store goes on trying with every flush.
+// spot leaves what was last flushed, which the game stamps with the time of last access, as it does every write: the
+// player was there then. Every write pays the rewards that are on their way, ahead of their animations; so that a
+// spin's prize does not show before the wheel lands, these two timed flushes wait for them to arrive, a few seconds at
+// most, and what they were earned with waits in memory with them meanwhile. When the save cannot be written, the player
+// is told, once until a write goes well again; the store goes on trying with every flush.
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     // Does nothing until the boot has made the manager.
